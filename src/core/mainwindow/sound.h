@@ -1,0 +1,13 @@
+// `SoitaWav`: the sound effects of "\Äänet\".
+#pragma once
+
+#include "core/state/ui.h"
+
+#include <string>
+
+namespace vorna {
+
+// Plays a sound by name when sound effects are on; "klik" picks klik1..klik3 with one draw.
+void SoitaWav(Peli& p, std::string nimi);
+
+} // namespace vorna

@@ -1,0 +1,103 @@
+// Where the game's files live, matched without regard to letter case.
+#include "core/state/paths.h"
+
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace vorna {
+
+std::string foldCase(std::string_view s)
+{
+    std::string out(s);
+    for (size_t i = 0; i < out.size(); ++i) {
+        auto c = static_cast<unsigned char>(out[i]);
+        if (c >= 'A' && c <= 'Z') {
+            out[i] = static_cast<char>(c + 32);
+        } else if (c == 0xC3 && i + 1 < out.size()) {
+            auto n = static_cast<unsigned char>(out[i + 1]);
+            if (n >= 0x80 && n <= 0x9E && n != 0x97)
+                out[i + 1] = static_cast<char>(n + 0x20);
+            ++i;
+        }
+    }
+    return out;
+}
+
+namespace {
+std::vector<std::string> osat(std::string_view polku)
+{
+    std::vector<std::string> parts;
+    std::string cur;
+    for (char c : polku) {
+        if (c == '\\' || c == '/') {
+            if (!cur.empty())
+                parts.push_back(cur);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    if (!cur.empty())
+        parts.push_back(cur);
+    return parts;
+}
+
+fs::path ratkaise(fs::path base, const std::vector<std::string>& parts, size_t from)
+{
+    bool exists = true;
+    for (size_t i = from; i < parts.size(); ++i) {
+        const std::string& part = parts[i];
+        fs::path exact = base / part;
+        std::error_code ec;
+        if (!exists || fs::exists(exact, ec)) {
+            base = exact;
+            continue;
+        }
+        std::string want = foldCase(part);
+        bool found = false;
+        for (const auto& e : fs::directory_iterator(base, ec)) {
+            if (foldCase(e.path().filename().string()) == want) {
+                base = e.path();
+                found = true;
+                break;
+            }
+        }
+        if (!found) {
+            base = exact;
+            exists = false;
+        }
+    }
+    return base;
+}
+} // namespace
+
+fs::path pelinPolku(const Kansiot& kansiot, std::string_view polku)
+{
+    std::vector<std::string> parts = osat(polku);
+    if (!parts.empty() && foldCase(parts[0]) == "data")
+        return ratkaise(kansiot.data, parts, 1);
+    return ratkaise(kansiot.ohjelma, parts, 0);
+}
+
+fs::path dataTiedosto(const Kansiot& kansiot, std::string_view nimi)
+{
+    return ratkaise(kansiot.data, {std::string(nimi)}, 0);
+}
+
+void alustaDatakansio(const Kansiot& kansiot)
+{
+    std::error_code ec;
+    fs::create_directories(kansiot.data, ec);
+    fs::path shipped = kansiot.ohjelma / "Data";
+    for (const auto& e : fs::directory_iterator(shipped, ec)) {
+        if (!e.is_regular_file())
+            continue;
+        fs::path target = kansiot.data / e.path().filename();
+        if (!fs::exists(target, ec))
+            fs::copy_file(e.path(), target, ec);
+    }
+}
+
+} // namespace vorna

@@ -1,0 +1,30 @@
+// Where the game's files live: pictures, sounds and songs in the program folder, the player's
+// data (settings, saves, high scores) in a writable data folder.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace vorna {
+
+struct Kansiot {
+    std::filesystem::path ohjelma; // the program folder: Kuvat, Äänet, Midi, shipped Data
+    std::filesystem::path data;    // the player's Data folder
+};
+
+// Resolves a game path such as "\Kuvat\sattumat\Tuli.jpg" or "\Data\Savetus.dat": "\Data\..."
+// goes to the data folder, everything else under the program folder. Each part matches an
+// existing entry regardless of letter case; parts that do not exist keep the given spelling.
+std::filesystem::path pelinPolku(const Kansiot& kansiot, std::string_view polku);
+
+// A file of the player's data folder by its plain name ("Savetus.dat").
+std::filesystem::path dataTiedosto(const Kansiot& kansiot, std::string_view nimi);
+
+// Letter case folded for comparing names (ASCII and the Latin-1 letters such as Ä, Ö).
+std::string foldCase(std::string_view utf8);
+
+// Copies the program folder's shipped Data files that the data folder does not have yet
+// (creating the data folder); never overwrites the player's files.
+void alustaDatakansio(const Kansiot& kansiot);
+
+} // namespace vorna

@@ -1,0 +1,46 @@
+// Names of the index orders, and the price, wage and yield tables every new or loaded game rebuilds.
+#pragma once
+
+#include "core/state/indexes.h"
+#include "core/state/ui.h"
+
+#include <array>
+#include <string_view>
+
+namespace vorna {
+
+extern const std::array<std::string_view, TuoteLaji::Lukumäärä> tuotteenNimi;
+extern const std::array<std::string_view, TyöntekijäLaji::Lukumäärä> työntekijänNimi;
+extern const std::array<std::string_view, Tarvike::Lukumäärä> tarvikkeenNimi;
+extern const std::array<std::string_view, SääKuva::Lukumäärä> sääKuvanNimi;
+
+// The normal-wage trade of each worker kind.
+extern const std::array<NormaaliPalkkaLaji::Arvo, TyöntekijäLaji::Lukumäärä> normaaliPalkkaLajiksi;
+
+// Goals: the stored text of `Tavoite` and the start window's list text.
+extern const std::array<std::string_view, Pelimoodi::Lukumäärä> tavoitteenTeksti;
+extern const std::array<std::string_view, Pelimoodi::Lukumäärä> tavoitteenListaTeksti;
+extern const std::array<std::string_view, Vaikeusaste::Lukumäärä> vaikeusasteenNimi;
+
+// The bookkeeper's twenty lines in the order the panel and the save list them.
+struct KirjanpitoRivi {
+    std::string_view laatikko; // check box name, e.g. "MyyMuna"
+    std::string_view otsikko;  // caption, e.g. "Muna"
+    TuoteLaji::Arvo tuote;
+};
+extern const std::array<KirjanpitoRivi, TuoteLaji::Lukumäärä> kirjanpitoRivit;
+
+// Equipment groups of the equipment window: items 0..5, 6..23 and 24..29.
+enum class TarvikeRyhmä { Tarvikkeita, Lisälaitteet, Työkoneet };
+TarvikeRyhmä tarvikkeenRyhmä(int tarvike);
+
+// Season of a month ("Talvi", "Kevät", "Kesä", "Syksy"); empty for a month outside 1..12.
+std::string_view vuodenaikaKuukaudelle(int kuukausi);
+
+// Base prices of products, land and seed by difficulty and owned equipment. A value that does
+// not fit shows the prices' own message box and keeps its previous value.
+void AsetaPerusHinnat(Peli& p);
+void AsetaNormaaliPalkat(Muuttujat& m);
+void AsetaLihamäärät(Muuttujat& m);
+
+} // namespace vorna

@@ -1,0 +1,56 @@
+// The one way the rules reach the player: messages, questions, the event popup and list, sounds.
+// The windows implement it; tests use a scripted fake.
+#pragma once
+
+#include "core/state/game_state.h"
+#include "core/state/random.h"
+
+#include <string>
+
+namespace vorna {
+
+class Ui {
+public:
+    virtual ~Ui() = default;
+
+    // The message window: shows m.ViestiTeksti as a notice (m.ViestiTyyppi 0) or a yes/no
+    // question (1) and returns once the player has answered; the answer is in m.ViestiVastaus
+    // ("vastattu", "Kyllä" or "Ei").
+    virtual void näytäViesti(Muuttujat& m) = 0;
+
+    // The platform's plain message box: one OK button, the title "Vorna".
+    virtual void ilmoitusLaatikko(const std::string& teksti) = 0;
+
+    // The platform's Yes/No box with the stop icon; true when the answer is Yes.
+    virtual bool kysymysLaatikko(const std::string& teksti, const std::string& otsikko) = 0;
+
+    // The event popup: a picture of the program folder (such as "\Kuvat\sattumat\Tuli.jpg";
+    // empty for none) and its text.
+    virtual void ponnahdus(const std::string& kuva, const std::string& teksti) = 0;
+
+    // One new line of the main window's event list.
+    virtual void tapahtuma(const std::string& rivi) = 0;
+
+    // The cash sign: shows the text (see rahakyltinTeksti) and makes the sign visible.
+    virtual void näytäRaha(const std::string& teksti) = 0;
+
+    // Sound output: how many devices there are, and playing one "\Äänet\" file by name.
+    virtual int äänilaitteita() = 0;
+    virtual void soitaÄäni(const std::string& nimi) = 0;
+};
+
+// What a rule may touch: the record, the generator and the player.
+struct Peli {
+    Muuttujat& m;
+    Random& rnd;
+    Ui& ui;
+};
+
+// The message protocol: empties the reply, sets text and kind, shows the message window and
+// returns the reply.
+std::string Viesti(Peli& p, const std::string& teksti, uint8_t tyyppi);
+inline void Ilmoita(Peli& p, const std::string& teksti) { Viesti(p, teksti, 0); }
+// A yes/no question; the reply text ("Kyllä" or "Ei").
+inline std::string Kysy(Peli& p, const std::string& teksti) { return Viesti(p, teksti, 1); }
+
+} // namespace vorna

@@ -1,0 +1,92 @@
+// Data files: the 8-bit code page, CR LF lines, atomic writes and case-blind game paths.
+#include "core/state/numerics.h"
+#include "core/state/paths.h"
+#include "core/state/text_file.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using namespace vorna;
+namespace fs = std::filesystem;
+
+namespace {
+struct TempDir {
+    fs::path path;
+    TempDir()
+    {
+        path = fs::temp_directory_path() / ("vorna_test_" + std::to_string(::getpid()) + "_"
+                                            + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~TempDir() { fs::remove_all(path); }
+};
+} // namespace
+
+TEST(Files, CodePageRoundTrip)
+{
+    const std::string text = "Äänet, Kärpänen, € ja ÿ";
+    bool ok = false;
+    std::string bytes = utf8ToCp1252(text, &ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(bytes.size(), text.size() - 7); // five two-byte letters and the three-byte €
+    EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 0xC4);
+    EXPECT_EQ(cp1252ToUtf8(bytes), text);
+    utf8ToCp1252("日本", &ok);
+    EXPECT_FALSE(ok);
+}
+
+TEST(Files, LinesCrLfAndBareLf)
+{
+    EXPECT_EQ(splitLines("a\r\nb\nc"), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(splitLines("a\r\n\r\n"), (std::vector<std::string>{"a", ""}));
+    EXPECT_TRUE(splitLines("").empty());
+    EXPECT_EQ(joinLines({"a", ""}), "a\r\n\r\n");
+}
+
+TEST(Files, WriteReadAndErrors)
+{
+    TempDir d;
+    writeTextLines(d.path / "x.dat", {"Pässi", "2"});
+    EXPECT_EQ(readBytes(d.path / "x.dat"), "P\xE4ssi\r\n2\r\n");
+    EXPECT_EQ(readTextLines(d.path / "x.dat"), (std::vector<std::string>{"Pässi", "2"}));
+    EXPECT_FALSE(fs::exists(d.path / "x.dat.tmp"));
+    auto code = [](auto f) {
+        try {
+            f();
+        } catch (const AjoVirhe& e) {
+            return e.numero();
+        }
+        return 0;
+    };
+    EXPECT_EQ(code([&] { readBytes(d.path / "nope.dat"); }), 53);
+    EXPECT_EQ(code([&] { readBytes(d.path / "nodir" / "nope.dat"); }), 76);
+    EXPECT_EQ(code([&] { writeBytesAtomically(d.path / "nodir" / "x.dat", "x"); }), 76);
+}
+
+TEST(Files, GamePathsIgnoreLetterCase)
+{
+    TempDir d;
+    Kansiot k{d.path / "ohjelma", d.path / "data"};
+    fs::create_directories(k.ohjelma / "Kuvat" / "Sattumat");
+    std::ofstream(k.ohjelma / "Kuvat" / "Sattumat" / "Tuli.jpg") << "x";
+    fs::create_directories(k.ohjelma / "Äänet");
+    EXPECT_EQ(pelinPolku(k, "\\kuvat\\sattumat\\tuli.JPG"), k.ohjelma / "Kuvat" / "Sattumat" / "Tuli.jpg");
+    EXPECT_EQ(pelinPolku(k, "\\ÄÄNET\\klik1.wav"), k.ohjelma / "Äänet" / "klik1.wav");
+    EXPECT_EQ(pelinPolku(k, "\\Kuvat\\uusi\\a.gif"), k.ohjelma / "Kuvat" / "uusi" / "a.gif");
+    EXPECT_EQ(pelinPolku(k, "\\Data\\Savetus.dat"), k.data / "Savetus.dat");
+}
+
+TEST(Files, DataFolderSeededOnceNeverOverwritten)
+{
+    TempDir d;
+    Kansiot k{d.path / "ohjelma", d.path / "home" / "Data"};
+    fs::create_directories(k.ohjelma / "Data");
+    std::ofstream(k.ohjelma / "Data" / "Asetukset.dat") << "shipped";
+    alustaDatakansio(k);
+    EXPECT_EQ(readBytes(k.data / "Asetukset.dat"), "shipped");
+    std::ofstream(k.data / "Asetukset.dat") << "player";
+    alustaDatakansio(k);
+    EXPECT_EQ(readBytes(k.data / "Asetukset.dat"), "player");
+}

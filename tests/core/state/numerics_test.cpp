@@ -1,0 +1,107 @@
+// Number rules: rounding, checked widths, number <-> text.
+#include "core/state/numerics.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace vorna;
+
+namespace {
+int virheNumero(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const AjoVirhe& e) {
+        return e.numero();
+    }
+    return 0;
+}
+} // namespace
+
+TEST(Numerics, WholeNumbersRoundHalfToEven)
+{
+    struct Case { double in; int out; };
+    for (Case c : {Case{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2}, {2.4999, 2},
+                   {2.5001, 3}, {-0.6, -1}})
+        EXPECT_EQ(cint(c.in), c.out) << c.in;
+    EXPECT_EQ(vbInt(-1.5), -2);
+    EXPECT_EQ(vbInt(1.9), 1);
+    EXPECT_EQ(vbIntDiv(7.5, 2), 4);   // 8 \ 2
+    EXPECT_EQ(vbIntDiv(-7, 2), -3);
+}
+
+TEST(Numerics, OutOfWidthIsErrorSix)
+{
+    EXPECT_EQ(cint(32767.4), 32767);
+    EXPECT_EQ(virheNumero([] { cint(32767.5); }), 6);
+    EXPECT_EQ(virheNumero([] { cint(-32768.6); }), 6);
+    EXPECT_EQ(virheNumero([] { cbyte(-0.6); }), 6);
+    EXPECT_EQ(cbyte(-0.5), 0);
+    EXPECT_EQ(virheNumero([] { cbyte(255.6); }), 6);
+    EXPECT_EQ(virheNumero([] { clng(2147483648.0); }), 6);
+    EXPECT_EQ(virheNumero([] { add32(INT32_MAX, 1); }), 6);
+    EXPECT_EQ(virheNumero([] { mul32(65536, 32768); }), 6);
+    EXPECT_EQ(virheNumero([] { checked16(40000); }), 6);
+    EXPECT_EQ(mul32(-65536, 32768), INT32_MIN);
+}
+
+TEST(Numerics, StandardTextForm)
+{
+    struct Case { float in; const char* out; };
+    for (Case c : {Case{0.0f, "0"}, {5.0f, "5"}, {-5.0f, "-5"}, {1.5f, "1,5"}, {0.1f, "0,1"},
+                   {999999.0f, "999999"}, {9999999.0f, "9999999"}, {10000000.0f, "1E+07"},
+                   {12345678.0f, "1,234568E+07"}, {0.00001f, "1E-05"}, {-2000000.0f, "-2000000"}})
+        EXPECT_EQ(toText(c.in), c.out) << c.in;
+    EXPECT_EQ(toText(1.5), "1,5");
+    EXPECT_EQ(toText(123456789012345.0), "123456789012345");
+    EXPECT_EQ(toText(1234567890123456.0), "1,23456789012346E+15");
+    EXPECT_EQ(toText(-42LL), "-42");
+}
+
+TEST(Numerics, PrintForm)
+{
+    EXPECT_EQ(printForm(5), " 5 ");
+    EXPECT_EQ(printForm(-5), "-5 ");
+    EXPECT_EQ(printForm(0), " 0 ");
+    EXPECT_EQ(printForm(1.5f), " 1,5 ");
+    EXPECT_EQ(printForm(-1.5f), "-1,5 ");
+    EXPECT_EQ(printForm(10000000.0f), " 1E+07 ");
+    EXPECT_EQ(printForm(true), "True");
+    EXPECT_EQ(printForm(false), "False");
+}
+
+TEST(Numerics, TextToNumber)
+{
+    EXPECT_EQ(parseFloat(" 1,5 "), 1.5f);
+    EXPECT_EQ(parseFloat("1.5"), 1.5f);
+    EXPECT_EQ(parseFloat(" 1E+07 "), 10000000.0f);
+    EXPECT_EQ(parseFloat("-1,234568E+07"), -12345680.0f);
+    EXPECT_EQ(parseFloat(",5"), 0.5f);
+    EXPECT_EQ(parseInt16(" 2,5 "), 2);
+    EXPECT_EQ(parseInt16("-7 "), -7);
+    EXPECT_EQ(parseByte("255"), 255);
+    EXPECT_EQ(virheNumero([] { parseByte("256"); }), 6);
+    EXPECT_EQ(virheNumero([] { parseInt32("abc"); }), 13);
+    EXPECT_EQ(virheNumero([] { parseInt32(""); }), 13);
+    EXPECT_EQ(virheNumero([] { parseFloat("1,5x"); }), 13);
+    EXPECT_EQ(virheNumero([] { parseFloat("1E"); }), 13);
+    EXPECT_EQ(virheNumero([] { parseFloat("1E+39"); }), 6);
+}
+
+TEST(Numerics, TextToBoolean)
+{
+    EXPECT_TRUE(parseBool("True"));
+    EXPECT_TRUE(parseBool("tRUE"));
+    EXPECT_FALSE(parseBool("False"));
+    EXPECT_FALSE(parseBool(" 0 "));
+    EXPECT_TRUE(parseBool("-1"));
+    EXPECT_EQ(virheNumero([] { parseBool("kyllä"); }), 13);
+}
+
+TEST(Numerics, RoundToDecimalsHalfToEven)
+{
+    EXPECT_DOUBLE_EQ(roundTo(1.234567, 2), 1.23);
+    EXPECT_DOUBLE_EQ(roundTo(2.5, 0), 2.0);
+    EXPECT_DOUBLE_EQ(roundTo(0.125, 2), 0.12);
+}

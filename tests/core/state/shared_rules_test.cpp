@@ -1,0 +1,105 @@
+// Wage bill, motivation, the cash sign's text and the chart points.
+#include "core/state/shared_rules.h"
+
+#include "core/state/numerics.h"
+#include "core/state/tables.h"
+#include "support/scripted_ui.h"
+
+#include <gtest/gtest.h>
+
+using namespace vorna;
+using K = TyöntekijäLaji::Arvo;
+
+TEST(SharedRules, WagesLeaveOutGardenersAndBeekeepersInWinterOnly)
+{
+    Muuttujat m;
+    m.Työntekijät[K::Puutarhuri] = 2;
+    m.Palkka[K::Puutarhuri] = 4000;
+    m.Työntekijät[K::Mehiläishoitaja] = 1;
+    m.Palkka[K::Mehiläishoitaja] = 3000;
+    m.Työntekijät[K::Metsuri] = 3;
+    m.Palkka[K::Metsuri] = 7000;
+    m.Vuodenaika = "Talvi";
+    LaskePalkat(m);
+    EXPECT_EQ(m.Palkat, 21000.0f);
+    m.Vuodenaika = "Kevät";
+    LaskePalkat(m);
+    EXPECT_EQ(m.Palkat, 32000.0f);
+    m.Vuodenaika = "talvi"; // other letter case is not winter
+    LaskePalkat(m);
+    EXPECT_EQ(m.Palkat, 32000.0f);
+    m = Muuttujat{};
+    LaskePalkat(m);
+    EXPECT_EQ(m.Palkat, 0.0f);
+}
+
+TEST(SharedRules, WagesNeverDropAKindOnOverflow)
+{
+    Muuttujat m;
+    m.Työntekijät[K::Metsuri] = 1000000;
+    m.Palkka[K::Metsuri] = 30000;
+    m.Työntekijät[K::Nahkuri] = 1;
+    m.Palkka[K::Nahkuri] = 100;
+    LaskePalkat(m);
+    EXPECT_EQ(m.Palkat, static_cast<float>(30000000000.0 + 100));
+}
+
+TEST(SharedRules, MotivationByThousands)
+{
+    struct Case { int erotus; int16_t motivaatio; };
+    for (Case c : {Case{0, 0}, {500, 0}, {1500, 2}, {2500, 2}, {-500, 0}, {-600, -1}, {7000, 7}}) {
+        Muuttujat m;
+        AsetaNormaaliPalkat(m);
+        m.Motivaatio[K::Nahkuri] = 42;
+        for (int k = 1; k < K::Lukumäärä; ++k)
+            m.Palkka[k] = static_cast<int16_t>(m.NormaaliPalkka[normaaliPalkkaLajiksi[k]] + c.erotus);
+        LaskeTyytyväisyys(m);
+        for (int k = 1; k < K::Lukumäärä; ++k) EXPECT_EQ(m.Motivaatio[k], c.motivaatio) << c.erotus;
+        EXPECT_EQ(m.Motivaatio[K::Nahkuri], 42);
+    }
+}
+
+TEST(SharedRules, MotivationOverflowStopsAtThatKind)
+{
+    Muuttujat m;
+    AsetaNormaaliPalkat(m);
+    m.Palkka[K::Tallimestari] = 7000;          // computed first: 1000 above normal
+    m.Palkka[K::Metsuri] = -30000;             // -30000 - 7000 leaves 16 bits
+    m.Motivaatio[K::Puutarhuri] = 9;
+    try {
+        LaskeTyytyväisyys(m);
+        FAIL();
+    } catch (const AjoVirhe& e) {
+        EXPECT_EQ(e.numero(), 6);
+    }
+    EXPECT_EQ(m.Motivaatio[K::Tallimestari], 1);
+    EXPECT_EQ(m.Motivaatio[K::Puutarhuri], 9);
+}
+
+TEST(SharedRules, CashSignText)
+{
+    struct Case { float raha; const char* teksti; };
+    for (Case c : {Case{999999.0f, "999999"}, {1000000.0f, "1 Miljoonaa"}, {1234567.0f, "1,23 Miljoonaa"},
+                   {1500000.0f, "1,5 Miljoonaa"}, {2000000.0f, "2 Miljoonaa"},
+                   {999999999.0f, "1 Miljardia"}, {2.5e9f, "2,5 Miljardia"},
+                   {-2000000.0f, "-2000000"}, {-12.5f, "-12,5"}})
+        EXPECT_EQ(rahakyltinTeksti(c.raha), c.teksti) << c.raha;
+    test::TestPeli t;
+    t.m.Raha = 1234567.0f;
+    PäivitäRaha(t.p);
+    ASSERT_EQ(t.ui.rahat.size(), 1u);
+    EXPECT_EQ(t.ui.rahat[0], "1,23 Miljoonaa");
+}
+
+TEST(SharedRules, ChartPointsOnePerMonth)
+{
+    Muuttujat m;
+    m.Myynnit = 1234.5f;
+    m.Raha = 10000000.0f;
+    LisääKäyrät(m);
+    m.Myynnit = 0;
+    LisääKäyrät(m);
+    EXPECT_EQ(m.Käyrät.LV, (std::vector<std::string>{"1234,5", "0"}));
+    EXPECT_EQ(m.Käyrät.Rahatila, (std::vector<std::string>{"1E+07", "1E+07"}));
+    EXPECT_TRUE(m.Käyrät.Netto.empty());
+}

@@ -1,0 +1,50 @@
+// A player for tests: answers from a script and records everything the rules showed.
+#pragma once
+
+#include "core/state/ui.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace vorna::test {
+
+class ScriptedUi : public Ui {
+public:
+    // Replies of the message window ("Kyllä", "Ei"); a notice is answered "vastattu", and a
+    // question with no scripted reply gets `oletusVastaus`.
+    std::deque<std::string> vastaukset;
+    std::string oletusVastaus = "Ei";
+    // Answers of the Yes/No message box (error reports); default `oletusKyllä`.
+    std::deque<bool> laatikkoVastaukset;
+    bool oletusKyllä = true;
+    int laitteita = 1;
+
+    std::vector<std::string> viestit;          // message window texts
+    std::vector<std::string> ilmoitukset;      // plain message boxes
+    std::vector<std::string> kysymykset;       // Yes/No boxes
+    std::vector<std::string> ponnahdukset;     // event popup texts
+    std::vector<std::string> ponnahdusKuvat;   // event popup pictures
+    std::vector<std::string> tapahtumat;       // event list lines
+    std::vector<std::string> rahat;            // cash sign texts
+    std::vector<std::string> äänet;            // sounds played
+
+    void näytäViesti(Muuttujat& m) override;
+    void ilmoitusLaatikko(const std::string& teksti) override { ilmoitukset.push_back(teksti); }
+    bool kysymysLaatikko(const std::string& teksti, const std::string& otsikko) override;
+    void ponnahdus(const std::string& kuva, const std::string& teksti) override;
+    void tapahtuma(const std::string& rivi) override { tapahtumat.push_back(rivi); }
+    void näytäRaha(const std::string& teksti) override { rahat.push_back(teksti); }
+    int äänilaitteita() override { return laitteita; }
+    void soitaÄäni(const std::string& nimi) override { äänet.push_back(nimi); }
+};
+
+// A record, generator and scripted player bundled for a test.
+struct TestPeli {
+    Muuttujat m;
+    Random rnd;
+    ScriptedUi ui;
+    Peli p{m, rnd, ui};
+};
+
+} // namespace vorna::test
