@@ -27,6 +27,8 @@ template <class... F>
 struct Yhdistä : F... {
     using F::operator()...;
 };
+template <class... F>
+Yhdistä(F...) -> Yhdistä<F...>;
 } // namespace
 
 Muuttujat täysiPeli()

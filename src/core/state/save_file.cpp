@@ -13,13 +13,18 @@ template <class... F>
 struct Yhdistä : F... {
     using F::operator()...;
 };
+template <class... F>
+Yhdistä(F...) -> Yhdistä<F...>;
 
 // Writing: the fields read through a const record.
 void kirjoitaJakso(const TallennusJakso& j, Muuttujat& m, std::vector<std::string>& out)
 {
     for (int i = 0; i < j.määrä; ++i) {
         std::visit(Yhdistä{
-                       [&](Pääsy<float> f) { out.push_back(printForm((j.kirjoitettava ? j.kirjoitettava : f)(m, i))); },
+                       [&](Pääsy<float> f) {
+                           Pääsy<float> kirjoitettava = j.kirjoitettava ? j.kirjoitettava : f;
+                           out.push_back(printForm(kirjoitettava(m, i)));
+                       },
                        [&](Pääsy<bool> f) {
                            bool b = f(m, i);
                            out.push_back(j.muoto == Muoto::Valintaruutu ? printForm(b ? 1 : 0) : printForm(b));
@@ -45,6 +50,14 @@ void tarkistaRajat(const TallennusJakso& j, long long v)
     const Rajat& r = *j.rajat;
     if (v < r.pienin || v > r.suurin || (v - r.pienin) % r.askel != 0)
         throw AjoVirhe(Virhe::VirheellinenArvo);
+}
+
+// A text the save could not write again (a line end or a code that scrambles into one) is refused.
+const std::string& tekstiksi(const std::string& rivi)
+{
+    if (rivi.find_first_of("\a\n") != std::string::npos)
+        throw AjoVirhe(Virhe::VirheellinenArvo);
+    return rivi;
 }
 
 template <class T>
@@ -76,7 +89,7 @@ public:
                                f(m, i) = parseBool(rivi());
                            }
                        },
-                       [&](Pääsy<std::string> f) { f(m, i) = rivi(); },
+                       [&](Pääsy<std::string> f) { f(m, i) = tekstiksi(rivi()); },
                        [&](Pääsy<std::vector<std::string>> f) { lueLista(j, f(m, i)); },
                        [&](auto f) {
                            using T = std::remove_reference_t<decltype(f(m, i))>;
@@ -111,9 +124,14 @@ private:
         size_t n = odottavat_;
         odottavat_ = 0;
         size_t saatavilla = std::min(n, rivit_.size() - seuraava_);
-        lista.insert(lista.end(), rivit_.begin() + static_cast<std::ptrdiff_t>(seuraava_),
-                     rivit_.begin() + static_cast<std::ptrdiff_t>(seuraava_ + saatavilla));
-        seuraava_ += saatavilla;
+        for (size_t k = 0; k < saatavilla; ++k) {
+            const std::string& r = rivit_[seuraava_++];
+            if (r.find_first_of("\a\n") != std::string::npos) {
+                seuraava_ += saatavilla - k - 1;
+                throw AjoVirhe(Virhe::VirheellinenArvo);
+            }
+            lista.push_back(r);
+        }
         if (saatavilla < n)
             throw AjoVirhe(Virhe::LuettuYliLopun);
     }

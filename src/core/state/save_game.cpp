@@ -102,7 +102,8 @@ bool kelvollinenTallennusNimi(std::string_view nimi)
         return false;
     for (char c : tavut) {
         auto b = static_cast<unsigned char>(c);
-        if (b < 32 || b == 127 || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos)
+        bool ohjausmerkki = b < 32 || b == 127 || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+        if (ohjausmerkki || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos)
             return false;
     }
     auto reuna = [](char c) { return c == ' ' || c == '.'; };

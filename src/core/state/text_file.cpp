@@ -66,7 +66,8 @@ std::string utf8ToCp1252(std::string_view utf8, bool* ok)
     out.reserve(utf8.size());
     for (size_t i = 0; i < utf8.size();) {
         char32_t c = nextUtf8(utf8, i);
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+        // The five bytes the code page leaves undefined come back as themselves.
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF) || (c <= 0x9F && cp1252High[c - 0x80] == 0)) {
             out += static_cast<char>(c);
             continue;
         }

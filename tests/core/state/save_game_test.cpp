@@ -85,7 +85,7 @@ TEST(SaveGame, NameTable)
         {"a\"b", false}, {"a<b", false}, {"a>b", false}, {"a|b", false},
         {"a\tb", false}, {"a\nb", false}, {"a\x7F", false},
         {" a", false}, {"a ", false}, {".a", false}, {"a.", false}, {".", false}, {"..", false},
-        {"日本", false}, {"a\xC3", false}, {"a\xE4", false},
+        {"日本", false}, {"a\xC3", false}, {"a\xE4", false}, {"a\xC2\x81", false},
     };
     for (const Tapaus& t : tapaukset)
         EXPECT_EQ(kelvollinenTallennusNimi(t.nimi), t.kelpaa) << '"' << t.nimi << '"';
