@@ -8,6 +8,16 @@ key=$3
 seconds=$4
 here=$(cd "$(dirname "$0")" && pwd)
 
+# Without libFuzzer's runtime there is nothing to run: skipped.
+if [[ ! -f "$build/build.ninja" ]]; then
+  probe=$(mktemp -d)
+  trap 'rm -rf "$probe"' EXIT
+  echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' >"$probe/p.cpp"
+  if ! "$clangxx" -fsanitize=fuzzer "$probe/p.cpp" -o "$probe/p" 2>/dev/null; then
+    echo "libFuzzer is not installed for $clangxx: skipped"
+    exit 77
+  fi
+fi
 if [[ ! -f "$build/build.ninja" ]]; then
   cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER="$clangxx" -DVORNA_TARKISTE_AVAIN="$key" >/dev/null

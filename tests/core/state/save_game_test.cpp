@@ -148,6 +148,9 @@ TEST(SaveGame, SaveAndLoadGiveTheGameBack)
     EXPECT_EQ(b.m.Pankki.VakuMaksu[VakuutusLaji::Tarvike],
               std::to_string(15 * b.m.Tarvikkeet.Tavarat.size()));
     EXPECT_NE(b.m.Vakuutusmaksut, 0.0f);
+    // Saved again, the loaded game writes the same file.
+    ASSERT_TRUE(TallennaTilanne(b.p, k.kansiot));
+    EXPECT_EQ(readBytes(k.data() / "Peli 1.sav"), sav);
 }
 
 TEST(SaveGame, LoadSetsWhatTheWindowsSettingsSetOff)
