@@ -68,7 +68,9 @@ bool latauksenJälkeen(Peli& p, Muuttujat& uusi, const Raportoija& raportoi)
         [&] {
             if (uusi.Hevostalli.rulla != vanha.Hevostalli.rulla)
                 SoitaWav(p, "siirto");
-            uusi.RatsastustunninHinta = ratsastustunninHinnat.at(static_cast<size_t>(uusi.Hevostalli.rulla));
+            auto asento = static_cast<size_t>(uusi.Hevostalli.rulla);
+            if (asento < ratsastustunninHinnat.size())
+                uusi.RatsastustunninHinta = ratsastustunninHinnat[asento];
         },
         [&] {
             for (size_t r = 0; r < uusi.Eläimet.Raja.size(); ++r)
