@@ -351,7 +351,8 @@ void Vorna::keyPressEvent(QKeyEvent* e)
 
 void Vorna::mouseMoveEvent(QMouseEvent* e)
 {
-    taustanHiiri();
+    if (!childAt(e->position().toPoint())) // a control's own moves reach here too
+        taustanHiiri();
     Lomake::mouseMoveEvent(e);
 }
 
