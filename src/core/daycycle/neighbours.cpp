@@ -1,0 +1,60 @@
+// The neighbours' TEMPORARY stand-ins: each does the least the day and month steps rely on.
+#include "core/daycycle/neighbours.h"
+
+#include "core/state/numerics.h"
+#include "core/state/shared_rules.h"
+
+namespace vorna {
+
+namespace {
+
+void eiMitään(Peli&) {}
+
+// TEMPORARY until the random events land: their motivation update only, no draws.
+void sattumatSijainen(Peli& p) { LaskeTyytyväisyys(p.m); }
+
+// TEMPORARY until aging lands: no aging, only the month's adult total for the animal chart.
+void vanhentuminenSijainen(Peli& p)
+{
+    long long aikuiset = 0;
+    for (const auto& laji : p.m.Eläinmäärät)
+        aikuiset += static_cast<long long>(laji[EläinRyhmä::Naaraat]) + laji[EläinRyhmä::Urokset];
+    p.m.Käyrät.Eläimiä.push_back(toText(aikuiset));
+}
+
+// TEMPORARY until the bank lands: no insurance box has a premium label yet, so none is due.
+void laskeVakuSijainen(Peli& p) { p.m.Vakuutusmaksut = 0; }
+
+// TEMPORARY until the main window's readouts land: only the capacity defaults they write.
+void päivitälukematSijainen(Peli& p)
+{
+    if (!(p.m.VarastonKoko > 0))
+        p.m.VarastonKoko = 100;
+    if (!(p.m.SiilonKoko > 0))
+        p.m.SiilonKoko = 100;
+    if (!(p.m.NavetanKoko > 0))
+        p.m.NavetanKoko = 10;
+}
+
+} // namespace
+
+Naapurit::Naapurit()
+    : KurssiMuutokset(eiMitään)      // TEMPORARY: price drift (products)
+    , AutomaattiMyynti(eiMitään)     // TEMPORARY: automatic selling (products)
+    , AutomaattiTeurastus(eiMitään)  // TEMPORARY: automatic slaughter (animals)
+    , Vanhentuminen(vanhentuminenSijainen) // TEMPORARY
+    , Lisääntyminen(eiMitään)        // TEMPORARY: breeding (animals)
+    , Sattumat(sattumatSijainen)     // TEMPORARY: random events
+    , Palkkaneuvottelut(eiMitään)    // TEMPORARY: wage talks (workforce)
+    , SopimusTarjoukset(eiMitään)    // TEMPORARY: contract offers (contracts)
+    , SopimustenTilitys(eiMitään)    // TEMPORARY: contract settlement (contracts)
+    , TyhjennäTarjoukset(eiMitään)   // TEMPORARY: the offer list (contracts)
+    , LaskeVaku(laskeVakuSijainen)   // TEMPORARY
+    , PäivitäVakuutus(eiMitään)      // TEMPORARY: premiums (bank)
+    , LoppuJuttu(eiMitään)           // TEMPORARY: end-of-game story (status window)
+    , Päivitälukemat(päivitälukematSijainen) // TEMPORARY
+    , TallennaTilanne(eiMitään)
+{
+}
+
+} // namespace vorna
