@@ -1,7 +1,8 @@
 // How vornasim starts and saves a game.
-// TEMPORARY: the settings reading and the new-game set-up of the start window have not landed
-// yet; until they do, this file reads the settings by their order and sets up a new game's start
-// values itself (without the market's start jitter). The save and load are the game's own.
+// TEMPORARY: the settings reading and the new-game set-up of the start window, and the status
+// window's steps after a load, have not landed yet; until they do, this file reads the settings by
+// their order, sets up a new game's start values itself (without the market's start jitter) and
+// follows a load as the status window does. The save and the load themselves are the game's own.
 #include "game_start.h"
 
 #include "core/animals/herd_condition.h"
@@ -72,7 +73,19 @@ bool uusiPeli(Peli& p, const std::string& nimi, int vaikeustaso, int tavoite)
 bool avaa(Peli& p, const Kansiot& kansiot, const std::string& nimi)
 {
     p.m.Tilanne.Kohde = nimi;
-    return AvaaTilanne(p, kansiot);
+    if (!AvaaTilanne(p, kansiot))
+        return false;
+    Muuttujat& m = p.m;
+    AsetaPerusHinnat(p);
+    AsetaNormaaliPalkat(m);
+    AsetaLihamäärät(m);
+    if (auto kausi = vuodenaikaKuukaudelle(m.Kuukausi); !kausi.empty())
+        m.Vuodenaika = std::string(kausi);
+    Keli(p);
+    m.VirheLaskuri = 0;
+    Ilmoita(p, "Tilanne avattu onnistuneesti");
+    EläintenKunto(p);
+    return true;
 }
 
 bool tallenna(Peli& p, const Kansiot& kansiot, const std::string& nimi)
