@@ -92,7 +92,7 @@ int main(int argc, char** argv)
 
     if (!sim::lueAsetukset(p, kansiot))
         return 3;
-    const bool alkoi = v.lataa.empty() ? sim::uusiPeli(p, v.nimi, v.vaikeus, v.tavoite) : sim::avaa(p, kansiot, v.lataa);
+    const bool alkoi = v.lataa.empty() ? sim::uusiPeli(p, kansiot, v.nimi, v.vaikeus, v.tavoite) : sim::avaa(p, kansiot, v.lataa);
     if (!alkoi) {
         std::cerr << "vornasim: peliä ei voitu aloittaa\n";
         return 3;

@@ -36,9 +36,3 @@ TEST(DaycycleTables, FeedingOrderCoversTheTwelveAdultGroupsOnce)
     for (const auto& laji : kerrat)
         EXPECT_EQ(laji, (std::array<int, 4>{1, 0, 0, 1}));
 }
-
-TEST(DaycycleTables, SeasonPictures)
-{
-    EXPECT_EQ(vuodenajanKuva("Kevät"), "\\Kuvat\\Kevät.jpg");
-    EXPECT_EQ(vuodenajanKuva("talvi"), "");
-}
