@@ -1,6 +1,7 @@
 // The neighbours' TEMPORARY stand-ins: each does the least the day and month steps rely on.
 #include "core/daycycle/neighbours.h"
 
+#include "core/bank/insurance.h"
 #include "core/state/numerics.h"
 #include "core/state/shared_rules.h"
 
@@ -22,8 +23,8 @@ void vanhentuminenSijainen(Peli& p)
     p.m.Käyrät.Eläimiä.push_back(toText(aikuiset));
 }
 
-// TEMPORARY until the bank lands: no insurance box has a premium label yet, so none is due.
-void laskeVakuSijainen(Peli& p) { p.m.Vakuutusmaksut = 0; }
+void laskeVaku(Peli& p) { LaskeVaku(p.m); }
+void päivitäVakuutus(Peli& p) { PäivitäVakuutus(p.m); }
 
 // TEMPORARY until the main window's readouts land: only the capacity defaults they write.
 void päivitälukematSijainen(Peli& p)
@@ -49,8 +50,8 @@ Naapurit::Naapurit()
     , SopimusTarjoukset(eiMitään)    // TEMPORARY: contract offers (contracts)
     , SopimustenTilitys(eiMitään)    // TEMPORARY: contract settlement (contracts)
     , TyhjennäTarjoukset(eiMitään)   // TEMPORARY: the offer list (contracts)
-    , LaskeVaku(laskeVakuSijainen)   // TEMPORARY
-    , PäivitäVakuutus(eiMitään)      // TEMPORARY: premiums (bank)
+    , LaskeVaku(laskeVaku)
+    , PäivitäVakuutus(päivitäVakuutus)
     , LoppuJuttu(eiMitään)           // TEMPORARY: end-of-game story (status window)
     , Päivitälukemat(päivitälukematSijainen) // TEMPORARY
     , TallennaTilanne(eiMitään)

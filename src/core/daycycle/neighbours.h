@@ -7,9 +7,10 @@
 
 namespace vorna {
 
-// Each member is one operation of another subsystem. The defaults are TEMPORARY stand-ins
-// (see neighbours.cpp) that do the least the game needs until the real rule lands; they make
-// no random draws, so the day's draw sequence changes when the real rules replace them.
+// Each member is one operation of another subsystem: the real rule where it has landed, otherwise
+// a TEMPORARY stand-in (see neighbours.cpp) that does the least the game needs until it lands.
+// The stand-ins make no random draws, so the day's draw sequence changes when the real rules
+// replace them. Tests replace members to watch or break a neighbour.
 struct Naapurit {
     using Toiminto = std::function<void(Peli&)>;
 
