@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -234,8 +235,12 @@ void Alku::aktivoitu() { Nimesi->setFocus(); }
 
 bool Alku::eventFilter(QObject* kohde, QEvent* e)
 {
-    if (e->type() == QEvent::MouseMove)
-        korosta(kohde);
+    if (e->type() == QEvent::MouseMove) {
+        // Only the control right under the pointer: a move passed up from a child is not the panel's.
+        auto* w = static_cast<QWidget*>(kohde);
+        if (!w->childAt(static_cast<QMouseEvent*>(e)->position().toPoint()))
+            korosta(kohde);
+    }
     if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
         for (const char* n : escLopettaa)
             if (kohde->objectName() == QString::fromUtf8(n)) {
