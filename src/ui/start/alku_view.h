@@ -20,7 +20,7 @@ public:
     void vaiheTeksti(const std::string& teksti) override;
     void keskitäLataus() override;
     void vuodenajanKuva(std::string_view tiedosto) override;
-    void tähtiKuvat(bool käytössä) override;
+    void tähtiKuvat(bool käytössä, int ansaittu) override;
     void pue(const Pukurivi& rivi) override;
     void lataaNappikuvat() override;
     void lataaKursorit() override;

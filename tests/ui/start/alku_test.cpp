@@ -1,6 +1,7 @@
 // The start window driven like a player: its load, the name refusal, the difficulty buttons, the
 // keys, a new game started with Enter, and a continue whose load is refused.
 #ifndef Q_MOC_RUN // moc cannot read the game's Finnish names
+#include "core/state/save_game.h"
 #include "core/state/text_file.h"
 #include "platform/message_box.h"
 #include "ui/mainwindow/vorna.h"
@@ -203,6 +204,34 @@ private slots:
         QVERIFY(pelaaja_->kysymykset.empty());
     }
 
+    void continueOpensTheLastSave()
+    {
+        {
+            Muuttujat m;
+            Random r;
+            Pelaaja ui;
+            Peli p{m, r, ui};
+            m.Pelaaja = "Matti";
+            m.Tavoite = "Miljoona";
+            m.Päivä = 5;
+            m.Kuukausi = 10;
+            m.Vuosi = 1983;
+            m.Raha = 4321;
+            m.Tilanne.Kohde = "Farmi";
+            Kansiot k{kansio_->path().toStdString(), kansio_->path().toStdString() + "/Data"};
+            QVERIFY(TallennaTilanne(p, k));
+        }
+        käynnistä();
+        QTest::mouseClick(ohjain("Command2"), Qt::LeftButton);
+        QTRY_VERIFY(s_->pohja().nykyinen() == s_->ikkunat().olemassa("Vorna"));
+        QCOMPARE(s_->m.Pelaaja, std::string("Matti"));
+        QCOMPARE(s_->m.Raha, 4321.0f);
+        QCOMPARE(s_->m.Vuodenaika, std::string("Syksy"));
+        QCOMPARE(s_->m.PakkaamoMaxTuotanto, 1000.0f);
+        QVERIFY(pelaaja_->ilmoitukset.empty());
+        QVERIFY(pelaaja_->viestit.empty());
+    }
+
     void refusedContinueBringsTheControlsBack()
     {
         käynnistä();
@@ -212,7 +241,7 @@ private slots:
         for (const char* n : {"Nimesi", "Lista", "Command1", "Command2", "VTaso(0)", "TP_Valinta"})
             QVERIFY2(ohjain(n)->isVisible(), n);
         QVERIFY(!ohjain("Lataus")->isVisible());
-        QCOMPARE(pelaaja_->ilmoitukset.size(), size_t(1));
+        QCOMPARE(pelaaja_->viestit.size(), size_t(1)); // the load's refusal
         // and a new game still starts from there
         ohjain<QLineEdit>("Nimesi")->setText("Maija");
         QTest::mouseClick(ohjain("Command1"), Qt::LeftButton);
