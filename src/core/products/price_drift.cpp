@@ -80,7 +80,8 @@ void tuoteLattia(Muuttujat& m, TuoteLaji::Arvo k)
 
 void kerroUutinen(Peli& p, const Romahdus& r)
 {
-    const int numero = static_cast<int>(std::floor(p.rnd.rnd() * 5.0f)) + 1;
+    // In double: a float product could round the largest draw up to 5.
+    const int numero = static_cast<int>(std::floor(static_cast<double>(p.rnd.rnd()) * 5.0)) + 1;
     p.ui.tapahtuma(r.nimi + " kurssi romahti!");
     p.ui.ponnahdus(std::string(romahdusKuva), romahdusUutinen(numero, r.nimi));
 }

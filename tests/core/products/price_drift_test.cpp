@@ -109,7 +109,7 @@ TEST(PriceDrift, NewsNamesTheLastCrashEvenWhenNotHeld)
     k.m.Varasto[T::Maito] = 1;
     k.m.Kurssi[T::Hunaja] = 10;
     k.askel(T::Hunaja, 1);
-    k.aja(0.99f);
+    k.aja(1.0f - 0x1p-24f); // the largest draw picks text 5
     EXPECT_EQ(k.m.Kurssi[T::Hunaja], 0);
     EXPECT_EQ(k.ui.tapahtumat, std::vector<std::string>{"Hunajan kurssi romahti!"});
     ASSERT_EQ(k.ui.ponnahdukset.size(), 1u);
