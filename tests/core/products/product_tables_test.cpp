@@ -77,9 +77,11 @@ TEST(Prices, SeasonModifiers)
                    {T::Viini, "Kevät", 2}, {T::Makkara, "Kesä", 5}, {T::Maito, "Talvi", 0},
                    {T::Villa, "talvi", 0}, {T::Lauta, "", 0}})
         EXPECT_EQ(vuodenaikaLisä(c.k, c.kausi), c.lisä) << tuotteenNimi[c.k] << " " << c.kausi;
-    for (int k = 0; k < TuoteLaji::Lukumäärä; ++k)
-        if (k != T::Lannoite && k != T::Viini)
+    for (int k = 0; k < TuoteLaji::Lukumäärä; ++k) {
+        if (k != T::Lannoite && k != T::Viini) {
             EXPECT_EQ(vuodenaikaLisä(static_cast<T>(k), "Kevät"), 0) << k;
+        }
+    }
 }
 
 TEST(Prices, UnitPriceAndStockValue)
