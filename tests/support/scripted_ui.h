@@ -28,7 +28,6 @@ public:
     std::vector<std::string> tapahtumat;       // event list lines
     std::vector<std::string> rahat;            // cash sign texts
     std::vector<std::string> äänet;            // sounds played
-    int lukemat = 0;                           // main-window readout refreshes
 
     void näytäViesti(Muuttujat& m) override;
     void ilmoitusLaatikko(const std::string& teksti) override { ilmoitukset.push_back(teksti); }
@@ -38,7 +37,6 @@ public:
     void näytäRaha(const std::string& teksti) override { rahat.push_back(teksti); }
     int äänilaitteita() override { return laitteita; }
     void soitaÄäni(const std::string& nimi) override { äänet.push_back(nimi); }
-    void päivitäLukemat(Muuttujat&) override { ++lukemat; }
 };
 
 // A record, generator and scripted player bundled for a test.

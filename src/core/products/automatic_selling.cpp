@@ -59,7 +59,7 @@ void ostaRehua(Muuttujat& m)
 
 } // namespace
 
-void AutomaattiMyynti(Peli& p)
+void AutomaattiMyynti(Peli& p, const std::function<void(Peli&)>& Päivitälukemat)
 {
     Muuttujat& m = p.m;
     if (m.Työntekijät[TyöntekijäLaji::Kirjanpitäjä] <= 0)
@@ -67,7 +67,8 @@ void AutomaattiMyynti(Peli& p)
     for (const AutomaattiRivi& rivi : automaattiRivit)
         if (m.Tuotteet.Myy[rivi.tuote])
             myyRivi(m, rivi);
-    p.ui.päivitäLukemat(m);
+    if (Päivitälukemat)
+        Päivitälukemat(p);
     if (m.Tuotteet.Myy[TuoteLaji::Rehu])
         ostaRehua(m);
 }

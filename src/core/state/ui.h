@@ -37,10 +37,6 @@ public:
     // Sound output: how many devices there are, and playing one "\Äänet\" file by name.
     virtual int äänilaitteita() = 0;
     virtual void soitaÄäni(const std::string& nimi) = 0;
-
-    // The main window's readouts `Vorna.Päivitälukemat` (cash, date, season, gauges); the
-    // bookkeeper's automatic selling asks for them between its sales and its feed purchase.
-    virtual void päivitäLukemat(Muuttujat&) {}
 };
 
 // What a rule may touch: the record, the generator and the player.

@@ -21,6 +21,11 @@ struct Kirjanpito : TestPeli {
         m.Vuodenaika = "Kevät";
         m.SiilonKoko = 100;
     }
+    int lukemat = 0; // the main window's readouts asked for
+    void aja()
+    {
+        AutomaattiMyynti(p, [this](Peli&) { ++lukemat; });
+    }
     void myy(T k, float varasto, int16_t hinta, const char* tyyli)
     {
         m.Tuotteet.Myy[k] = true;
@@ -48,12 +53,12 @@ TEST(AutomaticSelling, SalesByStyle)
     for (const Case& c : cases) {
         Kirjanpito k;
         k.myy(c.k, c.varasto, c.hinta, c.tyyli);
-        AutomaattiMyynti(k.p);
+        k.aja();
         EXPECT_EQ(k.m.Raha, c.tulo) << tuotteenNimi[c.k];
         EXPECT_EQ(k.m.Myynnit, c.tulo) << tuotteenNimi[c.k];
         EXPECT_EQ(k.m.KuukausiMyynnit[c.k], c.tulo) << tuotteenNimi[c.k];
         EXPECT_EQ(k.m.Varasto[c.k], c.jää) << tuotteenNimi[c.k];
-        EXPECT_EQ(k.ui.lukemat, 1);
+        EXPECT_EQ(k.lukemat, 1);
         EXPECT_TRUE(k.ui.äänet.empty());
         EXPECT_TRUE(k.ui.viestit.empty());
     }
@@ -66,7 +71,7 @@ TEST(AutomaticSelling, SeasonModifierAndUntickedLines)
     k.myy(T::Turkki, 2, 1500, "Kaikki"); // -5 in summer
     k.m.Varasto[T::Villa] = 50;          // not ticked
     k.m.PerusHinta[T::Villa] = 5;
-    AutomaattiMyynti(k.p);
+    k.aja();
     EXPECT_EQ(k.m.Raha, 2990.0f);
     EXPECT_EQ(k.m.Varasto[T::Villa], 50.0f);
 }
@@ -78,10 +83,10 @@ TEST(AutomaticSelling, NothingWithoutABookkeeper)
     k.myy(T::Kananmuna, 7, 10, "Kaikki");
     k.m.Tuotteet.Myy[T::Rehu] = true;
     k.m.Raha = 1000;
-    AutomaattiMyynti(k.p);
+    k.aja();
     EXPECT_EQ(k.m.Raha, 1000.0f);
     EXPECT_EQ(k.m.Varasto[T::Kananmuna], 7.0f);
-    EXPECT_EQ(k.ui.lukemat, 0);
+    EXPECT_EQ(k.lukemat, 0);
 }
 
 TEST(AutomaticSelling, PackingPlantNeedsWarehouseWorkersAndCreditsTheCrossingLine)
@@ -94,7 +99,7 @@ TEST(AutomaticSelling, PackingPlantNeedsWarehouseWorkersAndCreditsTheCrossingLin
         k.m.PakkaamoLaatu = 0.5f;
         k.myy(T::Kananmuna, 10, 10, "Kaikki");
         k.myy(T::Maito, 4, 5, "Puolet");
-        AutomaattiMyynti(k.p);
+        k.aja();
         EXPECT_EQ(k.m.PakkaamonTuotto, työntekijät ? 50.0f : 0.0f);
         EXPECT_EQ(k.m.PakattuKk, työntekijät ? 1009.0f : 999.0f);
         EXPECT_EQ(k.m.Raha, 110.0f);
@@ -118,7 +123,7 @@ TEST(AutomaticSelling, FeedPurchaseAfterTheReadouts)
         k.m.Tuotteet.Tyyli[T::Rehu] = "Puolet"; // not read
         k.m.Raha = c.raha;
         k.m.Varasto[T::Rehu] = c.varasto;
-        AutomaattiMyynti(k.p);
+        k.aja();
         EXPECT_EQ(k.m.Raha, c.raha2) << c.raha;
         EXPECT_EQ(k.m.Varasto[T::Rehu], c.varasto2) << c.raha;
         EXPECT_EQ(k.m.Myynnit, c.myynnit) << c.raha;
@@ -126,18 +131,13 @@ TEST(AutomaticSelling, FeedPurchaseAfterTheReadouts)
     }
 
     // The readouts come between the sales and the purchase.
-    struct Lukija : test::ScriptedUi {
-        float raha = -1;
-        void päivitäLukemat(Muuttujat& m) override { raha = m.Raha; }
-    };
     Kirjanpito k;
-    Lukija lukija;
-    Peli p{k.m, k.rnd, lukija};
     k.myy(T::Kananmuna, 10, 10, "Kaikki");
     k.m.Tuotteet.Myy[T::Rehu] = true;
     k.m.PerusHinta[T::Rehu] = 1;
-    AutomaattiMyynti(p);
-    EXPECT_EQ(lukija.raha, 100.0f);
+    float lukematRaha = -1;
+    AutomaattiMyynti(k.p, [&](Peli& p) { lukematRaha = p.m.Raha; });
+    EXPECT_EQ(lukematRaha, 100.0f);
     EXPECT_EQ(k.m.Raha, 0.0f);
 }
 
@@ -148,7 +148,7 @@ TEST(AutomaticSelling, PriceOverflowStopsAtThatLine)
     k.myy(T::Maito, 2, 32767, "Kaikki");
     k.m.Kurssi[T::Maito] = 1;
     k.myy(T::Liha, 2, 10, "Kaikki");
-    EXPECT_THROW(AutomaattiMyynti(k.p), AjoVirhe);
+    EXPECT_THROW(k.aja(), AjoVirhe);
     EXPECT_EQ(k.m.Raha, 20.0f);
     EXPECT_EQ(k.m.Varasto[T::Liha], 2.0f);
 }
