@@ -24,7 +24,7 @@ public:
     void vaiheTeksti(const std::string&) override {}
     void keskitäLataus() override {}
     void vuodenajanKuva(std::string_view) override {}
-    void tähtiKuvat(bool) override {}
+    void tähtiKuvat(bool, int) override {}
     void pue(const Pukurivi&) override {}
     void lataaNappikuvat() override {}
     void lataaKursorit() override {}

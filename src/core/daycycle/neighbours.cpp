@@ -2,6 +2,8 @@
 #include "core/daycycle/neighbours.h"
 
 #include "core/bank/insurance.h"
+#include "core/products/automatic_selling.h"
+#include "core/products/price_drift.h"
 #include "core/state/numerics.h"
 #include "core/state/shared_rules.h"
 
@@ -40,8 +42,8 @@ void päivitälukematSijainen(Peli& p)
 } // namespace
 
 Naapurit::Naapurit()
-    : KurssiMuutokset(eiMitään)      // TEMPORARY: price drift (products)
-    , AutomaattiMyynti(eiMitään)     // TEMPORARY: automatic selling (products)
+    : KurssiMuutokset(vorna::KurssiMuutokset)
+    , AutomaattiMyynti(vorna::AutomaattiMyynti)
     , AutomaattiTeurastus(eiMitään)  // TEMPORARY: automatic slaughter (animals)
     , Vanhentuminen(vanhentuminenSijainen) // TEMPORARY
     , Lisääntyminen(eiMitään)        // TEMPORARY: breeding (animals)

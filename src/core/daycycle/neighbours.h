@@ -16,7 +16,8 @@ struct Naapurit {
 
     // Products and market.
     Toiminto KurssiMuutokset;     // the monthly price drift, day 2
-    Toiminto AutomaattiMyynti;    // the bookkeeper's automatic selling and feed purchase
+    // The bookkeeper's automatic selling and feed purchase; it runs the readouts it is given.
+    std::function<void(Peli&, const Toiminto& päivitälukemat)> AutomaattiMyynti;
     // Animals.
     Toiminto AutomaattiTeurastus; // the butchers' and tanners' daily slaughter
     Toiminto Vanhentuminen;       // the month's aging; appends the adult total to Käyrät.Eläimiä

@@ -90,7 +90,10 @@ struct KirjaavatNaapurit {
             };
         };
         kirjaa("KurssiMuutokset", naapurit.KurssiMuutokset);
-        kirjaa("AutomaattiMyynti", naapurit.AutomaattiMyynti);
+        naapurit.AutomaattiMyynti = [this, alkuperäinen = naapurit.AutomaattiMyynti](Peli& p, const auto& lukemat) {
+            kutsut.emplace_back("AutomaattiMyynti");
+            alkuperäinen(p, lukemat);
+        };
         kirjaa("AutomaattiTeurastus", naapurit.AutomaattiTeurastus);
         kirjaa("Sattumat", naapurit.Sattumat);
         kirjaa("SopimusTarjoukset", naapurit.SopimusTarjoukset);
