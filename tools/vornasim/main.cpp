@@ -9,7 +9,6 @@
 #include "core/daycycle/day_step.h"
 #include "core/daycycle/month_end.h"
 #include "core/state/numerics.h"
-#include "core/state/save_game.h"
 
 #include <charconv>
 #include <iostream>
@@ -97,9 +96,7 @@ int main(int argc, char** argv)
         std::cerr << "vornasim: peliä ei voitu aloittaa\n";
         return 3;
     }
-    Naapurit naapurit;
-    naapurit.TallennaTilanne = [&kansiot](Peli& q) { TallennaTilanne(q, kansiot); };
-    Päivänkulku kulku(naapurit);
+    Päivänkulku kulku(naapuritPelille(kansiot));
     for (long i = 0; i < v.päivät; ++i) {
         kulku.SeuraavaPäivä(p);
         if (ui.raporttiAuki) { // the player closes the month's report before the next day

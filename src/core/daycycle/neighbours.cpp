@@ -5,6 +5,7 @@
 #include "core/products/automatic_selling.h"
 #include "core/products/price_drift.h"
 #include "core/state/numerics.h"
+#include "core/state/save_game.h"
 #include "core/state/shared_rules.h"
 
 namespace vorna {
@@ -58,6 +59,13 @@ Naapurit::Naapurit()
     , Päivitälukemat(päivitälukematSijainen) // TEMPORARY
     , TallennaTilanne(eiMitään)
 {
+}
+
+Naapurit naapuritPelille(const Kansiot& kansiot)
+{
+    Naapurit n;
+    n.TallennaTilanne = [kansiot](Peli& p) { TallennaTilanne(p, kansiot); };
+    return n;
 }
 
 } // namespace vorna

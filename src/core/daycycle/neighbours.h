@@ -1,6 +1,7 @@
 // What the day step and the month end need of the other subsystems, as one replaceable set.
 #pragma once
 
+#include "core/state/paths.h"
 #include "core/state/ui.h"
 
 #include <functional>
@@ -34,10 +35,15 @@ struct Naapurit {
     // Status window and main window.
     Toiminto LoppuJuttu;          // shows the status window and its end-of-game story
     Toiminto Päivitälukemat;      // the main window's readouts
-    // The autosave: saves the game under m.Tilanne.Kohde (set by the owner, who knows the folders).
+    // The autosave: saves the game under m.Tilanne.Kohde. Nothing by default; naapuritPelille
+    // gives the game's own save.
     Toiminto TallennaTilanne;
 
     Naapurit();
 };
+
+// The neighbours of a running game: the defaults, and the autosave into the player's data folder
+// through the game's own save.
+Naapurit naapuritPelille(const Kansiot& kansiot);
 
 } // namespace vorna
