@@ -28,6 +28,8 @@ public:
     std::vector<std::string> tapahtumat;       // event list lines
     std::vector<std::string> rahat;            // cash sign texts
     std::vector<std::string> äänet;            // sounds played
+    Midi* midiSoitin = nullptr;                // the music player, when a test sets one
+    int lopetuksia = 0;                        // LopetaPeli calls
 
     void näytäViesti(Muuttujat& m) override;
     void ilmoitusLaatikko(const std::string& teksti) override { ilmoitukset.push_back(teksti); }
@@ -37,6 +39,8 @@ public:
     void näytäRaha(const std::string& teksti) override { rahat.push_back(teksti); }
     int äänilaitteita() override { return laitteita; }
     void soitaÄäni(const std::string& nimi) override { äänet.push_back(nimi); }
+    Midi* midi() override { return midiSoitin; }
+    void lopetaPeli() override { ++lopetuksia; }
 };
 
 // A record, generator and scripted player bundled for a test.

@@ -9,6 +9,8 @@
 
 namespace vorna {
 
+struct Midi;
+
 class Ui {
 public:
     virtual ~Ui() = default;
@@ -37,6 +39,16 @@ public:
     // Sound output: how many devices there are, and playing one "\Äänet\" file by name.
     virtual int äänilaitteita() = 0;
     virtual void soitaÄäni(const std::string& nimi) = 0;
+    // The no-sound-device notice has been shown in this run (it is shown only once).
+    bool äänikorttiPuuttuuKerrottu = false;
+
+    // The music player: the main window's song list and synthesizer; none where there is no
+    // player (core/mainwindow/music.h).
+    virtual Midi* midi() { return nullptr; }
+
+    // `LopetaPeli`: shuts the music down, restores the display and ends the program without
+    // saving or asking. The game's own implementation does not return.
+    virtual void lopetaPeli() {}
 };
 
 // What a rule may touch: the record, the generator and the player.
