@@ -136,7 +136,7 @@ void FluidMidi::luoSyntetisaattori(const fs::path& äänifontti)
     d_->asetukset = new_fluid_settings();
     if (!d_->asetukset)
         throw Alustusvirhe(MidiVika::Muu, AutomaatioVirhe, loki.viesti);
-    fluid_settings_setnum(d_->asetukset, "synth.gain", 0.3);
+    fluid_settings_setnum(d_->asetukset, "synth.gain", 0.5);
     d_->synth = new_fluid_synth(d_->asetukset);
     if (!d_->synth)
         throw Alustusvirhe(MidiVika::Muu, AutomaatioVirhe, loki.viesti);
