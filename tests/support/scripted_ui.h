@@ -28,7 +28,6 @@ public:
     std::vector<std::string> tapahtumat;       // event list lines
     std::vector<std::string> rahat;            // cash sign texts
     std::vector<std::string> äänet;            // sounds played
-    Midi* midiSoitin = nullptr;                // the music player, when a test sets one
     int lopetuksia = 0;                        // LopetaPeli calls
 
     void näytäViesti(Muuttujat& m) override;
@@ -39,7 +38,6 @@ public:
     void näytäRaha(const std::string& teksti) override { rahat.push_back(teksti); }
     int äänilaitteita() override { return laitteita; }
     void soitaÄäni(const std::string& nimi) override { äänet.push_back(nimi); }
-    Midi* midi() override { return midiSoitin; }
     void lopetaPeli() override { ++lopetuksia; }
 };
 

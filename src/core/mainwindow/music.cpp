@@ -114,15 +114,6 @@ void PysäytäSoitto(Peli& p, Midi& midi)
     PysäytäMidi(midi);
 }
 
-void EnsimmäinenBiisi(Peli& p)
-{
-    Midi* midi = p.ui.midi();
-    if (!p.m.Musiikki || !midi)
-        return;
-    ArvoBiisi(p.rnd, *midi);
-    SoitaMidiDX(p, *midi);
-}
-
 std::string midienAlustusvirheenTeksti(const AjoVirhe& e, MidiVika syy)
 {
     std::string t = "Vorna suoritti vikatilan Midien initializoimisessa.";

@@ -52,9 +52,6 @@ void ArvoJaSoita(Peli& p, Midi& midi);
 void SeuraavaJaSoita(Peli& p, Midi& midi);
 void PysäytäSoitto(Peli& p, Midi& midi);
 
-// The first song of a new or continued game, when `Musiikki` is on: a random pick, played.
-void EnsimmäinenBiisi(Peli& p);
-
 // Why the synthesizer could not be set up on this machine.
 enum class MidiVika { EiÄänifonttia, EiÄänilaitetta, Muu };
 

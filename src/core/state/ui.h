@@ -9,8 +9,6 @@
 
 namespace vorna {
 
-struct Midi;
-
 class Ui {
 public:
     virtual ~Ui() = default;
@@ -41,10 +39,6 @@ public:
     virtual void soitaÄäni(const std::string& nimi) = 0;
     // The no-sound-device notice has been shown in this run (it is shown only once).
     bool äänikorttiPuuttuuKerrottu = false;
-
-    // The music player: the main window's song list and synthesizer; none where there is no
-    // player (core/mainwindow/music.h).
-    virtual Midi* midi() { return nullptr; }
 
     // `LopetaPeli`: shuts the music down, restores the display and ends the program without
     // saving or asking. The game's own implementation does not return.

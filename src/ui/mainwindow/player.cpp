@@ -175,6 +175,12 @@ void Player::BiisiLoppui()
     näytäLista();
 }
 
+void Player::soitaBiisi(int indeksi)
+{
+    midi_.valittu = indeksi;
+    SoitaMidiDX(peli_, midi_);
+}
+
 bool Player::eventFilter(QObject* kohde, QEvent* e)
 {
     if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {

@@ -29,6 +29,9 @@ public:
     void cmdPlayer3_Click();
     // A song has played to its end: the next one starts.
     void BiisiLoppui();
+    // The first song of a game: the number of songs, and selecting and playing one of them.
+    int biisejä() const { return static_cast<int>(midi_.MidiFile.size()); }
+    void soitaBiisi(int indeksi);
     // Shows the song list and its selection as `midi()` holds them.
     void näytäLista();
     // The panel's picture (set at game start).

@@ -41,7 +41,6 @@ struct Soitin {
         midi.laite = &laite;
         midi.MiditOK = true;
         midi.MidiFile = std::move(kappaleet);
-        t.ui.midiSoitin = &midi;
     }
 };
 
@@ -154,19 +153,6 @@ TEST(Musiikki, FailuresToPlay)
     ArvoJaSoita(tyhjä.t.p, tyhjä.midi);
     EXPECT_EQ(tyhjä.t.ui.ilmoitukset.size(), 1u);
     EXPECT_EQ(tyhjä.t.rnd.nostoja(), 0u);
-}
-
-TEST(Musiikki, FirstSongOfAGameOnlyWithMusicOn)
-{
-    Soitin s(Kolme);
-    EnsimmäinenBiisi(s.t.p);
-    EXPECT_TRUE(s.laite.soitetut.empty());
-    EXPECT_EQ(s.t.rnd.nostoja(), 0u);
-    s.t.m.Musiikki = true;
-    s.t.rnd.käsikirjoita({0.1f, 0.7f});
-    EnsimmäinenBiisi(s.t.p);
-    EXPECT_EQ(s.laite.soitetut, std::vector<std::string>{"c.mid"});
-    EXPECT_EQ(s.t.rnd.nostoja(), 2u);
 }
 
 TEST(Musiikki, SongListIsTheMidFilesSortedByName)
