@@ -5,8 +5,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <cstdio>
-#include <cstdlib>
 #include <exception>
 
 namespace vorna::platform {
@@ -51,12 +49,6 @@ private:
 };
 } // namespace
 
-void lopetaHeti(int tila)
-{
-    std::fflush(nullptr);
-    std::_Exit(tila);
-}
-
 void Lopettaja::LopetaPeli(Peli& p)
 {
     auto vaihe = [&p](const auto& tee) {
@@ -70,10 +62,7 @@ void Lopettaja::LopetaPeli(Peli& p)
     };
     vaihe(suljeMidit);
     vaihe(palautaResoluutio);
-    if (lopetaOhjelma)
-        lopetaOhjelma(0);
-    else
-        lopetaHeti(0);
+    vaihe(lopetaOhjelma);
 }
 
 void kysyEnnenSulkemista(QWidget* ikkuna, std::function<bool()> peliKäynnissä, std::function<void()> kysy)

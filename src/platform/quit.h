@@ -9,17 +9,14 @@ class QWidget;
 
 namespace vorna::platform {
 
-// Ends the process at once with the status: no window is closed and nothing is saved.
-[[noreturn]] void lopetaHeti(int tila);
-
 class Lopettaja {
 public:
     std::function<bool()> suljeMidit;        // the music's shut-down (`SuljeMidit`)
     std::function<void()> palautaResoluutio; // the display back as it was (`PalautaResoluutio`)
-    std::function<void(int)> lopetaOhjelma;  // ends the program; `lopetaHeti` when empty
+    std::function<void()> lopetaOhjelma;     // ends the program at once with status 0
 
-    // `LopetaPeli`: the music off, the display back, the program ended with status 0. A step
-    // that fails is reported and the next one runs, so the program always ends.
+    // `LopetaPeli`: the music off, the display back, the program ended. A step that fails is
+    // reported and the next one runs, so the program always ends.
     void LopetaPeli(Peli& p);
 };
 

@@ -1,6 +1,9 @@
 // The running game.
 #include "ui/shell/sovellus.h"
 
+#include "core/mainwindow/quit.h"
+#include "platform/midi_synth.h"
+#include "platform/quit.h"
 #include "ui/shell/pohja.h"
 #include "ui/shell/qt_ui.h"
 
@@ -8,6 +11,7 @@ namespace vorna {
 
 Sovellus::Sovellus(Kansiot kansiot, std::unique_ptr<Ui> ui)
     : kansiot_(std::move(kansiot)),
+      musiikki_(std::make_unique<platform::FluidMidi>(kansiot_)),
       ui_(ui ? std::move(ui) : std::make_unique<QtUi>(*this)),
       peli_{m, rnd, *ui_},
       kuvat_(kansiot_),
@@ -15,6 +19,10 @@ Sovellus::Sovellus(Kansiot kansiot, std::unique_ptr<Ui> ui)
       ikkunat_(*this)
 {
     rekisteröiIkkunat(ikkunat_);
+    // Closing the game window from outside asks the quit question while a game runs (the start
+    // window is gone); before that it just closes.
+    platform::kysyEnnenSulkemista(
+        pohja_, [this] { return !ikkunat_.olemassa("Alku"); }, [this] { LopetusKysymys(peli_); });
 }
 
 Sovellus::~Sovellus() { delete pohja_; }

@@ -1,16 +1,25 @@
-// Quitting: the quit question on a window-system close, "Ei" keeps the game, "Kyllä" shuts the
-// music down, restores the display and ends the program with status 0.
+// Quitting: closing the game window asks the quit question; "Ei" keeps the game, "Kyllä" shuts
+// the music down, restores the display and ends the program with status 0.
 #ifndef Q_MOC_RUN // moc cannot read the game's Finnish names
 #include "core/mainwindow/quit.h"
+#include "platform/message_box.h"
+#include "platform/midi_synth.h"
 #include "platform/quit.h"
+#include "ui/shell/display_mode.h"
+#include "ui/shell/lomake.h"
+#include "ui/shell/pohja.h"
+#include "ui/shell/sovellus.h"
 #endif
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,131 +27,132 @@
 using namespace vorna;
 
 namespace {
-// A message window that waits in its own event loop for a click on "Kyllä" or "Ei".
-struct ViestiUi : Ui {
-    platform::Lopettaja* lopettaja = nullptr;
-    Peli* peli = nullptr;
-    std::vector<std::string> kysymykset;
-    std::unique_ptr<QWidget> ikkuna;
+struct Alku : Lomake {
+    static constexpr const char* Nimi = "Alku";
+    explicit Alku(Sovellus& s) : Lomake(s, Nimi) {}
+    void lataa() override {}
+    void aktivoitu() override {}
+};
 
-    void näytäViesti(Muuttujat& m) override
-    {
-        kysymykset.push_back(m.ViestiTeksti);
-        ikkuna = std::make_unique<QWidget>();
-        ikkuna->setObjectName("Message");
-        QEventLoop odotus;
-        for (const char* vastaus : {"Kyllä", "Ei"}) {
-            auto* nappi = new QPushButton(QString::fromUtf8(vastaus), ikkuna.get());
-            nappi->setObjectName(QString::fromUtf8(vastaus));
-            QObject::connect(nappi, &QPushButton::clicked, [&m, &odotus, vastaus] {
-                m.ViestiVastaus = vastaus;
-                odotus.quit();
-            });
+// Presses the button of that caption on whatever window asks, once it is up.
+void vastaaKun(const QString& vastaus)
+{
+    auto* kello = new QTimer(qApp);
+    QObject::connect(kello, &QTimer::timeout, kello, [kello, vastaus] {
+        for (QWidget* w : QApplication::allWidgets()) {
+            auto* nappi = qobject_cast<QAbstractButton*>(w);
+            if (nappi && nappi->isVisible() && nappi->text() == vastaus) {
+                kello->deleteLater();
+                QTimer::singleShot(0, nappi, [nappi] { nappi->click(); });
+                return;
+            }
         }
-        ikkuna->show();
-        odotus.exec();
-        ikkuna.reset();
-    }
-    void ilmoitusLaatikko(const std::string&) override {}
-    bool kysymysLaatikko(const std::string&, const std::string&) override { return true; }
-    void ponnahdus(const std::string&, const std::string&) override {}
-    void tapahtuma(const std::string&) override {}
-    void näytäRaha(const std::string&) override {}
-    int äänilaitteita() override { return 1; }
-    void soitaÄäni(const std::string&) override {}
-    void lopetaPeli() override { lopettaja->LopetaPeli(*peli); }
-};
+    });
+    kello->start(10);
+}
 
-// The game's window, the quit wiring and a record of what quitting did.
-struct Peliikkuna {
-    Muuttujat m;
-    Random rnd;
-    ViestiUi ui;
-    Peli p{m, rnd, ui};
-    platform::Lopettaja lopettaja;
-    QWidget pohja;
-    std::vector<std::string> tehty;
-    bool peliKäynnissä = true;
-
-    Peliikkuna()
-    {
-        ui.lopettaja = &lopettaja;
-        ui.peli = &p;
-        lopettaja.suljeMidit = [this] {
-            tehty.push_back("musiikki pois");
-            return true;
-        };
-        lopettaja.palautaResoluutio = [this] { tehty.push_back("näyttö palautettu"); };
-        lopettaja.lopetaOhjelma = [this](int tila) {
-            tehty.push_back("loppu " + std::to_string(tila));
-            QCoreApplication::exit(tila);
-        };
-        platform::kysyEnnenSulkemista(&pohja, [this] { return peliKäynnissä; }, [this] { LopetusKysymys(p); });
-        pohja.resize(800, 600);
-        pohja.show();
-    }
-
-    // Closes the window from outside, answers the question when it comes and runs the game
-    // until something ends it; the game goes on for a moment after "Ei".
-    int suljeJaVastaa(const char* vastaus)
-    {
-        QTimer vastaaja;
-        QObject::connect(&vastaaja, &QTimer::timeout, [this, vastaus] {
-            if (auto* nappi = ui.ikkuna ? ui.ikkuna->findChild<QPushButton*>(QString::fromUtf8(vastaus)) : nullptr)
-                QTimer::singleShot(0, nappi, [nappi] { QTest::mouseClick(nappi, Qt::LeftButton); });
-        });
-        vastaaja.start(10);
-        QCoreApplication::postEvent(&pohja, new QCloseEvent);
-        QEventLoop peli;
-        QTimer::singleShot(1000, &peli, [&peli] { peli.exit(7); });
-        return peli.exec();
-    }
-};
+// A two-note song for the music that plays while the question is asked.
+void kirjoitaKappale(const std::string& polku)
+{
+    const unsigned char tavut[] = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96, 'M', 'T', 'r', 'k', 0, 0, 0, 12,
+                                   0, 0x90, 0x3C, 0x64, 0x60, 0x80, 0x3C, 0x40, 0, 0xFF, 0x2F, 0};
+    std::ofstream(polku, std::ios::binary).write(reinterpret_cast<const char*>(tavut), sizeof(tavut));
+}
 } // namespace
 
 class QuitTest : public QObject {
     Q_OBJECT
 
+private:
+    QTemporaryDir ohjelma_, data_;
+    std::unique_ptr<Sovellus> s_;
+    int lopetuksia_ = 0;
+    QEventLoop* peli_ = nullptr; // the game's event loop; the program's end leaves it with 0
+
+    // Closes the game window from outside, answers, and runs the game until quitting ends it or
+    // a second passes.
+    int suljeJaVastaa(const char* vastaus)
+    {
+        vastaaKun(QString::fromUtf8(vastaus));
+        QCoreApplication::postEvent(&s_->pohja(), new QCloseEvent);
+        QEventLoop peli;
+        peli_ = &peli;
+        QTimer::singleShot(1000, &peli, [&peli] { peli.exit(7); });
+        int tila = peli.exec();
+        peli_ = nullptr;
+        return tila;
+    }
+
 private slots:
+    void init()
+    {
+        platform::korvaaLaatikot({[](const QString&) {}, {}});
+        QDir(ohjelma_.path()).mkpath("Midi");
+        kirjoitaKappale(ohjelma_.filePath("Midi/a.mid").toStdString());
+        s_ = std::make_unique<Sovellus>(Kansiot{ohjelma_.path().toStdString(), data_.path().toStdString()});
+        s_->ikkunat().rekisteröi<Alku>();
+        lopetuksia_ = 0;
+        s_->pohja().asetaLopettaja([this] {
+            ++lopetuksia_;
+            if (peli_)
+                peli_->exit(0);
+        });
+        // A game in full screen with music.
+        s_->m.Resoluutio800 = true;
+        VaihdaResoluutio(*s_);
+        s_->pohja().show();
+        s_->musiikki().alustaIlmanÄäntä(platform::gmÄänifontti());
+        QVERIFY(s_->musiikki().lataa("a.mid"));
+        s_->musiikki().soitaLadattu();
+    }
+    void cleanup() { s_.reset(); }
+
     void answerNoKeepsTheGame()
     {
-        Peliikkuna t;
-        QCOMPARE(t.suljeJaVastaa("Ei"), 7);
-        QCOMPARE(t.ui.kysymykset,
-                 std::vector<std::string>{"Oletko varma että lopetat pelin suoraan ilman eläkkeelle siirtymistä?"});
-        QVERIFY(t.pohja.isVisible());
-        QVERIFY(t.tehty.empty());
+        QCOMPARE(suljeJaVastaa("Ei"), 7);
+        QCOMPARE(lopetuksia_, 0);
+        QVERIFY(s_->pohja().isVisible());
+        QVERIFY(s_->pohja().onKokoNäyttö());
+        QVERIFY(s_->musiikki().soi());
     }
 
     void answerYesEndsWithStatusZero()
     {
-        Peliikkuna t;
-        QCOMPARE(t.suljeJaVastaa("Kyllä"), 0);
-        QCOMPARE(t.tehty, (std::vector<std::string>{"musiikki pois", "näyttö palautettu", "loppu 0"}));
+        QCOMPARE(suljeJaVastaa("Kyllä"), 0);
+        QCOMPARE(lopetuksia_, 1);
+        QVERIFY(!s_->musiikki().soi());
+        QVERIFY(!s_->pohja().onKokoNäyttö()); // the display came back before the end
     }
 
-    void withoutAGameTheWindowJustCloses()
+    void quitButtonAsksTheSame()
     {
-        Peliikkuna t;
-        t.peliKäynnissä = false;
-        t.pohja.close();
-        QVERIFY(!t.pohja.isVisible());
-        QVERIFY(t.ui.kysymykset.empty());
+        vastaaKun("Kyllä");
+        LopetusKysymys(s_->peli());
+        QCOMPARE(lopetuksia_, 1);
+    }
+
+    void beforeAGameTheWindowJustCloses()
+    {
+        s_->ikkunat().hae("Alku");
+        s_->pohja().close();
+        QVERIFY(!s_->pohja().isVisible());
+        QCOMPARE(lopetuksia_, 0);
     }
 
     void failingStepIsToldAndTheProgramStillEnds()
     {
-        Peliikkuna t;
-        struct Laatikot : ViestiUi {
-            std::vector<std::string> ilmoitukset;
-            void ilmoitusLaatikko(const std::string& s) override { ilmoitukset.push_back(s); }
-        } ui;
-        Peli p{t.m, t.rnd, ui};
-        t.lopettaja.suljeMidit = []() -> bool { throw std::runtime_error("musiikki jumissa"); };
-        t.lopettaja.LopetaPeli(p);
-        QCOMPARE(t.m.VirhePaikka, std::string("Moduulissa. Lopettaessa vorna peliä."));
-        QCOMPARE(ui.ilmoitukset.size(), size_t{1});
-        QCOMPARE(t.tehty, (std::vector<std::string>{"näyttö palautettu", "loppu 0"}));
+        std::vector<std::string> tehty;
+        QStringList ilmoitukset;
+        platform::korvaaLaatikot({[&](const QString& t) { ilmoitukset << t; }, {}});
+        platform::Lopettaja l;
+        l.suljeMidit = []() -> bool { throw std::runtime_error("musiikki jumissa"); };
+        l.palautaResoluutio = [&] { tehty.push_back("näyttö"); };
+        l.lopetaOhjelma = [&] { tehty.push_back("loppu"); };
+        l.LopetaPeli(s_->peli());
+        QCOMPARE(s_->m.VirhePaikka, std::string("Moduulissa. Lopettaessa vorna peliä."));
+        QCOMPARE(ilmoitukset.size(), 1);
+        QVERIFY(ilmoitukset[0].startsWith("Vorna ei ehkä kyennyt sammuttamaan"));
+        QCOMPARE(tehty, (std::vector<std::string>{"näyttö", "loppu"}));
     }
 };
 
