@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
@@ -61,9 +60,10 @@ void askel()
 } // namespace
 
 Player::Player(Peli& peli, QWidget* vorna)
-    : QWidget(vorna)
+    : QLabel(vorna)
     , peli_(peli)
 {
+    setScaledContents(true);
     setObjectName("Player");
     setGeometry(4440 / Twip, 2040 / Twip, 4455 / Twip, 3255 / Twip);
     setFocusPolicy(Qt::StrongFocus);
@@ -97,13 +97,6 @@ Player::Player(Peli& peli, QWidget* vorna)
     for (QWidget* w : std::initializer_list<QWidget*>{MidiFile, cmdPlayer1, stoppi, cmdPlayer2, cmdPlayer3})
         w->installEventFilter(this);
     hide();
-}
-
-void Player::asetaKuva(const QPixmap& kuva)
-{
-    QPalette p = palette();
-    p.setBrush(QPalette::Window, kuva.scaled(size()));
-    setPalette(p);
 }
 
 void Player::näytäLista()
@@ -187,7 +180,7 @@ bool Player::eventFilter(QObject* kohde, QEvent* e)
         cmdPlayer3_Click();
         return true;
     }
-    return QWidget::eventFilter(kohde, e);
+    return QLabel::eventFilter(kohde, e);
 }
 
 void Player::keyPressEvent(QKeyEvent* e)
@@ -195,7 +188,7 @@ void Player::keyPressEvent(QKeyEvent* e)
     if (e->key() == Qt::Key_Escape)
         cmdPlayer3_Click();
     else
-        QWidget::keyPressEvent(e);
+        QLabel::keyPressEvent(e);
 }
 
 } // namespace vorna

@@ -4,15 +4,15 @@
 
 #include "core/mainwindow/music.h"
 
-#include <QWidget>
+#include <QLabel>
 
-class QLabel;
 class QListWidget;
 class QPushButton;
 
 namespace vorna {
 
-class Player : public QWidget {
+// A picture box: the game start gives it its picture (shown scaled to the panel).
+class Player : public QLabel {
 public:
     // A child of the main window, hidden until the player logo opens it.
     Player(Peli& peli, QWidget* vorna);
@@ -34,8 +34,6 @@ public:
     void soitaBiisi(int indeksi);
     // Shows the song list and its selection as `midi()` holds them.
     void näytäLista();
-    // The panel's picture (set at game start).
-    void asetaKuva(const QPixmap& kuva);
 
     QLabel* SoivaBiisi;
     QListWidget* MidiFile;

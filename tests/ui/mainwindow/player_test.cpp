@@ -1,6 +1,7 @@
 // The music player panel: its controls, opening and hiding, and the buttons playing songs.
 #ifndef Q_MOC_RUN // moc cannot read the game's Finnish names
 #include "ui/mainwindow/player.h"
+#include "ui/shell/dressing.h"
 #endif
 
 #include <QLabel>
@@ -86,6 +87,10 @@ private slots:
         QCOMPARE(t.player->MidiFile->toolTip(), QString("Soittolista"));
         QCOMPARE(t.player->MidiFile->geometry(), QRect(8, 16, 273, 162));
         QCOMPARE(t.player->SoivaBiisi->text(), QString("Vorna Midi player"));
+        QPixmap kuva(30, 20);
+        kuva.fill(Qt::darkGreen);
+        asetaKuva(t.player, kuva); // the game start's dressing
+        QCOMPARE(t.player->pixmap().size(), QSize(30, 20));
     }
 
     void opensPlaysAndHidesWithoutAnimations()
