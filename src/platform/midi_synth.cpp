@@ -137,6 +137,9 @@ void FluidMidi::luoSyntetisaattori(const fs::path& äänifontti)
     if (!d_->asetukset)
         throw Alustusvirhe(MidiVika::Muu, AutomaatioVirhe, loki.viesti);
     fluid_settings_setnum(d_->asetukset, "synth.gain", 0.5);
+    // Background music needs no low latency: larger periods wake the sound thread less often.
+    fluid_settings_setint(d_->asetukset, "audio.period-size", 512);
+    fluid_settings_setint(d_->asetukset, "audio.periods", 4);
     d_->synth = new_fluid_synth(d_->asetukset);
     if (!d_->synth)
         throw Alustusvirhe(MidiVika::Muu, AutomaatioVirhe, loki.viesti);
