@@ -5,7 +5,10 @@
 #include "platform/midi_synth.h"
 #include "platform/quit.h"
 #include "ui/shell/pohja.h"
+#include "platform/message_box.h"
 #include "ui/shell/qt_ui.h"
+
+#include <cstdio>
 
 namespace vorna {
 
@@ -18,6 +21,10 @@ Sovellus::Sovellus(Kansiot kansiot, std::unique_ptr<Ui> ui)
       pohja_(new Pohja),
       ikkunat_(*this)
 {
+    kuvat_.asetaIlmoittaja([this](const QString& teksti) {
+        std::fprintf(stderr, "vorna: %s\n", teksti.toLocal8Bit().constData());
+        platform::huomautus(pohja_, teksti);
+    });
     rekisteröiIkkunat(ikkunat_);
     // Closing the game window from outside asks the quit question while a game runs (the start
     // window is gone); before that it just closes.
