@@ -27,9 +27,9 @@
 using namespace vorna;
 
 namespace {
-struct Alku : Lomake {
+struct AlkuKoe : Lomake {
     static constexpr const char* Nimi = "Alku";
-    explicit Alku(Sovellus& s) : Lomake(s, Nimi) {}
+    explicit AlkuKoe(Sovellus& s) : Lomake(s, Nimi) {}
     void lataa() override {}
     void aktivoitu() override {}
 };
@@ -90,7 +90,7 @@ private slots:
         QDir(ohjelma_.path()).mkpath("Midi");
         kirjoitaKappale(ohjelma_.filePath("Midi/a.mid").toStdString());
         s_ = std::make_unique<Sovellus>(Kansiot{ohjelma_.path().toStdString(), data_.path().toStdString()});
-        s_->ikkunat().rekisteröi<Alku>();
+        s_->ikkunat().rekisteröi<AlkuKoe>();
         lopetuksia_ = 0;
         s_->pohja().asetaLopettaja([this] {
             ++lopetuksia_;
@@ -131,12 +131,11 @@ private slots:
         QCOMPARE(lopetuksia_, 1);
     }
 
-    void beforeAGameTheWindowJustCloses()
+    void beforeAGameClosingEndsAtOnce()
     {
         s_->ikkunat().hae("Alku");
-        s_->pohja().close();
-        QVERIFY(!s_->pohja().isVisible());
-        QCOMPARE(lopetuksia_, 0);
+        QCOMPARE(suljeJaVastaa("Ei"), 0); // no question: "Ei" would have kept it
+        QCOMPARE(lopetuksia_, 1);
     }
 
     void failingStepIsToldAndTheProgramStillEnds()
