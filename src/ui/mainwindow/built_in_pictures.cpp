@@ -78,6 +78,26 @@ QPixmap puhelimenKuva(QSize koko)
     return p;
 }
 
+QPixmap soittimenKuva(QSize koko)
+{
+    QPixmap p = tyhjä(koko);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    const double w = koko.width(), h = koko.height();
+    g.setPen(QPen(QColor(30, 20, 10), 1.5));
+    g.setBrush(QColor(230, 200, 90));
+    g.drawEllipse(QRectF(w * 0.05, h * 0.05, w * 0.9, h * 0.9));
+    g.setBrush(QColor(40, 30, 20));
+    g.setPen(Qt::NoPen);
+    g.drawEllipse(QPointF(w * 0.38, h * 0.68), w * 0.12, h * 0.09);
+    g.drawEllipse(QPointF(w * 0.66, h * 0.6), w * 0.12, h * 0.09);
+    g.setPen(QPen(QColor(40, 30, 20), 2.5));
+    g.drawLine(QPointF(w * 0.48, h * 0.66), QPointF(w * 0.48, h * 0.25));
+    g.drawLine(QPointF(w * 0.76, h * 0.58), QPointF(w * 0.76, h * 0.18));
+    g.drawLine(QPointF(w * 0.48, h * 0.25), QPointF(w * 0.76, h * 0.18));
+    return p;
+}
+
 QPixmap maatilanKuva(QSize koko)
 {
     QPixmap p(koko);

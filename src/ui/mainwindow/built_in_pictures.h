@@ -9,6 +9,7 @@ namespace vorna {
 QPixmap mittarienKuva(QSize koko);  // Vorna.Image1
 QPixmap kalenterinKuva(QSize koko); // Vorna.Image2
 QPixmap puhelimenKuva(QSize koko);  // Vorna.Puhelin
+QPixmap soittimenKuva(QSize koko);  // Vorna.PlayerLogo
 QPixmap maatilanKuva(QSize koko);   // ikkuna.kuva before its first event
 
 } // namespace vorna

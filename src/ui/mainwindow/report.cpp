@@ -1,7 +1,7 @@
 // The report window `Raportti`.
 #include "ui/mainwindow/report.h"
 
-#include "core/mainwindow/sound.h"
+#include "core/daycycle/month_end.h"
 #include "platform/fonts.h"
 #include "ui/mainwindow/vorna.h"
 #include "ui/shell/pohja.h"
@@ -72,6 +72,18 @@ void RaporttiIkkuna::tulosta(const std::string& teksti, int sarake)
 
 void RaporttiIkkuna::uusiRivi() { tulosta({}); }
 
+void RaporttiIkkuna::näytäKuukausiRaportti(const Raportti& raportti)
+{
+    näytä();
+    asetaOtsikko(QString::fromStdString(raportti.otsikko));
+    tyhjennä();
+    asetaVäri(Qt::black);
+    for (const RaportinRivi& rivi : raportti.rivit) {
+        asetaVäri(QColor(rivi.väri.r, rivi.väri.g, rivi.väri.b));
+        tulosta(rivi.teksti, rivi.sisennys);
+    }
+}
+
 void RaporttiIkkuna::paintEvent(QPaintEvent* e)
 {
     Lomake::paintEvent(e);
@@ -98,8 +110,7 @@ void RaporttiIkkuna::Command1_Click()
     QCoreApplication::processEvents();
     vorna.näytä();
     piilota();
-    m().Myynnit = 0;
-    SoitaWav(peli(), "klik");
+    SuljeKuukausiRaportti(peli());
 }
 
 bool RaporttiIkkuna::eventFilter(QObject* kohde, QEvent* e)

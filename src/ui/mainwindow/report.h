@@ -7,8 +7,10 @@
 // A caller: disables its own window, then
 //   auto& r = ikkunat().hae<RaporttiIkkuna>();
 //   r.näytä(); r.asetaOtsikko(...); r.tyhjennä(); r.asetaVäri(...); r.tulosta("Myynnit : +5", 5);
+// or, with the core's report data, r.näytäKuukausiRaportti(raportti).
 #pragma once
 
+#include "core/state/report.h"
 #include "ui/shell/lomake.h"
 
 #include <QColor>
@@ -36,6 +38,10 @@ public:
     double fonttikoko() const { return fontti_.pointSizeF(); }
     void tulosta(const std::string& teksti, int sarake = 0);
     void uusiRivi();
+
+    // The month end's report: shown, titled, cleared and printed line by line in black and the
+    // lines' own colours (the caller has disabled the main window).
+    void näytäKuukausiRaportti(const Raportti& raportti);
 
     // The printed page (for the charts window's picture of the last monthly report).
     const QPixmap& sivu() const { return sivu_; }

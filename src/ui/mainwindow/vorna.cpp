@@ -1,12 +1,16 @@
 // The main window `Vorna`: its controls, its load set-up, its activation and its keys and mouse.
 #include "ui/mainwindow/vorna.h"
 
+#include "core/daycycle/day_step.h"
 #include "core/mainwindow/main_window_tables.h"
+#include "core/mainwindow/music.h"
 #include "core/mainwindow/readouts.h"
 #include "core/state/error_reporter.h"
 #include "core/state/numerics.h"
 #include "platform/fonts.h"
+#include "platform/midi_synth.h"
 #include "ui/mainwindow/built_in_pictures.h"
+#include "ui/mainwindow/player.h"
 #include "ui/shell/pohja.h"
 #include "ui/shell/sovellus.h"
 
@@ -60,7 +64,11 @@ Vorna::Vorna(Sovellus& s) : Lomake(s, Nimi)
     setFocusPolicy(Qt::StrongFocus);
     rakenna();
     kytke();
+    päivänkulku_ = std::make_unique<Päivänkulku>(naapuritPelille(s.kansiot()));
+    päivänkulku_->naapurit().Päivitälukemat = [this](Peli&) { Päivitälukemat(); };
 }
+
+Vorna::~Vorna() = default;
 
 void Vorna::rakenna()
 {
@@ -137,6 +145,7 @@ void Vorna::rakenna()
     Lista->setFont(platform::peliFontti("Tahoma", 9));
     Lista->setToolTip("Ilmoitus lista");
     Lista->setStyleSheet("QListWidget { background: rgba(250, 246, 232, 225); color: black; }");
+    Lista->hide(); // shown by the day's first event
 
     Ohje = nimiö(this, "Ohje", twipit(4440, 5400, 4920, 1680));
     Ohje->setStyleSheet("color: white; background: black; padding: 4px;");
@@ -168,6 +177,12 @@ void Vorna::rakenna()
     Puhelin->setToolTip("Sinulle on jätetty soittopyyntö sopimuksesta");
     Puhelin->setProperty("suunnitteluKoko", Puhelin->size());
     Puhelin->hide();
+
+    PlayerLogo = nimiö(this, "PlayerLogo", twipit(3600, 6720, 600, 600));
+    PlayerLogo->setPixmap(soittimenKuva(PlayerLogo->size()));
+    PlayerLogo->setProperty("suunnitteluKoko", PlayerLogo->size());
+    PlayerLogo->setToolTip("Midi soitin");
+    player = new Player(peli(), this);
 
     const QFont napinKirjain = platform::peliFontti("Times New Roman", 12, true);
     for (const Valikkonappi& v : valikkoNapit) {
@@ -225,7 +240,7 @@ void Vorna::kytke()
         nappi->setMouseTracking(true);
         nappi->installEventFilter(this);
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{Rahaz, liikevaihtoz, Puhelin, Ohje, Lista, mit[0], mit[1],
+    for (QWidget* w : std::initializer_list<QWidget*>{Rahaz, liikevaihtoz, Puhelin, PlayerLogo, Ohje, Lista, mit[0], mit[1],
                                                       mit[2], mit[3], findChild<QLabel*>("Image1"),
                                                       findChild<QLabel*>("Image2")}) {
         w->setMouseTracking(true);
@@ -247,7 +262,9 @@ void Vorna::lataa()
         TP_Kuva[i]->move(TP_Kuva[i - 1]->x() + TP_Kuva[i]->width(), TP_Kuva[i]->y());
     for (int i = 0; i < 5; ++i)
         TP_Kuva[i]->setToolTip(q(tähtienVihjeet[i]));
+    player->midi().MidiFile = midiTiedostot(sovellus().kansiot());
     Versio->setText("v " + q(toText(m().OhjelmanVersio)));
+    alustaMusiikki();
     for (int i = 0; i < 10; ++i)
         if (!vaihe([&] { KeliKuva[i]->setPixmap(sovellus().kuvat().kuva(keliKuvat[i])); }))
             return;
@@ -264,6 +281,26 @@ void Vorna::lataa()
     AlkuKorkeus = cint(height() * 15.0);
     AlkuYläreuna = cint(y() * 15.0);
     m().VirheLaskuri = 0;
+}
+
+void Vorna::alustaMusiikki()
+{
+    platform::FluidMidi& soitin = sovellus().musiikki();
+    Midi& midi = player->midi();
+    midi.MiditOK = soitin.AlustaMidit(peli());
+    if (midi.MiditOK) {
+        midi.laite = &soitin;
+        soitin.loppui = [this] { player->BiisiLoppui(); };
+        return;
+    }
+    m().VirhePaikka = "Ladattaessa DirectX 8:aa ja midejä.";
+    peli().ui.ilmoitusLaatikko(
+        "Vorna suoritti vikatilan DirectX 8:n latauksessa.\nVian numero : 0. Vika selite : \r\n"
+        "Jos omistat Windows Vista käyttöjärjestelmän on tämä todennäköinen syy ongelmaan.\r\n"
+        "Windows Vista käyttöjärjestelmä ei kykene soittamaan DirectX 8:n midi toistoa, koska sinulla ei ole "
+        "asennettuna kaikkia vaadittavia .dll tiedostoja.Peli tulee toimimaan muuten normaalisti, mutta et tule "
+        "kuulemaan musiikkia taustalla.\r\n"
+        "Neuvoja musiikin saamiseksi toimimaan löydät Vornan keskustelupalstalta.");
 }
 
 void Vorna::aktivoitu()
@@ -304,6 +341,9 @@ bool Vorna::eventFilter(QObject* kohde, QEvent* e)
                 asetaVenytys(Puhelin, true, Puhelin->size() * 1.1);
             if (m().Ohjeet)
                 ohjeeksi(puhelinOhje);
+        } else if (nimi == "PlayerLogo") {
+            if (m().Ohjeet)
+                ohjeeksi(PlayerLogoOhje);
         } else if (qobject_cast<QPushButton*>(w))
             napinHiiri(nimi);
         else
@@ -318,6 +358,8 @@ bool Vorna::eventFilter(QObject* kohde, QEvent* e)
             TP_Kuva_Click(nimi.mid(8, 1).toInt());
         else if (nimi == "Puhelin")
             Puhelin_Click();
+        else if (nimi == "PlayerLogo")
+            player->PlayerLogo_Click();
         else if (nimi == "Ohje")
             peli().ui.ilmoitusLaatikko(m().Ohjeet ? "True" : "False");
         break;

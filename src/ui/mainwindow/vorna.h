@@ -5,6 +5,7 @@
 #include "ui/shell/lomake.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 class QLabel;
@@ -13,12 +14,15 @@ class QPushButton;
 
 namespace vorna {
 
+class Player;
+class Päivänkulku;
 struct Lukemat;
 
 class Vorna : public Lomake {
 public:
     static constexpr const char* Nimi = "Vorna";
     explicit Vorna(Sovellus& s);
+    ~Vorna() override;
 
     void lataa() override;     // Form_Load
     void aktivoitu() override; // Form_Activate
@@ -28,8 +32,10 @@ public:
     // The day's weather, the animals' condition.
     void Keli();
     void EläintenKunto();
-    // The weather picture of a SääKuva index with its description, and the temperature text.
-    void näytäSää(int kuva, const std::string& kuvaus, const std::string& lämpötila);
+    // The day's weather picture with its description, and the temperature.
+    void näytäSää();
+    // The star icons by the stars earned.
+    void näytäTähdet();
     // One line of the day's event list.
     void lisääTapahtuma(const std::string& rivi);
     // The song list: how many songs, and playing one by its index.
@@ -49,9 +55,10 @@ public:
     void Hepotalli_Click();
     void Stat_Click();
     void Puhelin_Click();
-    // The next-day button and the day it runs.
+    // The next-day button and the day it runs (the day cycle's machinery lives with the window).
     void Command4_Click();
     void SeuraavaPäivä();
+    Päivänkulku& päivänkulku() { return *päivänkulku_; }
     // The quit question (Esc on the window, its menu, gauges and event list).
     void Lopetus_Click();
 
@@ -95,6 +102,8 @@ public:
     QLabel* Versio = nullptr;
     QLabel* Tyhjä = nullptr;
     QLabel* Puhelin = nullptr;
+    Player* player = nullptr; // `Player`, the music player panel
+    QLabel* PlayerLogo = nullptr;
 
     // The load-time height and top (twips).
     int16_t AlkuKorkeus = 0;
@@ -114,6 +123,10 @@ private:
     void ohjeeksi(std::string_view teksti);
     void asetaVenytys(QLabel* kuva, bool venytä, QSize koko = {});
     void annaFokus();
+    void alustaMusiikki();
+    void näytäPäivänTulos();
+
+    std::unique_ptr<Päivänkulku> päivänkulku_;
 };
 
 } // namespace vorna

@@ -2,15 +2,17 @@
 // button runs the day; the main window's own zoom.
 #include "ui/mainwindow/vorna.h"
 
+#include "core/daycycle/day_step.h"
 #include "core/mainwindow/animation.h"
-#include "core/mainwindow/day_stand_in.h"
 #include "core/mainwindow/menu_rules.h"
+#include "core/mainwindow/quit.h"
 #include "core/mainwindow/sound.h"
 #include "core/state/error_reporter.h"
 #include "core/state/numerics.h"
 #include "core/state/tables.h"
 #include "ui/mainwindow/menu.h"
 #include "ui/mainwindow/popup.h"
+#include "ui/products/tuotteet.h"
 #include "ui/shell/pohja.h"
 #include "ui/shell/sovellus.h"
 #include "ui/shell/zoom.h"
@@ -124,16 +126,9 @@ void Vorna::Command2_Click()
 
 void Vorna::Command3_Click()
 {
-    Peli& p = peli();
-    valikosta(*this, "Tuotteet", {}, [&p](Lomake& w, Käsittely& k) {
-        k([&] { tyhjennä(ohjain<QLabel>(w, "kuva")); });
-        k([&] {
-            näkyviin(w, "akkuna", false);
-            näkyviin(w, "Taulu", false);
-            näkyviin(w, "KirjanpitäjäKuva", p.m.Työntekijät[TyöntekijäLaji::Kirjanpitäjä] >= 1);
-        });
-        k([&] { AsetaPerusHinnat(p); });
-        k([&] { tausta(w, "akkuna"); });
+    valikosta(*this, "Tuotteet", {}, [](Lomake& w, Käsittely& k) {
+        if (auto* tuotteet = dynamic_cast<Tuotteet*>(&w))
+            k([&] { tuotteet->valmisteleAvaus(); });
     });
 }
 
@@ -245,36 +240,37 @@ void Vorna::Puhelin_Click() { Command10_Click(); }
 
 void Vorna::Command4_Click() { SeuraavaPäivä(); }
 
-// TEMPORARY: the day cycle is not on main yet: the day moves the date on and the readouts follow.
 void Vorna::SeuraavaPäivä()
 {
     Sovellus& s = sovellus();
-    if (s.pohja().kiireinen())
+    if (s.pohja().kiireinen() || päivänkulku_->käynnissä())
         return;
     Pohja::Kiire kiire(s.pohja());
     const bool fokus = Command[4]->hasFocus();
     Command[4]->setEnabled(false);
-    if (Lomake* ponnahdus = s.ikkunat().olemassa(Ikkuna::Nimi))
-        ponnahdus->piilota();
-    if (vartioitu(peli(), "Vorna pää formi. Seuraava päivä kohdassa.", [&] {
-            seuraavaPäiväTilapäinen(m());
-            Keli();
-            Päivitälukemat();
-        }))
-        m().VirheLaskuri = 0;
+    päivänkulku_->SeuraavaPäivä(peli()); // reports its own errors
+    näytäPäivänTulos();
     Command[4]->setEnabled(true);
     if (fokus && isEnabled())
         annaFokus();
 }
 
-// TEMPORARY: the quit question until quitting lands with the music.
+void Vorna::näytäPäivänTulos()
+{
+    const PääikkunanNäkymä& n = päivänkulku_->näkymä();
+    Hepotalli->setVisible(n.Hepotalli);
+    liikevaihtoz->setVisible(n.liikevaihto);
+    liikevaihtozz->setVisible(n.liikevaihto);
+    if (n.liikevaihto)
+        liikevaihtoz->setText(q(n.liikevaihtoz));
+    näytäSää();
+    näytäTähdet();
+}
+
 void Vorna::Lopetus_Click()
 {
-    if (sovellus().pohja().kiireinen())
-        return;
-    SoitaWav(peli(), "klik");
-    if (Kysy(peli(), "Oletko varma että lopetat pelin suoraan ilman eläkkeelle siirtymistä?") == "Kyllä")
-        sovellus().pohja().lopetaOhjelma();
+    if (!sovellus().pohja().kiireinen())
+        LopetusKysymys(peli());
 }
 
 void Vorna::PienennäPääikkuna()

@@ -1,18 +1,18 @@
 // The main window's readouts, star icons, weather and event list.
 #include "ui/mainwindow/vorna.h"
 
+#include "core/animals/herd_condition.h"
+#include "core/daycycle/weather.h"
 #include "core/mainwindow/main_window_tables.h"
 #include "core/mainwindow/readouts.h"
-#include "core/start/stand_ins.h"
 #include "core/state/numerics.h"
-#include "core/state/tables.h"
-#include "ui/mainwindow/popup.h"
 #include "ui/mainwindow/cash_sign.h"
+#include "ui/mainwindow/player.h"
+#include "ui/mainwindow/popup.h"
 #include "ui/shell/pohja.h"
 #include "ui/shell/sovellus.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 
@@ -47,33 +47,44 @@ void Vorna::näytäLukemat(const Lukemat& l)
     }
 }
 
-// TEMPORARY: the day cycle's weather is not on main yet: the stand-in's weather kind shows as
-// one of the first six pictures and the temperature as it is.
 void Vorna::Keli()
 {
-    keliTilapäinen(m());
-    const int kuva = std::clamp<int>(m().SääTyyppi, 1, 6) - 1;
-    näytäSää(kuva, std::string(sääKuvanNimi[kuva]), toText(m().Lämpötila) + " °C");
+    ::vorna::Keli(peli());
+    näytäSää();
 }
 
-// TEMPORARY: the animals' condition is not built yet.
-void Vorna::EläintenKunto() { eläintenKuntoTilapäinen(m()); }
+void Vorna::EläintenKunto() { ::vorna::EläintenKunto(peli()); }
 
-void Vorna::näytäSää(int kuva, const std::string& kuvaus, const std::string& lämpötila)
+void Vorna::näytäSää()
 {
+    const int16_t kuva = m().SäänKuva;
     if (kuva >= 0 && kuva < static_cast<int>(KeliKuva.size())) {
         QPixmap p = KeliKuva[kuva]->pixmap();
         if (!p.isNull() && (p.width() > Sää->width() || p.height() > Sää->height()))
             p = p.scaled(Sää->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
         Sää->setPixmap(p);
     }
-    Sää->setToolTip(q(kuvaus));
-    AsteLuku->setText(q(lämpötila));
+    Sää->setToolTip(q(sääKuvanTeksti(kuva)));
+    AsteLuku->setText(q(lämpötilanTeksti(m().Lämpötila)));
+    const Väri v = lämpötilanVäri(m().Lämpötila);
+    AsteLuku->setStyleSheet(QString("color: rgb(%1, %2, %3);").arg(v.r).arg(v.g).arg(v.b));
+}
+
+void Vorna::näytäTähdet()
+{
+    if (!m().TähtiJärjestelmä)
+        return;
+    for (int i = 0; i < 5; ++i) {
+        const QPixmap kuva = (m().Tähdet > i ? TP_Keltainen : TP_Musta)->pixmap();
+        if (TP_Kuva[i]->pixmap().cacheKey() != kuva.cacheKey())
+            TP_Kuva[i]->setPixmap(kuva);
+    }
 }
 
 void Vorna::lisääTapahtuma(const std::string& rivi)
 {
     Lista->addItem(q(rivi));
+    Lista->show();
     Lista->scrollToBottom();
 }
 
@@ -105,14 +116,8 @@ void Vorna::TP_Kuva_MouseMove(int i)
     }
 }
 
-// TEMPORARY: the song list until the music lands: the "\Midi" folder's songs.
-int Vorna::biisejä() const
-{
-    QDir midi(QString::fromStdString(pelinPolku(sovellus().kansiot(), "\\Midi").string()));
-    return static_cast<int>(midi.entryList({"*.mid"}, QDir::Files, QDir::Name).size());
-}
+int Vorna::biisejä() const { return player->biisejä(); }
 
-// TEMPORARY: music is not built yet.
-void Vorna::soitaBiisi(int) {}
+void Vorna::soitaBiisi(int indeksi) { player->soitaBiisi(indeksi); }
 
 } // namespace vorna

@@ -2,18 +2,33 @@
 #include "ui/shell/qt_ui.h"
 
 #include "platform/message_box.h"
+#include "platform/midi_synth.h"
+#include "platform/quit.h"
+#include "platform/wav_player.h"
 #include "ui/mainwindow/cash_sign.h"
 #include "ui/mainwindow/message.h"
 #include "ui/mainwindow/popup.h"
+#include "ui/mainwindow/report.h"
 #include "ui/mainwindow/vorna.h"
+#include "ui/shell/display_mode.h"
 #include "ui/shell/pohja.h"
 #include "ui/shell/sovellus.h"
+
+#include <QListWidget>
 
 namespace vorna {
 
 namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 } // namespace
+
+QtUi::QtUi(Sovellus& sovellus) : sovellus_(sovellus)
+{
+    if (platform::WavSoitin::laitteita() > 0)
+        äänet(); // the sounds are ready before the first click
+}
+
+QtUi::~QtUi() = default;
 
 void QtUi::näytäViesti(Muuttujat&) { näytäViestiJaOdota(sovellus_); }
 
@@ -34,10 +49,53 @@ void QtUi::ponnahdus(const std::string& kuva, const std::string& teksti)
 
 void QtUi::tapahtuma(const std::string& rivi) { sovellus_.ikkunat().hae<Vorna>().lisääTapahtuma(rivi); }
 
+void QtUi::piilotaTapahtumat()
+{
+    sovellus_.ikkunat().hae<Vorna>().Lista->hide();
+    if (Lomake* ponnahdus = sovellus_.ikkunat().olemassa(Ikkuna::Nimi))
+        ponnahdus->piilota();
+}
+
+void QtUi::tyhjennäTapahtumat()
+{
+    Vorna& v = sovellus_.ikkunat().hae<Vorna>();
+    v.Lista->clear();
+    v.Lista->hide();
+}
+
+void QtUi::valitseViimeinenTapahtuma()
+{
+    QListWidget* lista = sovellus_.ikkunat().hae<Vorna>().Lista;
+    if (lista->count() > 0)
+        lista->setCurrentRow(lista->count() - 1);
+}
+
+void QtUi::näytäKuukausiRaportti(const Raportti& raportti)
+{
+    sovellus_.ikkunat().hae<Vorna>().setEnabled(false);
+    sovellus_.ikkunat().hae<RaporttiIkkuna>().näytäKuukausiRaportti(raportti);
+}
+
 void QtUi::näytäRaha(const std::string& teksti) { sovellus_.ikkunat().hae<RahaKyltti>().näytäRaha(teksti); }
 
-// TEMPORARY: sound effects are not built yet: one silent device.
-int QtUi::äänilaitteita() { return 1; }
-void QtUi::soitaÄäni(const std::string&) {}
+platform::WavSoitin& QtUi::äänet()
+{
+    if (!äänet_)
+        äänet_ = std::make_unique<platform::WavSoitin>(sovellus_.kansiot());
+    return *äänet_;
+}
+
+int QtUi::äänilaitteita() { return platform::WavSoitin::laitteita(); }
+
+void QtUi::soitaÄäni(const std::string& nimi) { äänet().soita(nimi); }
+
+void QtUi::lopetaPeli()
+{
+    platform::Lopettaja l;
+    l.suljeMidit = [this] { return sovellus_.musiikki().SuljeMidit(); };
+    l.palautaResoluutio = [this] { PalautaResoluutio(sovellus_); };
+    l.lopetaOhjelma = [this] { sovellus_.pohja().lopetaOhjelma(); };
+    l.LopetaPeli(sovellus_.peli());
+}
 
 } // namespace vorna

@@ -7,6 +7,7 @@
 #include "ui/mainwindow/popup.h"
 #include "ui/mainwindow/report.h"
 #include "ui/mainwindow/vorna.h"
+#include "ui/products/tuotteet.h"
 #include "ui/start/alku.h"
 
 namespace vorna {
@@ -20,6 +21,7 @@ void rekisteröiIkkunat(Ikkunat& ikkunat)
     ikkunat.rekisteröi<Ikkuna>();
     ikkunat.rekisteröi<RahaKyltti>();
     ikkunat.rekisteröi<RaporttiIkkuna>();
+    ikkunat.rekisteröi<Tuotteet>();
 }
 
 } // namespace vorna

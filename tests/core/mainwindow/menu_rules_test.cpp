@@ -1,7 +1,6 @@
 // The menu's rules: worker kinds by stars, the charts' middle year, panel backgrounds, the zoom
 // arithmetic and the star texts.
 #include "core/mainwindow/animation.h"
-#include "core/mainwindow/day_stand_in.h"
 #include "core/mainwindow/main_window_tables.h"
 #include "core/mainwindow/menu_rules.h"
 
@@ -101,19 +100,4 @@ TEST(MainWindowTables, StarRequirementTextsAndMenu)
     for (const Korostus& k : valikonKorostukset)
         for (std::string_view p : k.palautettavat)
             EXPECT_NE(p, k.nappi);
-}
-
-TEST(DayStandIn, DateMovesOnThroughMonthAndYear)
-{
-    Muuttujat m;
-    m.Päivä = 30;
-    m.Kuukausi = 12;
-    m.Vuosi = 1980;
-    seuraavaPäiväTilapäinen(m);
-    EXPECT_EQ(m.Päivä, 1);
-    EXPECT_EQ(m.Kuukausi, 1);
-    EXPECT_EQ(m.Vuosi, 1981);
-    EXPECT_EQ(m.Vuodenaika, "Talvi");
-    seuraavaPäiväTilapäinen(m);
-    EXPECT_EQ(m.Päivä, 2);
 }

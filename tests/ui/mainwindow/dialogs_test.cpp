@@ -90,10 +90,9 @@ private slots:
         const uint64_t alku = p_->s->rnd.nostoja();
         viesti();
         QCOMPARE(p_->s->rnd.nostoja(), alku + 1);
-        p_->m().Äänitehosteet = true;
         vastaaKun([](Message& w) { w.sulje->click(); });
         Ilmoita(p_->s->peli(), "Yksi");
-        QCOMPARE(p_->s->rnd.nostoja(), alku + 3); // the click sound's pick, then the next background
+        QCOMPARE(p_->s->rnd.nostoja(), alku + 2); // a new background for the next message
     }
 
     void cashSignShowsMillions()

@@ -56,6 +56,12 @@ private:
     std::unique_ptr<test::Peliikkuna> p_;
 
     QPushButton* nappi(QWidget& w, const QString& nimi) { return w.findChild<QPushButton*>(nimi); }
+    // The close button: "Takaisin" of a window not built yet, the window's own `Command1` else.
+    QPushButton* takaisin(QWidget& w)
+    {
+        QPushButton* b = nappi(w, "Takaisin");
+        return b ? b : nappi(w, "Command1");
+    }
 
     void avaaJaPalaa(bool animaatiot)
     {
@@ -69,7 +75,7 @@ private:
             QVERIFY(w->isVisible() && w->isEnabled());
             QCOMPARE(w->geometry(), QRect(0, 0, 800, 600));
             QVERIFY(!v.isVisible());
-            nappi(*w, "Takaisin")->click();
+            takaisin(*w)->click();
             QCOMPARE(p_->s->pohja().nykyinen(), &v);
             QVERIFY(v.isVisible() && v.isEnabled() && !w->isVisible());
             QCOMPARE(v.geometry(), QRect(0, 0, 800, 600));
@@ -122,7 +128,7 @@ private slots:
         Lomake* käyrät = p_->s->ikkunat().olemassa("Käyrät");
         QCOMPARE(p_->s->pohja().nykyinen(), käyrät);
         QVERIFY(!p_->s->pohja().kiireinen());
-        nappi(*käyrät, "Takaisin")->click();
+        takaisin(*käyrät)->click();
         QCOMPARE(p_->s->pohja().nykyinen(), &p_->vorna());
     }
 
@@ -149,16 +155,32 @@ private slots:
     void nextDayByButtonAndEnter()
     {
         Vorna& v = p_->vorna();
+        v.Command[4]->click();
+        QCOMPARE(p_->m().Päivä, uint8_t{2});
+        QCOMPARE(v.Päiväz->text(), QString("2"));
+        QVERIFY(v.Command[4]->isEnabled());
+        QVERIFY(!v.AsteLuku->text().isEmpty());
+        QTest::keyClick(&v, Qt::Key_Return);
+        QTest::qWait(300); // the default button's click animation
+        QCOMPARE(p_->m().Päivä, uint8_t{3});
+    }
+
+    void monthEndShowsTheReportOverTheDisabledMainWindow()
+    {
+        Vorna& v = p_->vorna();
         p_->m().Päivä = 30;
+        p_->m().Pelaaja = "Testi";
         v.Command[4]->click();
         QCOMPARE(p_->m().Päivä, uint8_t{1});
         QCOMPARE(p_->m().Kuukausi, uint8_t{7});
-        QCOMPARE(v.Päiväz->text(), QString("1"));
-        QCOMPARE(v.Kuukausiz->text(), QString("7"));
-        QVERIFY(v.Command[4]->isEnabled());
-        QTest::keyClick(&v, Qt::Key_Return);
-        QTest::qWait(300); // the default button's click animation
-        QCOMPARE(p_->m().Päivä, uint8_t{2});
+        auto* raportti = p_->s->ikkunat().olemassa("Raportti");
+        QVERIFY(raportti->isVisible());
+        QVERIFY(raportti->otsikko().startsWith("Testi - Kuukausiraportti : 31.6.1980"));
+        QVERIFY(!v.isEnabled());
+        raportti->findChild<QPushButton*>("Command1")->click();
+        QVERIFY(v.isEnabled() && !raportti->isVisible());
+        QCOMPARE(p_->m().Myynnit, 0.0f);
+        QCOMPARE(v.focusWidget(), v.Command[4]);
     }
 
     void landAndEquipmentLockedWithoutStars()
