@@ -34,12 +34,15 @@ Ikkuna::Ikkuna(Sovellus& s) : Lomake(s, Nimi, Kerros::Kyltti)
     Command1 = new QPushButton("Sulje", this);
     Command1->setObjectName("Command1");
     Command1->setGeometry(twipit(2760, 5640, 1680, 450));
+    Command1->setAutoDefault(true);
     Command1->setFont(platform::peliFontti("Times New Roman", 10, true));
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     setStyleSheet("vorna--Ikkuna { border: 1px solid #806040; }");
 }
 
 void Ikkuna::lataa() { asetaTaustaväri(Qt::black); }
+
+void Ikkuna::aktivoitu() { Command1->setFocus(Qt::OtherFocusReason); }
 
 void Ikkuna::asetaKuva(const std::string& tiedosto)
 {

@@ -17,7 +17,8 @@ public:
     static constexpr const char* Nimi = "ikkuna";
     explicit Ikkuna(Sovellus& s);
 
-    void lataa() override; // Form_Load: the black background
+    void lataa() override;     // Form_Load: the black background
+    void aktivoitu() override; // shown: its close button takes the keyboard
 
     // A picture of the program folder ("\Kuvat\sattumat\joulu.jpg"); empty keeps the last one.
     void asetaKuva(const std::string& tiedosto);

@@ -30,12 +30,15 @@ RaporttiIkkuna::RaporttiIkkuna(Sovellus& s) : Lomake(s, Nimi, Kerros::Kyltti)
     Command1->setObjectName("Command1");
     Command1->setGeometry(twipit(4920, 8280, 2160, 495));
     Command1->setToolTip("Sulkee raportin ja palaa takaisin peliin");
+    Command1->setAutoDefault(true);
     Command1->setFont(platform::peliFontti("Times New Roman", 10, true));
     Command1->setMouseTracking(true);
     Command1->installEventFilter(this);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     tyhjennä();
 }
+
+void RaporttiIkkuna::aktivoitu() { Command1->setFocus(Qt::OtherFocusReason); }
 
 void RaporttiIkkuna::tyhjennä()
 {

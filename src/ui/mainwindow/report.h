@@ -27,6 +27,7 @@ class RaporttiIkkuna : public Lomake {
 public:
     static constexpr const char* Nimi = "Raportti";
     explicit RaporttiIkkuna(Sovellus& s);
+    void aktivoitu() override; // shown: its close button takes the keyboard
 
     // The page: cleared (and the print position back at the top left), the text colour and
     // size for the lines that follow, one line printed at a character column (0: the left

@@ -112,6 +112,8 @@ void Vorna::rakenna()
             l->setStyleSheet(vaalea);
     liikevaihtoz->hide();
     liikevaihtozz->hide();
+    Päiväz->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Kuukausiz->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     auto* image2 = nimiö(this, "Image2", twipit(3480, 840, 600, 600));
     image2->setPixmap(kalenterinKuva(image2->size()));

@@ -246,12 +246,14 @@ void Vorna::SeuraavaPäivä()
     if (s.pohja().kiireinen() || päivänkulku_->käynnissä())
         return;
     Pohja::Kiire kiire(s.pohja());
-    const bool fokus = Command[4]->hasFocus();
+    const bool fokus = Command[4]->window()->focusWidget() == Command[4]; // the window of the surface
     Command[4]->setEnabled(false);
     päivänkulku_->SeuraavaPäivä(peli()); // reports its own errors
     näytäPäivänTulos();
     Command[4]->setEnabled(true);
-    if (fokus && isEnabled())
+    // The keyboard goes back to the button unless the day's popup has taken it.
+    Lomake* ponnahdus = s.ikkunat().olemassa(Ikkuna::Nimi);
+    if (fokus && isEnabled() && !(ponnahdus && ponnahdus->isVisible()))
         annaFokus();
 }
 

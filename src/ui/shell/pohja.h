@@ -85,6 +85,10 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     // Closing the game window from outside ends the program like the game's own quit.
     void closeEvent(QCloseEvent* e) override;
+    // The game window losing the keyboard to a box of the platform or another program, and
+    // getting it back: the control that had it gets it again.
+    void focusOutEvent(QFocusEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
     bool eventFilter(QObject* kohde, QEvent* e) override;
 
 private:
@@ -107,6 +111,7 @@ private:
     std::vector<Odotus> odotukset_;
     bool kokoNäyttö_ = false;
     int kiire_ = 0;
+    QPointer<QWidget> viimeFokus_;
     std::vector<std::function<void()>> lopetusToimet_;
     std::function<void()> lopettaja_;
 };
