@@ -245,14 +245,15 @@ void barleyField(QPainter& p, int w, int h, Rng& rng)
 void mistyField(QPainter& p, int w, int h, int variant, Rng& rng)
 {
     const bool dusk = variant == 2;
-    sky(p, QRectF(0, 0, w, h * 0.6), dusk ? QColor(70, 62, 96) : QColor(72, 96, 124), dusk ? QColor(196, 140, 120) : QColor(176, 190, 196));
-    sunGlow(p, QPointF(w * 0.2, h * 0.45), h * 0.7, dusk ? QColor(250, 170, 120) : QColor(250, 230, 190));
+    // dim enough for the message window's white text
+    sky(p, QRectF(0, 0, w, h * 0.6), dusk ? QColor(44, 38, 66) : QColor(38, 54, 76), dusk ? QColor(130, 90, 90) : QColor(110, 128, 140));
+    sunGlow(p, QPointF(w * 0.2, h * 0.48), h * 0.5, dusk ? QColor(230, 150, 110) : QColor(220, 214, 190));
     forestLine(p, 0, w, h * 0.52, h * 0.07, h * 0.13, dusk ? QColor(70, 64, 86) : QColor(84, 104, 116), rng);
     QPolygonF area({QPointF(0, h * 0.52), QPointF(w, h * 0.52), QPointF(w, h), QPointF(0, h)});
-    fieldStrip(p, area, dusk ? QColor(50, 46, 60) : QColor(44, 60, 62), dusk ? QColor(120, 100, 110) : QColor(110, 130, 130),
-               withAlpha(Qt::black, 22), 16, QPointF(w * 0.5, h * 0.3));
-    for (int i = 0; i < 4; ++i)
-        haze(p, QRectF(0, h * (0.4 + i * 0.1), w, h * 0.16), dusk ? QColor(220, 190, 200, 70) : QColor(226, 232, 236, 80));
+    fieldStrip(p, area, dusk ? QColor(34, 30, 42) : QColor(28, 40, 44), dusk ? QColor(92, 76, 88) : QColor(80, 98, 102),
+               withAlpha(Qt::black, 18), 16, QPointF(w * 0.5, h * 0.3));
+    for (int i = 0; i < 2; ++i)
+        haze(p, QRectF(0, h * (0.4 + i * 0.1), w, h * 0.16), dusk ? QColor(200, 170, 180, 50) : QColor(200, 210, 216, 55));
 }
 
 } // namespace

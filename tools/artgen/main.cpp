@@ -14,10 +14,14 @@
 #include <QGuiApplication>
 #include <QImageWriter>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -79,6 +83,21 @@ void write(const QImage& img, const QString& path, const QString& ext, const Rec
         throw std::runtime_error(("cannot write " + path).toStdString());
 }
 
+void draw(const vorna::assets::Asset& a, const QString& out, const art::Emoji& emoji)
+{
+    const QString key = QString::fromStdString(a.recipe[0]);
+    auto it = recipes().find(key);
+    if (it == recipes().end())
+        throw std::runtime_error("unknown picture recipe: " + a.recipe[0] + " for " + a.file);
+    QImage img = it->second.paint(toQt(a.recipe, 1), a.width, a.height, emoji);
+    if (img.size() != QSize(a.width, a.height))
+        img = img.scaled(a.width, a.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const art::Finish& f = it->second.finish;
+    if (f.vignette > 0 || f.grain > 0 || f.warmth > 0)
+        art::finish(img, f, art::seedOf(QString::fromStdString(a.file)));
+    write(img, out + "/" + QString::fromStdString(a.file), QString::fromStdString(a.extension()), it->second);
+}
+
 QString arg(int argc, char** argv, const char* name)
 {
     for (int i = 1; i + 1 < argc; ++i)
@@ -96,24 +115,32 @@ int main(int argc, char** argv)
         const QString inventory = arg(argc, argv, "--inventory");
         const QString out = arg(argc, argv, "--out");
         const art::Emoji emoji(arg(argc, argv, "--twemoji"));
-        int count = 0;
-        for (const auto& a : vorna::assets::readInventory(inventory.toStdString())) {
-            if (a.kind() != vorna::assets::Kind::Picture)
-                continue;
-            const QString key = QString::fromStdString(a.recipe[0]);
-            auto it = recipes().find(key);
-            if (it == recipes().end())
-                throw std::runtime_error("unknown picture recipe: " + a.recipe[0] + " for " + a.file);
-            QImage img = it->second.paint(toQt(a.recipe, 1), a.width, a.height, emoji);
-            if (img.size() != QSize(a.width, a.height))
-                img = img.scaled(a.width, a.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            const art::Finish& f = it->second.finish;
-            if (f.vignette > 0 || f.grain > 0 || f.warmth > 0)
-                art::finish(img, f, art::seedOf(QString::fromStdString(a.file)));
-            write(img, out + "/" + QString::fromStdString(a.file), QString::fromStdString(a.extension()), it->second);
-            ++count;
-        }
-        std::printf("artgen: %d pictures\n", count);
+        const auto pictures = vorna::assets::ofKind(vorna::assets::readInventory(inventory.toStdString()), vorna::assets::Kind::Picture);
+        // every picture stands alone, so they are drawn side by side; each comes out the same
+        std::atomic<size_t> next{0};
+        std::mutex failure;
+        std::string error;
+        auto work = [&] {
+            for (size_t i = next++; i < pictures.size(); i = next++) {
+                try {
+                    draw(pictures[i], out, emoji);
+                } catch (const std::exception& e) {
+                    std::lock_guard lock(failure);
+                    if (error.empty())
+                        error = e.what();
+                }
+            }
+        };
+        std::vector<std::thread> workers;
+        const unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+        for (unsigned k = 0; k < n; ++k)
+            workers.emplace_back(work);
+        for (auto& w : workers)
+            w.join();
+        if (!error.empty())
+            throw std::runtime_error(error);
+        const size_t count = pictures.size();
+        std::printf("artgen: %zu pictures\n", count);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "artgen: %s\n", e.what());
         return 1;

@@ -68,7 +68,26 @@ QImage animalTile(const QStringList& args, int w, int h, const Emoji& emoji)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(60, 40, 20, 40));
     p.drawEllipse(QPointF(w * 0.52, h * 0.84), w * 0.34, h * 0.07);
-    emoji.draw(p, args.value(1), QRectF(w * 0.08, h * 0.06, w * 0.84, h * 0.84), args.value(2) == "mirror", 0.3);
+    const bool mirror = args.contains("mirror");
+    QColor tint;
+    for (const QString& a : args)
+        if (a.startsWith("tint="))
+            tint = QColor("#" + a.mid(5));
+    if (tint.isValid()) { // the same animal in another coat, multiplied with the tint colour
+        const int side = static_cast<int>(w * 0.84);
+        QImage img = emoji.render(args.value(1), side, mirror);
+        QPainter q(&img);
+        q.setCompositionMode(QPainter::CompositionMode_Multiply);
+        q.fillRect(img.rect(), tint);
+        q.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        q.drawImage(0, 0, emoji.render(args.value(1), side, mirror));
+        q.end();
+        const QPointF at(w * 0.08, h * 0.06);
+        p.drawImage(at + QPointF(side * kShadowDx - 4, side * kShadowDy - 4), shadowOf(img, 2, QColor(40, 26, 12, 76)));
+        p.drawImage(at, img);
+    } else {
+        emoji.draw(p, args.value(1), QRectF(w * 0.08, h * 0.06, w * 0.84, h * 0.84), mirror, 0.3);
+    }
     frame(p, w, h, male ? QColor(80, 104, 130) : QColor(140, 100, 56));
     return img;
 }
