@@ -18,6 +18,7 @@ struct SopimusTiedot {
     int32_t Hinta = 0;
     int32_t Sakko = 0;
     int32_t Kesto = 0;
+    bool operator==(const SopimusTiedot&) const = default;
 };
 
 // The bookkeeper's automatic trade (products window), indexed by product.
@@ -32,6 +33,7 @@ struct TuotteetAsetukset {
         a.fill("Kaikki");
         return a;
     }
+    bool operator==(const TuotteetAsetukset&) const = default;
 };
 
 // Automatic slaughter (animals window).
@@ -44,32 +46,42 @@ enum Arvo : int { Lehmä, Sonni, Lammas, Pässi, Sika, Karju, Kana, Kukko, Kettu
 struct EläimetAsetukset {
     std::array<bool, TeurasLaatikko::Lukumäärä> Teuras{};           // TeurasLehmä, TeurasLammas, ...
     std::array<std::string, TeurasRaja::Lukumäärä> Raja;             // TeurasLehmäRaja, ... (text boxes)
+    bool operator==(const EläimetAsetukset&) const = default;
 };
 
 struct PankkiAsetukset {
     std::array<bool, VakuutusLaji::Lukumäärä> Vakuutus{};           // VakuutusEläin, VakuutusPalo, ...
+    // The premium labels VakuElä, VakuPalo, VakuTyö, VakuVarka, VakuTarvike: each kind's monthly
+    // premium as text, as last computed by PäivitäVakuutus.
+    std::array<std::string, VakuutusLaji::Lukumäärä> VakuMaksu{"0", "0", "0", "0", "0"};
+    bool operator==(const PankkiAsetukset&) const = default;
 };
 
 struct PellotAsetukset {
     bool Metsitä = false; // the forester replants waste land at the month end
+    bool operator==(const PellotAsetukset&) const = default;
 };
 
 struct HevostalliAsetukset {
     int16_t rulla = 2; // riding-lesson price bar, positions 0..4
+    bool operator==(const HevostalliAsetukset&) const = default;
 };
 
 // The six monthly chart histories, one text item per month, oldest first.
 struct KäyrätListat {
     std::vector<std::string> LV, Netto, Rahatila, YHTPalkat, Eläimiä, Rakennuksia;
+    bool operator==(const KäyrätListat&) const = default;
 };
 
 // The equipment window's name lists: owned items, and the items of each group not yet owned.
 struct TarvikkeetListat {
     std::vector<std::string> Tavarat, Tarvikkeita, Lisälaitteet, Työkoneet;
+    bool operator==(const TarvikkeetListat&) const = default;
 };
 
 struct TilanneAsetukset {
     std::string Kohde; // the save-name box
+    bool operator==(const TilanneAsetukset&) const = default;
 };
 
 struct Muuttujat {
@@ -92,6 +104,7 @@ struct Muuttujat {
     std::string ViestiTeksti;
     uint8_t ViestiTyyppi = 0;
     bool Autotallennus = false;
+    bool OmaKursori = false; // the start window's own-cursor setting (not saved)
 
     // Error report, window bookkeeping and loading
     int32_t VirheLaskuri = 0;
@@ -212,6 +225,8 @@ struct Muuttujat {
     KäyrätListat Käyrät;
     TarvikkeetListat Tarvikkeet;
     TilanneAsetukset Tilanne;
+
+    bool operator==(const Muuttujat&) const = default;
 };
 
 } // namespace vorna

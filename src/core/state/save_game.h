@@ -1,21 +1,45 @@
 // Saving and loading a game: the scrambled `.sav`, its `.fxf` signature and `Savetus.dat`.
+//
+// Both take the name from m.Tilanne.Kohde. The save builds the whole file in memory and replaces
+// the three files together, so a failed save leaves the old ones as they were. The load reads into
+// a copy of the record and puts it in place only when the whole load went through; a load that is
+// refused or stopped leaves the running game exactly as it was. `Ladataan` is False afterwards
+// whatever happened.
+//
+// After a load that returns true the caller still has to: set the price tables (AsetaPerusHinnat,
+// AsetaNormaaliPalkat, AsetaLihamäärät) and the season, refresh the main window's readouts, redraw
+// its star images from TähtiJärjestelmä and Tähdet (hide all five when it is off), and empty and hide
+// its event list. Windows showing a loaded setting (price bars, limit boxes, check boxes) take it
+// from the record without running their own change handlers again.
 #pragma once
 
 #include "core/state/paths.h"
 #include "core/state/ui.h"
 
+#include <filesystem>
 #include <string_view>
 
 namespace vorna {
 
-// A save name the game accepts as a file name.
+// A save name the game accepts as a file name: 1 to 11 characters that the data files' code page
+// holds, none of / \ : * ? " < > |, no control character, no blank or dot first or last.
 bool kelvollinenTallennusNimi(std::string_view nimi);
 
-// Saves the running game under the name in m.Tilanne.Kohde. False when refused or stopped.
+// The same check; a bad name is refused with a notice in the message window. True when it is good.
+bool tarkistaTallennusNimi(Peli& p, std::string_view nimi);
+
+// The file of save `nimi` with its ending (".sav", ".fxf") in the data folder. Check the name first.
+std::filesystem::path tilanteenTiedosto(const Kansiot& kansiot, std::string_view nimi, std::string_view pääte);
+
+// Saves the running game under the name in m.Tilanne.Kohde: `.sav`, `.fxf` and, for any name but
+// exactly "Autosave", `Savetus.dat`. False when refused or failed (the error was reported).
 bool TallennaTilanne(Peli& p, const Kansiot& kansiot);
 
-// Loads the save named in m.Tilanne.Kohde. False when refused or stopped; the running game is
-// then exactly as it was.
+// Loads the save named in m.Tilanne.Kohde. A missing or mismatching signature is refused with a
+// notice. False when refused or stopped.
 bool AvaaTilanne(Peli& p, const Kansiot& kansiot);
+
+// The load itself, from the bytes of a `.sav` whose signature has been checked.
+bool lataaTilanne(Peli& p, std::string_view savTavut);
 
 } // namespace vorna

@@ -75,6 +75,8 @@ const std::array<KirjanpitoRivi, TuoteLaji::Lukumäärä> kirjanpitoRivit = {{
     {"MyyHunaja", "Hunaja", TuoteLaji::Hunaja},
 }};
 
+const std::array<int16_t, 5> ratsastustunninHinnat = {20, 40, 60, 80, 100};
+
 TarvikeRyhmä tarvikkeenRyhmä(int tarvike)
 {
     if (tarvike <= Tarvike::Kaivo)

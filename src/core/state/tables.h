@@ -30,6 +30,9 @@ struct KirjanpitoRivi {
 };
 extern const std::array<KirjanpitoRivi, TuoteLaji::Lukumäärä> kirjanpitoRivit;
 
+// The riding-lesson price of each position 0..4 of the horse stable's price bar.
+extern const std::array<int16_t, 5> ratsastustunninHinnat;
+
 // Equipment groups of the equipment window: items 0..5, 6..23 and 24..29.
 enum class TarvikeRyhmä { Tarvikkeita, Lisälaitteet, Työkoneet };
 TarvikeRyhmä tarvikkeenRyhmä(int tarvike);

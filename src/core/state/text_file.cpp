@@ -66,7 +66,8 @@ std::string utf8ToCp1252(std::string_view utf8, bool* ok)
     out.reserve(utf8.size());
     for (size_t i = 0; i < utf8.size();) {
         char32_t c = nextUtf8(utf8, i);
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+        // The five bytes the code page leaves undefined come back as themselves.
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF) || (c <= 0x9F && cp1252High[c - 0x80] == 0)) {
             out += static_cast<char>(c);
             continue;
         }
@@ -139,16 +140,20 @@ std::string readBytes(const std::filesystem::path& path)
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-void writeBytesAtomically(const std::filesystem::path& path, std::string_view bytes)
+namespace {
+std::filesystem::path temporaryOf(const std::filesystem::path& path)
 {
-    std::error_code ec;
-    if (!std::filesystem::is_directory(path.parent_path(), ec))
-        throw AjoVirhe(Virhe::EiPolkua);
     std::filesystem::path tmp = path;
     tmp += ".tmp";
+    return tmp;
+}
+
+// Writes and flushes one temporary file; false when any part of it failed.
+bool writeFlushed(const std::filesystem::path& tmp, std::string_view bytes)
+{
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
-        throw AjoVirhe(Virhe::TiedostonNimi);
+        return false;
     size_t done = 0;
     bool good = true;
     while (done < bytes.size()) {
@@ -162,11 +167,49 @@ void writeBytesAtomically(const std::filesystem::path& path, std::string_view by
         done += static_cast<size_t>(n);
     }
     good = good && ::fsync(fd) == 0;
-    good = (::close(fd) == 0) && good;
-    if (!good || std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::filesystem::remove(tmp, ec);
-        throw AjoVirhe(Virhe::TiedostonNimi);
+    return (::close(fd) == 0) && good;
+}
+
+// Makes the renames in a folder durable.
+void syncFolder(const std::filesystem::path& folder)
+{
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
     }
+}
+} // namespace
+
+void writeBytesAtomically(const std::filesystem::path& path, std::string_view bytes)
+{
+    writeFilesAtomically({{path, std::string(bytes)}});
+}
+
+void writeFilesAtomically(const std::vector<FileContents>& files)
+{
+    std::error_code ec;
+    for (const FileContents& f : files)
+        if (!std::filesystem::is_directory(f.path.parent_path(), ec))
+            throw AjoVirhe(Virhe::EiPolkua);
+    auto removeTemporaries = [&] {
+        for (const FileContents& f : files)
+            std::filesystem::remove(temporaryOf(f.path), ec);
+    };
+    for (const FileContents& f : files) {
+        if (!writeFlushed(temporaryOf(f.path), f.bytes)) {
+            removeTemporaries();
+            throw AjoVirhe(Virhe::TiedostonNimi);
+        }
+    }
+    for (const FileContents& f : files) {
+        if (std::rename(temporaryOf(f.path).c_str(), f.path.c_str()) != 0) {
+            removeTemporaries();
+            throw AjoVirhe(Virhe::TiedostonNimi);
+        }
+    }
+    for (const FileContents& f : files)
+        syncFolder(f.path.parent_path());
 }
 
 std::vector<std::string> readTextLines(const std::filesystem::path& path)

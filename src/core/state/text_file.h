@@ -24,6 +24,14 @@ std::string readBytes(const std::filesystem::path& path);
 // the same folder, flushed to disk, then renamed over the old one. Error 76 when the folder is
 // missing, 52 when the file cannot be written.
 void writeBytesAtomically(const std::filesystem::path& path, std::string_view bytes);
+// Writes several files as one: each to a temporary file beside it, flushed to disk, and only when
+// every one is written are they renamed over the old ones. A failure before the renames leaves
+// every old file as it was. Errors as writeBytesAtomically.
+struct FileContents {
+    std::filesystem::path path;
+    std::string bytes;
+};
+void writeFilesAtomically(const std::vector<FileContents>& files);
 
 // A text file of the game as UTF-8 lines.
 std::vector<std::string> readTextLines(const std::filesystem::path& path);

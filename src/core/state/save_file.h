@@ -1,0 +1,24 @@
+// The save text: the record and the windows' settings as the 322 entries of the save, and back.
+#pragma once
+
+#include "core/state/game_state.h"
+#include "core/state/numerics.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vorna {
+
+// The save's lines (UTF-8), entry by entry in file order.
+std::vector<std::string> tilanneRivit(const Muuttujat& m);
+
+// Reads the save's lines into `m`, entry by entry. A line that does not convert to its entry's
+// form, a value outside its field's range, or a text the save could not write again (holding a
+// line end) goes to `raportoi`: true goes on (the field keeps
+// its value and the next entry is read from the next line), false stops at once. Lines past the
+// last entry are not read. True when every entry was read or skipped.
+bool lueTilanneRivit(const std::vector<std::string>& rivit, Muuttujat& m,
+                     const std::function<bool(const AjoVirhe&)>& raportoi);
+
+} // namespace vorna

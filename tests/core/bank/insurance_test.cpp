@@ -1,0 +1,95 @@
+// The insurance premiums and their monthly total.
+#include "core/bank/insurance.h"
+
+#include "core/state/numerics.h"
+
+#include <gtest/gtest.h>
+
+using namespace vorna;
+
+namespace {
+
+// A new farm: barn 6, silo 100, store 100, cash 10000, nothing else.
+Muuttujat uusiTila()
+{
+    Muuttujat m;
+    m.NavetanKoko = 6;
+    m.SiilonKoko = 100;
+    m.VarastonKoko = 100;
+    m.Raha = 10000;
+    return m;
+}
+
+const std::string& maksu(const Muuttujat& m, VakuutusLaji::Arvo k) { return m.Pankki.VakuMaksu[k]; }
+
+} // namespace
+
+TEST(Insurance, NewFarmPremiums)
+{
+    Muuttujat m = uusiTila();
+    PäivitäVakuutus(m);
+    EXPECT_EQ(maksu(m, VakuutusLaji::Palo), "33"); // 3 + 10 + 10, plus 10
+    EXPECT_EQ(maksu(m, VakuutusLaji::Työ), "100");
+    EXPECT_EQ(maksu(m, VakuutusLaji::Eläin), "20");
+    EXPECT_EQ(maksu(m, VakuutusLaji::Varkaus), "12");
+    EXPECT_EQ(maksu(m, VakuutusLaji::Tarvike), "0");
+}
+
+TEST(Insurance, WhatCountsTowardsEachPremium)
+{
+    Muuttujat m = uusiTila();
+    m.NavetanKoko = 7;   // 3
+    m.SiilonKoko = 105;  // 10
+    m.VarastonKoko = 0;
+    for (int b = 0; b < RakennusLaji::Lukumäärä; ++b)
+        m.Rakennus[b] = 1; // berry garden, apiary and packing plant do not count
+    for (int k = 0; k < TyöntekijäLaji::Lukumäärä; ++k)
+        m.Työntekijät[k] = 1; // beekeepers and storemen do not count
+    m.Eläinmäärät[EläinLaji::Nauta] = {2, 10, 10, 10}; // only the adult females count
+    m.Eläinmäärät[EläinLaji::Hevonen][EläinRyhmä::Naaraat] = 1;
+    m.Eläinmäärät[EläinLaji::Sika][EläinRyhmä::Naaraat] = 1;
+    m.Eläinmäärät[EläinLaji::Lammas][EläinRyhmä::Naaraat] = 1;
+    m.Eläinmäärät[EläinLaji::Kettu][EläinRyhmä::Naaraat] = 1;
+    m.Eläinmäärät[EläinLaji::Kana][EläinRyhmä::Naaraat] = 5;
+    m.Tarvikkeet.Tavarat = {"Kaivo", "Kirnu"};
+    m.Raha = -100000;
+    m.Talletus = 4999;
+    PäivitäVakuutus(m);
+    EXPECT_EQ(maksu(m, VakuutusLaji::Palo), "33"); // 10 + 3 + 0 + 10 levels, plus 10
+    EXPECT_EQ(maksu(m, VakuutusLaji::Työ), "1600");
+    EXPECT_EQ(maksu(m, VakuutusLaji::Eläin), "40"); // 3 x 3 + 2 x 3 + 5 + 20
+    EXPECT_EQ(maksu(m, VakuutusLaji::Varkaus), "-10"); // Int(-20 + 0,9998) + 10
+    EXPECT_EQ(maksu(m, VakuutusLaji::Tarvike), "30");
+}
+
+TEST(Insurance, TotalOfTheTickedPremiums)
+{
+    Muuttujat m = uusiTila();
+    m.Raha = -100000;
+    PäivitäVakuutus(m); // Palo 33, Työ 100, Eläin 20, Varkaus -10, Tarvike 0
+    m.Vakuutusmaksut = 999;
+    LaskeVaku(m);
+    EXPECT_EQ(m.Vakuutusmaksut, 0.0f);
+    m.Pankki.Vakuutus[VakuutusLaji::Palo] = true;
+    m.Pankki.Vakuutus[VakuutusLaji::Varkaus] = true;
+    m.Pankki.Vakuutus[VakuutusLaji::Työ] = true;
+    LaskeVaku(m);
+    EXPECT_EQ(m.Vakuutusmaksut, 123.0f);
+    // The total reads the labels as they were last computed.
+    m.Työntekijät[0] = 5;
+    LaskeVaku(m);
+    EXPECT_EQ(m.Vakuutusmaksut, 123.0f);
+}
+
+TEST(Insurance, OverflowIsError6)
+{
+    Muuttujat m = uusiTila();
+    m.Työntekijät[0] = 30000000;
+    try {
+        PäivitäVakuutus(m);
+        FAIL() << "no error";
+    } catch (const AjoVirhe& e) {
+        EXPECT_EQ(e.numero(), Virhe::Ylivuoto);
+    }
+    EXPECT_EQ(maksu(m, VakuutusLaji::Palo), "33"); // written before the failing one
+}

@@ -1,0 +1,233 @@
+// The save text: entry positions and forms, reading back, bad and missing lines, scrambling and
+// the signature.
+#include "core/state/save_file.h"
+#include "core/state/save_signature.h"
+#include "core/state/save_tables.h"
+#include "core/state/scramble.h"
+
+#include "support/saved_game.h"
+
+#include <gtest/gtest.h>
+
+using namespace vorna;
+
+namespace {
+
+// The line of entry `e` in a save whose chart lists are all empty (their item entries take no line).
+size_t riviTyhjinListoin(int e)
+{
+    size_t listoja = 0;
+    for (const TallennusJakso& j : tallennusJaksot)
+        if (j.muoto == Muoto::ListanRivit && j.ensimmäinen < e)
+            ++listoja;
+    return static_cast<size_t>(e - 1) - listoja;
+}
+
+Muuttujat ilmanListoja()
+{
+    Muuttujat m = test::täysiPeli();
+    m.Käyrät = {};
+    return m;
+}
+
+struct Raportit {
+    std::vector<int> numerot;
+    bool jatka = true;
+    std::function<bool(const AjoVirhe&)> f()
+    {
+        return [this](const AjoVirhe& e) {
+            numerot.push_back(e.numero());
+            return jatka;
+        };
+    }
+};
+
+} // namespace
+
+TEST(SaveFile, EntriesStandWhereTheFileHasThem)
+{
+    Muuttujat m = ilmanListoja();
+    m.MaaKurssi = {11, 22, 33, 44}; // Metsä, Pelto, Joutomaa, Laidunmaa
+    m.Tuotteet.Myy = {};
+    m.Tuotteet.Myy[TuoteLaji::Kananmuna] = true;
+    m.Tuotteet.Tyyli[TuoteLaji::Rehu] = "Puolet";
+    m.Laina = -2.5f;
+    m.Päivä = 31;
+    m.OmatTarvikkeet[Tarvike::Palohälyttimet] = true;
+    m.Sopimus[1].Tuote = "";
+    m.Sopimus[1].Kesto = -3;
+    const std::vector<std::string> r = tilanneRivit(m);
+    ASSERT_EQ(r.size(), 316u);
+    auto rivi = [&](int e) { return r.at(riviTyhjinListoin(e)); };
+    EXPECT_EQ(rivi(1), " 1,5 ");
+    EXPECT_EQ(rivi(2), "Äijä ÿþý");
+    EXPECT_EQ(rivi(3), " 1,234568E+07 ");
+    EXPECT_EQ(rivi(4), "-2,5 ");
+    EXPECT_EQ(rivi(7), " 31 ");
+    EXPECT_EQ(rivi(75), " 22 ");
+    EXPECT_EQ(rivi(76), " 11 ");
+    EXPECT_EQ(rivi(77), " 33 ");
+    EXPECT_EQ(rivi(78), " 44 ");
+    EXPECT_EQ(rivi(120), " 3 ");
+    EXPECT_EQ(rivi(121), " 0 ");
+    EXPECT_EQ(rivi(131), " 0 ");
+    EXPECT_EQ(rivi(133), " 1 "); // MyyMuna
+    EXPECT_EQ(rivi(134), " 0 ");
+    EXPECT_EQ(rivi(158), "Puolet"); // OstaRehuTyyli is the sixth
+    EXPECT_EQ(rivi(228), "True");
+    EXPECT_EQ(rivi(258), "");
+    EXPECT_EQ(rivi(262), "-3 ");
+    EXPECT_EQ(rivi(322), r.back());
+}
+
+TEST(SaveFile, ListsWriteTheirCountThenTheirItems)
+{
+    Muuttujat m = test::täysiPeli();
+    const std::vector<std::string> r = tilanneRivit(m);
+    EXPECT_EQ(r.size(), 316u + 5 * 3);
+    EXPECT_EQ(r[120], " 3 ");
+    EXPECT_EQ(r[121], "122,5");
+    EXPECT_EQ(r[124], " 3 ");
+    EXPECT_EQ((std::vector<std::string>(r.begin() + 125, r.begin() + 128)),
+              (std::vector<std::string>{"Pässi", "", "1E+07"}));
+}
+
+TEST(SaveFile, ReadingBackGivesEverySavedField)
+{
+    const Muuttujat alku = test::täysiPeli();
+    Muuttujat luettu;
+    luettu.LainanKorko = 4.5f; // not in the save: keeps its value
+    luettu.Ylityö[16] = true;
+    luettu.OhjelmanVersio = 1.5f;
+    Raportit raportit;
+    ASSERT_TRUE(lueTilanneRivit(tilanneRivit(alku), luettu, raportit.f()));
+    EXPECT_TRUE(raportit.numerot.empty());
+    EXPECT_EQ(tilanneRivit(luettu), tilanneRivit(alku));
+    EXPECT_EQ(luettu.TilanteenVersio, 1.5f);
+    EXPECT_EQ(luettu.Raha, 12345680.0f);
+    EXPECT_EQ(luettu.MaaKurssi, alku.MaaKurssi);
+    EXPECT_EQ(luettu.Käyrät, alku.Käyrät);
+    EXPECT_TRUE(luettu.Käyrät.Rakennuksia.empty());
+    EXPECT_EQ(luettu.Pelaaja, "Äijä ÿþý");
+    EXPECT_EQ(luettu.LainanKorko, 4.5f);
+    EXPECT_TRUE(luettu.Ylityö[16]);
+}
+
+// A bad line: the report names the error, "go on" keeps the field and reads on from the next line.
+TEST(SaveFile, BadValuesAreReportedAndSkipped)
+{
+    struct Tapaus {
+        int entry;
+        const char* teksti;
+        int virhe;
+    };
+    const Tapaus tapaukset[] = {
+        {8, " 13 ", Virhe::VirheellinenArvo},  // month
+        {10, " 7 ", Virhe::VirheellinenArvo},  // difficulty
+        {81, " 9 ", Virhe::VirheellinenArvo},  // building level
+        {7, " 32 ", Virhe::VirheellinenArvo},  // day
+        {7, " 0 ", Virhe::VirheellinenArvo},
+        {310, " 6 ", Virhe::VirheellinenArvo}, // stars
+        {120, " 5 ", Virhe::VirheellinenArvo}, // price bar
+        {119, " 50 ", Virhe::VirheellinenArvo},
+        {133, " 2 ", Virhe::VirheellinenArvo}, // check box
+        {315, " 101 ", Virhe::VirheellinenArvo},
+        {121, "-1 ", Virhe::VirheellinenArvo}, // list count
+        {6, " 300 ", Virhe::Ylivuoto},
+        {9, " 40000 ", Virhe::Ylivuoto},
+        {3, " 1E+39 ", Virhe::Ylivuoto},
+        {100, "kolme", Virhe::TyyppiEiTäsmää},
+        {228, "ehkä", Virhe::TyyppiEiTäsmää},
+        {35, "", Virhe::TyyppiEiTäsmää},
+    };
+    const Muuttujat tallennettu = ilmanListoja();
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.entry);
+        std::vector<std::string> rivit = tilanneRivit(tallennettu);
+        rivit.at(riviTyhjinListoin(t.entry)) = t.teksti;
+        Muuttujat luettu;
+        luettu.Käyrät.LV = {"vanha"};
+        Raportit raportit;
+        ASSERT_TRUE(lueTilanneRivit(rivit, luettu, raportit.f()));
+        EXPECT_EQ(raportit.numerot, std::vector<int>{t.virhe});
+        // The field kept its value: the lines differ only where the bad one stood.
+        std::vector<std::string> takaisin = tilanneRivit(luettu);
+        std::vector<std::string> odotettu = tilanneRivit(tallennettu);
+        odotettu.at(riviTyhjinListoin(t.entry)) = tilanneRivit(Muuttujat{}).at(riviTyhjinListoin(t.entry));
+        odotettu[0] = takaisin[0];
+        EXPECT_EQ(takaisin, odotettu);
+    }
+}
+
+TEST(SaveFile, StopLeavesTheRestUnread)
+{
+    std::vector<std::string> rivit = tilanneRivit(ilmanListoja());
+    rivit.at(riviTyhjinListoin(8)) = " 13 ";
+    Muuttujat luettu;
+    Raportit raportit;
+    raportit.jatka = false;
+    EXPECT_FALSE(lueTilanneRivit(rivit, luettu, raportit.f()));
+    EXPECT_EQ(raportit.numerot, std::vector<int>{Virhe::VirheellinenArvo});
+    EXPECT_EQ(luettu.Päivä, ilmanListoja().Päivä);
+    EXPECT_EQ(luettu.Vuosi, 0); // after the bad entry
+}
+
+TEST(SaveFile, ShortFileReportsEveryMissingEntry)
+{
+    std::vector<std::string> rivit = tilanneRivit(test::täysiPeli());
+    rivit.resize(10);
+    Muuttujat luettu;
+    Raportit raportit;
+    EXPECT_TRUE(lueTilanneRivit(rivit, luettu, raportit.f()));
+    EXPECT_EQ(raportit.numerot.size(), 312u - 6); // the lists' items wait for a count that never came
+    EXPECT_EQ(raportit.numerot.front(), Virhe::LuettuYliLopun);
+    EXPECT_EQ(luettu.Vaikeustaso, test::täysiPeli().Vaikeustaso);
+    EXPECT_EQ(luettu.Tähdet, 0);
+
+    // A count beyond the end takes the lines there are.
+    rivit = tilanneRivit(ilmanListoja());
+    rivit.resize(121);
+    rivit.back() = " 1000000000 ";
+    rivit.push_back("viimeinen");
+    raportit = {};
+    luettu = {};
+    EXPECT_TRUE(lueTilanneRivit(rivit, luettu, raportit.f()));
+    EXPECT_EQ(luettu.Käyrät.LV, std::vector<std::string>{"viimeinen"});
+    EXPECT_EQ(raportit.numerot.size(), 1u + 322 - 122 - 5);
+}
+
+TEST(SaveFile, ScrambleShiftsEveryCodeAndComesBack)
+{
+    EXPECT_EQ(sekoitaRivi("Aa1 "), "Dd4#");
+    EXPECT_EQ(sekoitaRivi("\xFD\xFE\xFF"), std::string("\x00\x01\x02", 3));
+    std::string kaikki;
+    for (int c = 0; c < 256; ++c)
+        if (c != 7 && c != 10)
+            kaikki += static_cast<char>(c);
+    EXPECT_EQ(puraRivi(sekoitaRivi(kaikki)), kaikki);
+    for (const char* huono : {"a\x07", "a\nb"}) {
+        try {
+            sekoitaRivi(huono);
+            ADD_FAILURE() << "no error";
+        } catch (const AjoVirhe& e) {
+            EXPECT_EQ(e.numero(), Virhe::VirheellinenArvo);
+        }
+    }
+    const std::vector<std::string> rivit = {"Pässi", "", "ÿ€"};
+    std::string tiedosto = SekoitaTiedosto(rivit);
+    EXPECT_EQ(tiedosto, std::string("S\xE7vvl\r\n\r\n\x02\x83\r\n", 13));
+    EXPECT_EQ(PuraTiedosto(tiedosto), rivit);
+}
+
+TEST(SaveFile, SignatureIsTheKeyedHexOfTheCrc)
+{
+    ASSERT_EQ(TarkisteAvain().size(), 6u);
+    EXPECT_EQ(crcHeksana(0), "0");
+    EXPECT_EQ(crcHeksana(0xABC), "ABC");
+    EXPECT_EQ(crcHeksana(0x80000000u), "80000000");
+    // The first character meets the key's second one, the sixth the first.
+    EXPECT_EQ(SalaaTarkiste(std::string(8, '\0'), "ABCDEF"), "BCDEFABC");
+    EXPECT_EQ(SalaaTarkiste(SalaaTarkiste("CBF43926", "k3Y!x9"), "k3Y!x9"), "CBF43926");
+    EXPECT_EQ(tarkisteTiedosto("123456789"), SalaaTarkiste("CBF43926", TarkisteAvain()) + "\r\n");
+    EXPECT_EQ(tarkisteTiedosto("").size(), 1u + 2); // CRC 0: one character
+}

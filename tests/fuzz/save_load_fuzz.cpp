@@ -1,0 +1,124 @@
+// Random saves to the loader. Whatever a save holds, the load never crashes or hangs, leaves
+// `Ladataan` False, leaves the running game alone when it is stopped, and loads only games that
+// save and load again to the same lines.
+#include "core/state/save_file.h"
+#include "core/state/save_game.h"
+#include "core/state/scramble.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+using namespace vorna;
+
+namespace {
+
+// Answers the error reports from the input's first byte, bit by bit.
+class FuzzUi : public Ui {
+public:
+    explicit FuzzUi(uint8_t vastaukset) : vastaukset_(vastaukset) {}
+    void näytäViesti(Muuttujat& m) override { m.ViestiVastaus = m.ViestiTyyppi == 0 ? "vastattu" : "Ei"; }
+    void ilmoitusLaatikko(const std::string&) override {}
+    bool kysymysLaatikko(const std::string&, const std::string&) override
+    {
+        bool kyllä = (vastaukset_ >> (kysytty_ % 8)) & 1;
+        ++kysytty_;
+        return kyllä;
+    }
+    void ponnahdus(const std::string&, const std::string&) override {}
+    void tapahtuma(const std::string&) override {}
+    void näytäRaha(const std::string&) override {}
+    int äänilaitteita() override { return 1; }
+    void soitaÄäni(const std::string&) override {}
+
+private:
+    uint8_t vastaukset_;
+    unsigned kysytty_ = 0;
+};
+
+Muuttujat käynnissä()
+{
+    Muuttujat m;
+    m.OhjelmanVersio = 1.5f;
+    m.TilanteenVersio = 1.5f;
+    m.Pelaaja = "Pelaaja";
+    m.Päivä = 1;
+    m.Kuukausi = 6;
+    m.Vuosi = 1980;
+    m.RatsastustunninHinta = 60;
+    m.Käyrät.LV = {"1", "2,5"};
+    m.Käyrät.Netto = {"-3"};
+    m.Tarvikkeet.Tavarat = {"Kaivo"};
+    m.Eläimet.Raja.fill("0");
+    return m;
+}
+
+const std::vector<std::string>& perusRivit()
+{
+    static const std::vector<std::string> rivit = tilanneRivit(käynnissä());
+    return rivit;
+}
+
+// Mode 1: edits to a good save, each a two-byte line number and a text up to a line feed.
+std::string muokattuTallennus(const uint8_t* data, size_t size)
+{
+    std::vector<std::string> rivit = perusRivit();
+    size_t i = 0;
+    while (i + 2 <= size) {
+        size_t rivi = (static_cast<size_t>(data[i]) << 8 | data[i + 1]) % (rivit.size() + 1);
+        i += 2;
+        std::string teksti;
+        while (i < size && data[i] != '\n')
+            teksti += static_cast<char>(data[i++]);
+        ++i;
+        if (rivi == rivit.size())
+            rivit.resize(rivit.size() / 2);
+        else
+            rivit[rivi] = teksti;
+    }
+    try {
+        return SekoitaTiedosto(rivit);
+    } catch (const AjoVirhe&) {
+        return {};
+    }
+}
+
+void varmista(bool ehto)
+{
+    if (!ehto)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 2)
+        return 0;
+    std::string sav = (data[1] & 1) ? muokattuTallennus(data + 2, size - 2)
+                                    : std::string(reinterpret_cast<const char*>(data + 2), size - 2);
+    Muuttujat m = käynnissä();
+    Random rnd;
+    FuzzUi ui(data[0]);
+    Peli p{m, rnd, ui};
+    const Muuttujat ennen = m;
+    bool ladattu = lataaTilanne(p, sav);
+    varmista(!m.Ladataan);
+    if (!ladattu) {
+        Muuttujat vertailu = m;
+        vertailu.VirheLaskuri = ennen.VirheLaskuri;
+        vertailu.VirheJatka = ennen.VirheJatka;
+        vertailu.VirhePaikka = ennen.VirhePaikka;
+        varmista(vertailu == ennen);
+        return 0;
+    }
+    varmista(m.VirheLaskuri == 0);
+    // The loaded game saves, and loads back to the same lines.
+    const std::vector<std::string> rivit = tilanneRivit(m);
+    std::string uudestaan = SekoitaTiedosto(rivit);
+    Muuttujat toinen = m;
+    varmista(lueTilanneRivit(PuraTiedosto(uudestaan), toinen, [](const AjoVirhe&) { return false; }));
+    varmista(tilanneRivit(toinen) == rivit);
+    return 0;
+}
