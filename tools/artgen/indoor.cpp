@@ -61,10 +61,11 @@ void shelves(QPainter& p, int w, int h, const Emoji& emoji, Rng& rng)
         p.setBrush(QColor(188, 140, 88));
         p.drawRect(QRectF(w * 0.48, y - h * 0.012, w * 0.52, h * 0.02));
         for (int i = 0; i < 4; ++i) {
-            double s = h * 0.14;
-            emoji.draw(p, goods[k++ % 12], QRectF(w * (0.52 + i * 0.118), y - s * 0.94, s, s), false, 0.35);
+            double s = h * 0.12;
+            emoji.draw(p, goods[k++ % 12], QRectF(w * (0.53 + i * 0.118), y - s * 0.94, s, s), false, 0.35);
         }
     }
+    p.fillRect(QRectF(w * 0.45, 0, w * 0.55, h), QColor(150, 108, 66, 60)); // keep the goods in the background
     sunBeam(p, w, h);
 }
 

@@ -43,6 +43,7 @@ const std::map<QString, Recipe>& recipes()
         {"logo", {noEmoji(logo), {0, 0, 0}}},
         {"star", {starIcon, {0, 0, 0}, true, QColor(96, 84, 60)}},
         {"weather", {weatherIcon, {0, 0, 0}, true, QColor(176, 196, 214)}},
+        {"icon", {weatherIcon, {0, 0, 0}, true, QColor(120, 110, 90)}},
         {"animal", {animalTile, {0.1, 0, 0.6}}},
         {"product", {productTile, {0.08, 0, 0.6}}},
         {"building", {buildingTile, {0.16, 1.0, 1.0}}},

@@ -153,7 +153,8 @@ private slots:
             QVERIFY2(std::filesystem::is_regular_file(file), ("missing: " + a.file).c_str());
             for (const std::string& name : a.names) {
                 const auto found = pelinPolku(shippedFolders(), name);
-                QVERIFY2(std::filesystem::equivalent(found, file), ("not found by its game name: " + name).c_str());
+                QVERIFY2(std::filesystem::exists(found) && std::filesystem::equivalent(found, file),
+                         ("not found by its game name: " + name).c_str());
             }
         }
     }
