@@ -16,8 +16,4 @@ QImage scene(const QStringList& args, int w, int h, const Emoji& emoji);
 bool outdoorScene(QPainter& p, const QString& name, int variant, int w, int h, const Emoji& emoji);
 bool indoorScene(QPainter& p, const QString& name, int variant, int w, int h, const Emoji& emoji);
 
-// Softens the picture inside the rectangle (feathered edges): less detail and contrast where the
-// game puts its controls.
-void calm(QImage& img, const QRectF& area, double strength, QColor tone);
-
 } // namespace art

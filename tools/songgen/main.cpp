@@ -6,8 +6,27 @@
 #include "inventory.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <set>
 #include <cstring>
 #include <stdexcept>
+
+namespace {
+
+void removeOtherSongs(const std::filesystem::path& out, const std::vector<vorna::assets::Asset>& songs)
+{
+    std::set<std::filesystem::path> keep, folders;
+    for (const auto& a : songs) {
+        keep.insert(vorna::assets::onDisk(out, a));
+        folders.insert(vorna::assets::onDisk(out, a).parent_path());
+    }
+    for (const auto& folder : folders)
+        for (const auto& e : std::filesystem::directory_iterator(folder))
+            if (e.path().extension() == ".mid" && !keep.count(e.path()))
+                std::filesystem::remove(e.path());
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -37,6 +56,8 @@ int main(int argc, char** argv)
             std::printf("songgen: %s, %.0f s\n", s->title.c_str(), secs);
             ++count;
         }
+        // the game plays every song it finds in the folder, so songs dropped from the list go
+        removeOtherSongs(out, vorna::assets::ofKind(vorna::assets::readInventory(inventory), vorna::assets::Kind::Song));
         std::printf("songgen: %d songs\n", count);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "songgen: %s\n", e.what());
