@@ -1,4 +1,4 @@
-// The Vorna logo: an emblem (a red barn under a birch in a golden ring) and the wordmark.
+// The Vorna logo: an emblem (a red barn under a birch in a golden ring) and the name.
 #include "scenery.h"
 #include "ui_parts.h"
 
@@ -81,10 +81,15 @@ QImage logo(const QStringList& args, int w, int h)
     QImage img = canvas(w, h, Qt::white);
     QPainter p(&img);
     antialias(p);
+    // The intro lays the full logo over the emblem at the same centre, so both share one layout:
+    // the emblem alone first, then the emblem with the name beneath it.
+    const QPointF centre(w / 2.0, h * 0.4);
+    const double r = h * 0.36;
     if (kind == "emblem") {
-        emblem(p, QPointF(w / 2.0, h / 2.0), h * 0.46);
-    } else if (kind == "wordmark") {
-        wordmark(p, QRectF(0, h * 0.04, w, h * 0.92), pal::barnRed, QColor(90, 70, 50), true);
+        emblem(p, centre, r);
+    } else if (kind == "full") {
+        emblem(p, centre, r);
+        wordmark(p, QRectF(0, h * 0.77, w, h * 0.22), pal::barnRed, QColor(90, 70, 50), true);
     } else if (kind == "badge") {
         QLinearGradient g(QPointF(0, 0), QPointF(0, h));
         g.setColorAt(0, QColor(120, 82, 48));
