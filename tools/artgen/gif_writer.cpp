@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -15,15 +16,21 @@ namespace {
 
 using Rgb = std::array<uint8_t, 3>;
 
+struct Entry {
+    Rgb colour;
+    uint32_t count;
+};
+
 struct Box {
-    std::vector<Rgb> px;
+    std::vector<Entry> entries; // distinct colours with their pixel counts
     int widestChannel(int* range) const
     {
         int best = 0;
         *range = -1;
         for (int c = 0; c < 3; ++c) {
-            auto [lo, hi] = std::minmax_element(px.begin(), px.end(), [c](const Rgb& a, const Rgb& b) { return a[c] < b[c]; });
-            int r = (*hi)[c] - (*lo)[c];
+            auto [lo, hi] = std::minmax_element(entries.begin(), entries.end(),
+                                                [c](const Entry& a, const Entry& b) { return a.colour[c] < b.colour[c]; });
+            int r = hi->colour[c] - lo->colour[c];
             if (r > *range) {
                 *range = r;
                 best = c;
@@ -33,31 +40,38 @@ struct Box {
     }
     Rgb mean() const
     {
-        uint64_t s[3] = {0, 0, 0};
-        for (const Rgb& p : px)
+        uint64_t s[3] = {0, 0, 0}, n = 0;
+        for (const Entry& e : entries) {
             for (int c = 0; c < 3; ++c)
-                s[c] += p[c];
+                s[c] += uint64_t(e.colour[c]) * e.count;
+            n += e.count;
+        }
         Rgb m;
         for (int c = 0; c < 3; ++c)
-            m[c] = static_cast<uint8_t>((s[c] + px.size() / 2) / px.size());
+            m[c] = static_cast<uint8_t>((s[c] + n / 2) / n);
         return m;
     }
 };
 
-// Median cut over the distinct colours, each weighted once per pixel.
+// Median cut over the distinct colours weighted by their pixel counts; exact when the picture
+// has no more colours than the palette holds.
 std::vector<Rgb> palette(const std::vector<Rgb>& pixels, size_t maxColours)
 {
-    std::vector<Box> boxes(1);
-    boxes[0].px = pixels;
-    if (pixels.empty())
+    std::map<Rgb, uint32_t> histogram;
+    for (const Rgb& p : pixels)
+        ++histogram[p];
+    if (histogram.empty())
         return {Rgb{0, 0, 0}};
+    std::vector<Box> boxes(1);
+    for (const auto& [colour, count] : histogram)
+        boxes[0].entries.push_back({colour, count});
     while (boxes.size() < maxColours) {
         int bestRange = 0;
         size_t pick = boxes.size();
         for (size_t i = 0; i < boxes.size(); ++i) {
             int range;
             boxes[i].widestChannel(&range);
-            if (boxes[i].px.size() > 1 && range > bestRange) {
+            if (boxes[i].entries.size() > 1 && range > bestRange) {
                 bestRange = range;
                 pick = i;
             }
@@ -65,16 +79,20 @@ std::vector<Rgb> palette(const std::vector<Rgb>& pixels, size_t maxColours)
         if (pick == boxes.size())
             break;
         int range;
-        int c = boxes[pick].widestChannel(&range);
-        auto& v = boxes[pick].px;
-        std::sort(v.begin(), v.end(), [c](const Rgb& a, const Rgb& b) { return a[c] < b[c] || (a[c] == b[c] && a < b); });
-        size_t mid = v.size() / 2;
-        while (mid > 1 && v[mid - 1][c] == v[mid][c])
-            --mid;
-        if (mid == 0 || mid >= v.size())
-            mid = v.size() / 2;
+        const int c = boxes[pick].widestChannel(&range);
+        auto& v = boxes[pick].entries;
+        std::sort(v.begin(), v.end(), [c](const Entry& a, const Entry& b) { return a.colour[c] < b.colour[c] || (a.colour[c] == b.colour[c] && a.colour < b.colour); });
+        uint64_t total = 0, acc = 0;
+        for (const Entry& e : v)
+            total += e.count;
+        size_t mid = 1;
+        for (; mid < v.size() - 1; ++mid) {
+            acc += v[mid - 1].count;
+            if (acc * 2 >= total)
+                break;
+        }
         Box upper;
-        upper.px.assign(v.begin() + static_cast<long>(mid), v.end());
+        upper.entries.assign(v.begin() + static_cast<long>(mid), v.end());
         v.resize(mid);
         boxes.push_back(std::move(upper));
     }
