@@ -158,12 +158,27 @@ private:
                 b_.note(Lead, t(at + n.start), static_cast<int>(t(n.length) * legato), pitch, 88 + dyn + (downbeat ? 10 : 0));
                 if (r.harmony >= 0)
                     b_.note(Second, t(at + n.start), static_cast<int>(t(n.length) * 0.94),
-                            thirdBelow(pitch, s_.tonic + r.transpose, s_.minor) - (r.octave > 0 ? 12 : 0), 66 + dyn);
+                            second(pitch, chordAt(p, n.start), r.transpose) - (r.octave > 0 ? 12 : 0), 66 + dyn);
             }
             accompany(p, at, r, dyn);
             at += p.bars * perBar_;
         }
         return at;
+    }
+
+    // The second voice: a chord tone a third or fourth below a chord tone of the melody, else the
+    // scale's third below.
+    int second(int pitch, const Chord& c, int transpose) const
+    {
+        auto inChord = [&](int q) {
+            const int rel = ((q - c.root - transpose) % 12 + 12) % 12;
+            return std::find(c.steps.begin(), c.steps.end(), rel) != c.steps.end();
+        };
+        if (inChord(pitch))
+            for (int down : {3, 4, 5})
+                if (inChord(pitch - down))
+                    return pitch - down;
+        return thirdBelow(pitch, s_.tonic + transpose, s_.minor);
     }
 
     void accompany(const Part& p, int at, const Round& r, int dyn)

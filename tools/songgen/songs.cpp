@@ -61,8 +61,8 @@ Song heinajenkka()
         "F | F | C7 | C7 | F | Gm | C7 | F", 16));
     s.parts.push_back(parsePart(
         "D5:4 F5:4 F5:3 E5:1 D5:2 C5:2 | Bb4:4 D5:4 F5:8 | C5:4 E5:4 G5:3 F5:1 E5:2 D5:2 | C5:4 E5:4 G5:8 | "
-        "A5:4 F5:4 C5:3 D5:1 C5:2 A4:2 | Bb4:4 D5:4 G5:8 | F5:3 E5:1 D5:2 E5:2 F5:4 C5:4 | F5:8 r:8 |",
-        "Bb | Bb | C | C7 | F | Gm | C7 | F", 16));
+        "A5:4 F5:4 C5:3 D5:1 C5:2 A4:2 | Bb4:4 D5:4 G5:8 | D5:3 E5:1 F5:2 D5:2 C5:4 E5:4 | F5:8 r:8 |",
+        "Bb | Bb | C | C7 | F | Gm | Bb,C7 | F", 16));
     s.rounds = {{Accordion}, {Fiddle, Accordion, true}};
     return s;
 }
