@@ -1,18 +1,28 @@
 // Vorna: starts the game.
 #include "platform/folders.h"
+#include "platform/fonts.h"
+#include "platform/single_instance.h"
+#include "ui/shell/game_style.h"
+#include "ui/shell/pohja.h"
+#include "ui/shell/sovellus.h"
+#include "ui/start/alku.h"
 
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Vorna");
-    vorna::platform::pelinKansiot();
+    vorna::Kansiot kansiot = vorna::platform::pelinKansiot();
 
-    QWidget ikkuna;
-    ikkuna.setWindowTitle("Vorna");
-    ikkuna.setFixedSize(800, 600);
-    ikkuna.show();
+    vorna::platform::YksiKopio kopio(kansiot);
+    if (!kopio.ainoa())
+        return 0; // the game is already running
+
+    vorna::platform::asennaFontit();
+    vorna::asennaPeliTyyli();
+    vorna::Sovellus sovellus(kansiot);
+    sovellus.pohja().lisääLopetusToimi([&kopio] { kopio.vapauta(); });
+    vorna::näytäAlku(sovellus);
     return app.exec();
 }

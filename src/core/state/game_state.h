@@ -105,6 +105,7 @@ struct Muuttujat {
     std::string ViestiTeksti;
     uint8_t ViestiTyyppi = 0;
     bool Autotallennus = false;
+    bool OmaKursori = false; // the start window's own-cursor setting (not saved)
 
     // Error report, window bookkeeping and loading
     int32_t VirheLaskuri = 0;

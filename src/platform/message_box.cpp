@@ -1,0 +1,41 @@
+// The platform's own message boxes.
+#include "platform/message_box.h"
+
+#include <QPushButton>
+#include <QMessageBox>
+
+namespace vorna::platform {
+
+namespace {
+LaatikkoKorvaaja& korvaaja()
+{
+    static LaatikkoKorvaaja k;
+    return k;
+}
+} // namespace
+
+void korvaaLaatikot(LaatikkoKorvaaja k) { korvaaja() = std::move(k); }
+
+void ilmoitusLaatikko(QWidget* omistaja, const QString& teksti)
+{
+    if (korvaaja().ilmoitus) {
+        korvaaja().ilmoitus(teksti);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, "Vorna", teksti, QMessageBox::Ok, omistaja);
+    box.exec();
+}
+
+bool kysymysLaatikko(QWidget* omistaja, const QString& teksti, const QString& otsikko)
+{
+    if (korvaaja().kysymys)
+        return korvaaja().kysymys(teksti);
+    QMessageBox box(QMessageBox::Critical, otsikko.isEmpty() ? QString("Vorna") : otsikko, teksti,
+                    QMessageBox::NoButton, omistaja);
+    QAbstractButton* kyllä = box.addButton("Kyllä", QMessageBox::YesRole);
+    box.addButton("Ei", QMessageBox::NoRole);
+    box.exec();
+    return box.clickedButton() == kyllä;
+}
+
+} // namespace vorna::platform

@@ -1,0 +1,25 @@
+// The platform's own message boxes, titled "Vorna". Tests may put a recorder in their place.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace vorna::platform {
+
+// The plain box with one OK button.
+void ilmoitusLaatikko(QWidget* omistaja, const QString& teksti);
+
+// The Yes/No box with the stop icon; true for Yes.
+bool kysymysLaatikko(QWidget* omistaja, const QString& teksti, const QString& otsikko);
+
+// Tests: every box goes to these instead of the screen (empty functions put the boxes back).
+struct LaatikkoKorvaaja {
+    std::function<void(const QString&)> ilmoitus;
+    std::function<bool(const QString&)> kysymys;
+};
+void korvaaLaatikot(LaatikkoKorvaaja korvaaja);
+
+} // namespace vorna::platform

@@ -1,0 +1,77 @@
+// A window of the game: a panel of the one game window (`Pohja`), 800 x 600 like the screen it
+// was drawn for, or an overlay above the panels (the message window, the event popup, the cash
+// sign).
+//
+// How a window is built:
+//   class Pankki : public Lomake {
+//   public:
+//       static constexpr const char* Nimi = "Pankki";      // the name the game knows it by
+//       explicit Pankki(Sovellus& s) : Lomake(s, Nimi) { ...controls... }
+//       void lataa() override;       // its load set-up, run once on its first touch
+//       void aktivoitu() override;   // runs each time it becomes the active window
+//   };
+// and one line in window_list.cpp. Controls carry the game's names as objectName ("Command1",
+// "lainaz"); a member of a control array is named with its index: "VTaso(0)", "TP_Kuva(3)".
+// Place controls in twips with `twipit(vasen, ylä, leveys, korkeus)` (15 twips a pixel).
+#pragma once
+
+#include "core/state/ui.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace vorna {
+
+class Sovellus;
+
+// Where a window lives in the game window.
+enum class Kerros {
+    Paneeli,  // a full window: one panel is shown at a time
+    Peite,    // an overlay over the panels; closing it re-activates the panel under it
+    Kyltti,   // an overlay that stays up beside the play (the cash sign): no re-activation
+};
+
+class Lomake : public QWidget {
+public:
+    Lomake(Sovellus& sovellus, const QString& nimi, Kerros kerros = Kerros::Paneeli);
+    ~Lomake() override;
+
+    QString nimi() const { return objectName(); }
+    Kerros kerros() const { return kerros_; }
+    // The caption (a panel has no title bar; windows that show their caption read it here).
+    QString otsikko() const { return windowTitle(); }
+    void asetaOtsikko(const QString& otsikko) { setWindowTitle(otsikko); }
+
+    Sovellus& sovellus() const { return sovellus_; }
+    Peli& peli() const;
+    Muuttujat& m() const;
+
+    // A panel: becomes the one shown panel (the others are hidden) and runs its activation.
+    // An overlay: shown above the panels, its activation runs.
+    void näytä();
+    // Hidden. An overlay of kind Peite re-activates the shown panel.
+    void piilota();
+
+    // The window's picture, drawn at its natural size from the top left; an empty one clears it.
+    void asetaTaustakuva(const QPixmap& kuva);
+    const QPixmap& taustakuva() const { return taustakuva_; }
+    void asetaTaustaväri(const QColor& väri);
+
+    // The load set-up: the window registry runs it once, right after creating the window.
+    virtual void lataa() {}
+    // Activation: when the window becomes current, and (a panel) when an overlay over it closes.
+    virtual void aktivoitu() {}
+
+    // A rectangle in twips as pixels.
+    static QRect twipit(int vasen, int ylä, int leveys, int korkeus);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    Sovellus& sovellus_;
+    Kerros kerros_;
+    QPixmap taustakuva_;
+};
+
+} // namespace vorna

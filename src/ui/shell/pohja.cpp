@@ -1,0 +1,205 @@
+// `Pohja`, the one game window.
+#include "ui/shell/pohja.h"
+
+#include "ui/shell/lomake.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QGraphicsProxyWidget>
+#include <QLabel>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace vorna {
+
+Pohja::Pohja()
+{
+    setObjectName("Pohja");
+    setWindowTitle("Vorna");
+    näkymä_ = new QGraphicsScene(this);
+    pinta_ = new QWidget;
+    pinta_->setObjectName("pinta");
+    pinta_->setFixedSize(Leveys, Korkeus);
+    pinta_->setAutoFillBackground(true);
+    logo_ = new QLabel(pinta_);
+    logo_->setObjectName("Logo");
+    tekniikka_ = new QLabel(pinta_);
+    tekniikka_->setObjectName("tekniikka");
+    for (QLabel* l : {logo_, tekniikka_}) {
+        l->setAttribute(Qt::WA_TranslucentBackground);
+        l->hide();
+    }
+    sijainen_ = näkymä_->addWidget(pinta_);
+    näkymä_->setSceneRect(0, 0, Leveys, Korkeus);
+    setScene(näkymä_);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setAlignment(Qt::AlignCenter);
+    setRenderHints(QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    setFixedSize(Leveys, Korkeus);
+    asetaTaustaväri(Qt::black);
+}
+
+Pohja::~Pohja()
+{
+    for (Odotus& o : odotukset_)
+        o.silmukka->quit();
+    std::vector<Lomake*> kaikki = paneelit_;
+    kaikki.insert(kaikki.end(), peitteet_.begin(), peitteet_.end());
+    for (Lomake* l : kaikki)
+        delete l;
+    delete näkymä_;
+}
+
+void Pohja::lisää(Lomake* lomake)
+{
+    lomake->setParent(pinta_);
+    lomake->hide();
+    if (lomake->kerros() == Kerros::Paneeli) {
+        paneelit_.push_back(lomake);
+        lomake->raise();
+    } else {
+        peitteet_.push_back(lomake);
+        lomake->installEventFilter(this);
+    }
+    nostaPeitteet();
+}
+
+void Pohja::poista(Lomake* lomake)
+{
+    std::erase(paneelit_, lomake);
+    std::erase(peitteet_, lomake);
+}
+
+void Pohja::näytä(Lomake* lomake)
+{
+    if (lomake->kerros() != Kerros::Paneeli) {
+        lomake->show();
+        lomake->raise();
+        lomake->aktivoitu();
+        return;
+    }
+    for (Lomake* muu : paneelit_)
+        if (muu != lomake)
+            muu->hide();
+    lomake->show();
+    lomake->raise();
+    nostaPeitteet();
+    nykyinen_ = lomake;
+    lomake->aktivoitu();
+}
+
+void Pohja::piilota(Lomake* lomake)
+{
+    lomake->hide(); // an overlay's re-activation runs from its hide event
+    if (lomake == nykyinen_)
+        nykyinen_ = nullptr;
+}
+
+void Pohja::aktivoiNykyinen()
+{
+    if (nykyinen_ && nykyinen_->isVisible())
+        nykyinen_->aktivoitu();
+}
+
+bool Pohja::eventFilter(QObject* kohde, QEvent* e)
+{
+    if (e->type() == QEvent::Hide) {
+        auto* peite = qobject_cast<QWidget*>(kohde);
+        auto it = std::find(peitteet_.begin(), peitteet_.end(), peite);
+        if (it != peitteet_.end() && (*it)->kerros() == Kerros::Peite && (*it)->isHidden())
+            aktivoiNykyinen();
+    }
+    return QGraphicsView::eventFilter(kohde, e);
+}
+
+void Pohja::nostaPeitteet()
+{
+    for (Lomake* p : peitteet_)
+        p->raise();
+}
+
+void Pohja::asetaTaustaväri(const QColor& väri)
+{
+    väri_ = väri;
+    QPalette p = pinta_->palette();
+    p.setColor(QPalette::Window, väri);
+    pinta_->setPalette(p);
+    setBackgroundBrush(väri);
+}
+
+void Pohja::odotaKunnes(const std::function<bool()>& ehto)
+{
+    if (ehto())
+        return;
+    QEventLoop silmukka;
+    QTimer kello;
+    QObject::connect(&kello, &QTimer::timeout, &silmukka, [&] {
+        if (ehto())
+            silmukka.quit();
+    });
+    kello.start(15);
+    odotukset_.push_back({&silmukka, &ehto});
+    silmukka.exec();
+    std::erase_if(odotukset_, [&](const Odotus& o) { return o.silmukka == &silmukka; });
+}
+
+void Pohja::herätä()
+{
+    for (Odotus& o : odotukset_)
+        if ((*o.ehto)())
+            o.silmukka->quit();
+}
+
+void Pohja::kokoNäyttö(bool päällä)
+{
+    kokoNäyttö_ = päällä;
+    if (päällä) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        showFullScreen();
+    } else {
+        showNormal();
+        setFixedSize(Leveys, Korkeus);
+    }
+    sovita();
+}
+
+void Pohja::resizeEvent(QResizeEvent* e)
+{
+    QGraphicsView::resizeEvent(e);
+    sovita();
+}
+
+void Pohja::sovita()
+{
+    qreal s = std::min(width() / qreal(Leveys), height() / qreal(Korkeus));
+    if (s <= 0)
+        return;
+    setTransform(QTransform::fromScale(s, s));
+    centerOn(sijainen_);
+}
+
+void Pohja::lisääLopetusToimi(std::function<void()> toimi) { lopetusToimet_.push_back(std::move(toimi)); }
+
+void Pohja::lopetaOhjelma()
+{
+    if (lopettaja_) {
+        lopettaja_();
+        return;
+    }
+    for (auto it = lopetusToimet_.rbegin(); it != lopetusToimet_.rend(); ++it)
+        (*it)();
+    if (kokoNäyttö_)
+        kokoNäyttö(false);
+    hide();
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+} // namespace vorna

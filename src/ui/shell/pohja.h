@@ -1,0 +1,97 @@
+// `Pohja`, the one game window: a black background that covers the screen, holding the 800 x 600
+// surface on which every window of the game lives. Windows (`Lomake`) are panels of the surface,
+// one shown at a time; overlays (message window, popup, cash sign) sit above the panels.
+//
+// Without the display switch the game window is 800 x 600; with it the window goes full screen and
+// the surface is scaled to fit. The screen's real display mode is never changed.
+#pragma once
+
+#include "ui/shell/lomake.h"
+
+#include <QColor>
+#include <QGraphicsView>
+#include <QPointer>
+
+#include <functional>
+#include <vector>
+
+class QEventLoop;
+class QGraphicsProxyWidget;
+class QLabel;
+
+namespace vorna {
+
+class Lomake;
+
+class Pohja : public QGraphicsView {
+public:
+    static constexpr int Leveys = 800;
+    static constexpr int Korkeus = 600;
+
+    Pohja();
+    ~Pohja() override;
+
+    // The surface: the parent of every window. Its background is the background colour.
+    QWidget* pinta() const { return pinta_; }
+
+    // Windows (called by Lomake itself).
+    void lisää(Lomake* lomake);
+    void poista(Lomake* lomake);
+    void näytä(Lomake* lomake);
+    void piilota(Lomake* lomake);
+    // The panel shown now (none during the intro).
+    Lomake* nykyinen() const { return nykyinen_; }
+    // Runs the shown panel's activation (an overlay over it closed).
+    void aktivoiNykyinen();
+
+    // The background colour (the intro fades it); the whole screen takes it.
+    void asetaTaustaväri(const QColor& väri);
+    QColor taustaväri() const { return väri_; }
+    // The intro's two pictures, centred on the background; an empty picture clears one.
+    QLabel* logo() const { return logo_; }
+    QLabel* tekniikka() const { return tekniikka_; }
+
+    // Waiting for the player: runs the event loop until `ehto` holds (looked at on every herätä()
+    // and every 15 ms). The program's end leaves every wait.
+    void odotaKunnes(const std::function<bool()>& ehto);
+    // Makes every wait look at its condition now.
+    void herätä();
+
+    // Full screen with the surface scaled (true), or the 800 x 600 window (false).
+    void kokoNäyttö(bool päällä);
+    bool onKokoNäyttö() const { return kokoNäyttö_; }
+
+    // Ends the program at once: the cleanups run (last added first), the window comes back to
+    // normal, and the process ends. Tests put a recorder in place of the ending.
+    void lopetaOhjelma();
+    void lisääLopetusToimi(std::function<void()> toimi);
+    void asetaLopettaja(std::function<void()> lopettaja) { lopettaja_ = std::move(lopettaja); }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* kohde, QEvent* e) override;
+
+private:
+    void sovita();
+    void nostaPeitteet();
+
+    QGraphicsScene* näkymä_ = nullptr;
+    QWidget* pinta_ = nullptr;
+    QGraphicsProxyWidget* sijainen_ = nullptr;
+    QLabel* logo_ = nullptr;
+    QLabel* tekniikka_ = nullptr;
+    QColor väri_ = Qt::black;
+    std::vector<Lomake*> paneelit_;
+    std::vector<Lomake*> peitteet_;
+    QPointer<Lomake> nykyinen_;
+    struct Odotus {
+        QEventLoop* silmukka;
+        const std::function<bool()>* ehto;
+    };
+    std::vector<Odotus> odotukset_;
+    bool kokoNäyttö_ = false;
+    std::vector<std::function<void()>> lopetusToimet_;
+    std::function<void()> lopettaja_;
+};
+
+} // namespace vorna

@@ -1,0 +1,22 @@
+// The running game.
+#include "ui/shell/sovellus.h"
+
+#include "ui/shell/pohja.h"
+#include "ui/shell/qt_ui.h"
+
+namespace vorna {
+
+Sovellus::Sovellus(Kansiot kansiot, std::unique_ptr<Ui> ui)
+    : kansiot_(std::move(kansiot)),
+      ui_(ui ? std::move(ui) : std::make_unique<QtUi>(*this)),
+      peli_{m, rnd, *ui_},
+      kuvat_(kansiot_),
+      pohja_(new Pohja),
+      ikkunat_(*this)
+{
+    rekisteröiIkkunat(ikkunat_);
+}
+
+Sovellus::~Sovellus() { delete pohja_; }
+
+} // namespace vorna

@@ -1,0 +1,47 @@
+// The running game: the record, the generator, the player interface, the folders, the game
+// window with its pictures and the window registry. Every window holds it.
+#pragma once
+
+#include "core/state/paths.h"
+#include "core/state/random.h"
+#include "core/state/ui.h"
+#include "platform/pictures.h"
+#include "ui/shell/ikkunat.h"
+
+#include <memory>
+
+namespace vorna {
+
+class Pohja;
+
+class Sovellus {
+public:
+    // Without `ui` the windows' own player interface (QtUi) is used.
+    explicit Sovellus(Kansiot kansiot, std::unique_ptr<Ui> ui = {});
+    ~Sovellus();
+    Sovellus(const Sovellus&) = delete;
+    Sovellus& operator=(const Sovellus&) = delete;
+
+    Muuttujat m;
+    Random rnd;
+
+    Ui& ui() { return *ui_; }
+    Peli& peli() { return peli_; }
+    const Kansiot& kansiot() const { return kansiot_; }
+    Pohja& pohja() { return *pohja_; }
+    Ikkunat& ikkunat() { return ikkunat_; }
+    platform::Kuvasto& kuvat() { return kuvat_; }
+
+    // Tests: the intro runs without its pauses and fades.
+    bool pikaIntro = false;
+
+private:
+    Kansiot kansiot_;
+    std::unique_ptr<Ui> ui_;
+    Peli peli_;
+    platform::Kuvasto kuvat_;
+    Pohja* pohja_; // deleted first; its windows reach it while they go
+    Ikkunat ikkunat_;
+};
+
+} // namespace vorna

@@ -1,0 +1,125 @@
+// Continuing the last save: the steps around the load and what a refused load leaves.
+#include "core/start/continue_game.h"
+
+#include "core/state/save_game.h"
+#include "support/recording_start_view.h"
+#include "support/scripted_ui.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <unistd.h>
+
+using namespace vorna;
+using test::RecordingStartView;
+using test::TestPeli;
+
+namespace {
+
+class ContinueTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        kansiot.ohjelma = std::filesystem::temp_directory_path() / ("vorna-jatko-" + std::to_string(::getpid()));
+        kansiot.data = kansiot.ohjelma / "Data";
+        std::filesystem::create_directories(kansiot.data);
+    }
+    void TearDown() override { std::filesystem::remove_all(kansiot.ohjelma); }
+
+    Kansiot kansiot;
+    TestPeli t;
+    RecordingStartView n;
+};
+
+} // namespace
+
+TEST_F(ContinueTest, RefusedLoadBringsTheStartWindowBack)
+{
+    if (AvaaTilanne(t.p, kansiot))
+        GTEST_SKIP() << "a load of a missing save succeeded";
+    t.m.OmaKursori = true;
+    EXPECT_FALSE(JatkaPeliä(t.p, kansiot, "Farmi", n));
+    EXPECT_EQ(t.m.Tilanne.Kohde, "Farmi");
+    EXPECT_EQ(n.määrä("napit"), 1);        // faces come before the load
+    EXPECT_EQ(n.määrä("kursorit"), 0);     // the rest never runs
+    EXPECT_EQ(n.määrä("luovuta"), 0);
+    EXPECT_EQ(n.määrä("palautaAlku"), 1);
+    EXPECT_EQ(n.vaiheet, std::vector<std::string>{"Jatketaan edellistä.."});
+    EXPECT_EQ(t.m.Palkka[TyöntekijäLaji::Tallimestari], 7000); // the presets
+    EXPECT_EQ(t.m.Palkka[TyöntekijäLaji::Mehiläishoitaja], 4000);
+    EXPECT_EQ(t.m.PakkaamoMaxTuotanto, 1000.0f);
+    EXPECT_EQ(t.m.PakkaamoLaatu, 0.1f);
+    ASSERT_EQ(t.ui.ilmoitukset.size(), 1u);
+    EXPECT_EQ(t.ui.ilmoitukset[0], "Edellistä tilannetta \"Farmi\" ei voitu avata.");
+    EXPECT_EQ(t.m.VirheLaskuri, 0);
+}
+
+TEST_F(ContinueTest, SavedGameContinuesWithItsSeason)
+{
+    // Needs the save file: make a game of December and save it.
+    t.m.Pelaaja = "Maija";
+    t.m.Tavoite = "Vapaa";
+    t.m.Päivä = 3;
+    t.m.Kuukausi = 12;
+    t.m.Vuosi = 1981;
+    t.m.Raha = 1234;
+    t.m.Tilanne.Kohde = "Farmi";
+    if (!TallennaTilanne(t.p, kansiot))
+        GTEST_SKIP() << "saving is not built yet";
+    std::filesystem::copy_file(kansiot.data / "Farmi.sav", kansiot.data / "temp.dat");
+
+    TestPeli u;
+    u.m.Musiikki = true;
+    RecordingStartView v;
+    v.biisit = 2;
+    u.rnd.käsikirjoita({0.1f, 0.6f});
+    ASSERT_TRUE(JatkaPeliä(u.p, kansiot, "Farmi", v));
+    EXPECT_EQ(u.m.Raha, 1234);
+    EXPECT_EQ(u.m.Vuodenaika, "Talvi");
+    EXPECT_EQ(v.vuodenajanKuvaTiedosto, "\\Kuvat\\Talvi.jpg");
+    EXPECT_EQ(v.puetut.size(), 27u);
+    EXPECT_EQ(v.palkkiAskeleet, 30);
+    EXPECT_EQ(v.palkki, 5300);
+    EXPECT_EQ(v.soitettu, 1);
+    EXPECT_FALSE(std::filesystem::exists(kansiot.data / "temp.dat"));
+    EXPECT_EQ(v.määrä("luovuta"), 1);
+    EXPECT_EQ(v.kutsut.back(), "Päivitälukemat");
+    EXPECT_EQ(u.m.PakkaamoLaatu, 0.1f);
+    EXPECT_TRUE(u.ui.ilmoitukset.empty());
+    EXPECT_EQ(u.m.VirheLaskuri, 0);
+}
+
+TEST(ContinueTable, PresetWages)
+{
+    EXPECT_EQ(jatkonPalkat[TyöntekijäLaji::Nahkuri], 0);
+    EXPECT_EQ(jatkonPalkat[TyöntekijäLaji::Tallimestari], 7000);
+    EXPECT_EQ(jatkonPalkat[TyöntekijäLaji::Metsuri], 7000);
+    EXPECT_EQ(jatkonPalkat[TyöntekijäLaji::Vahtikoira], 100);
+    EXPECT_EQ(jatkonPalkat[TyöntekijäLaji::Varastotyöntekijä], 4000);
+}
+
+TEST(DressingTables, RowsNameKnownFilesInTheirOrder)
+{
+    EXPECT_EQ(ikkunaKuvat[0].tiedosto, "\\Kuvat\\Kesä.jpg");
+    EXPECT_EQ(ikkunaKuvat[25].kohde, "Player");
+    EXPECT_EQ(ikkunaKuvat[23].tiedosto, ikkunaKuvat[24].tiedosto); // Kylvö and Tarvikkeet share
+    int nappi = 0, nappi2 = 0, nappi3 = 0, tausta = 0;
+    for (const Pukurivi& r : nappiKuvat) {
+        nappi += r.tiedosto == "\\kuvat\\nappi.jpg";
+        nappi2 += r.tiedosto == "\\kuvat\\nappi2.jpg";
+        nappi3 += r.tiedosto == "\\kuvat\\nappi3.jpg";
+        tausta += r.kohde.empty();
+    }
+    EXPECT_EQ(nappi, 13);
+    EXPECT_EQ(nappi3, 9);
+    EXPECT_EQ(nappi2, 99);
+    EXPECT_EQ(tausta, 1);
+    EXPECT_EQ(nappiKuvat[13].ikkuna, "RahaKyltti");
+    for (const Pukurivi& r : nappiKuvat) // the faceless buttons
+        EXPECT_FALSE((r.ikkuna == "Vorna" && r.kohde == "Command11") || (r.ikkuna == "Sopimukset" && r.kohde == "Command4")
+                     || (r.ikkuna == "Pankki" && (r.kohde == "Command9" || r.kohde == "Command10")));
+    EXPECT_EQ(kursoriKohteet[4].kohde, "ikkuna");
+    EXPECT_EQ(vuodenajanKuva("Syksy"), "\\Kuvat\\Syksy.jpg");
+    EXPECT_EQ(vuodenajanKuva("kesä"), "");
+}

@@ -1,0 +1,246 @@
+// A new game's start values, the market jitter and the order of the set-up.
+#include "core/start/new_game.h"
+
+#include "core/state/numerics.h"
+#include "core/state/tables.h"
+#include "support/recording_start_view.h"
+#include "support/scripted_ui.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace vorna;
+using test::RecordingStartView;
+using test::TestPeli;
+
+namespace {
+
+struct Aloitus {
+    TestPeli t;
+    RecordingStartView n;
+    bool aloita(const UudenPelinValinnat& v)
+    {
+        return HyväksyUusiPeli(t.p, v) && UusiPeli(t.p, v, n);
+    }
+};
+
+UudenPelinValinnat valinnat(std::string vaikeus, int tavoite)
+{
+    UudenPelinValinnat v;
+    v.nimi = "Maija";
+    v.vaikeus = std::move(vaikeus);
+    v.tavoite = tavoitteenListaTeksti[tavoite];
+    return v;
+}
+
+} // namespace
+
+TEST(NewGame, StartValuesByDifficultyAndGoal)
+{
+    struct Rivi {
+        const char* vaikeus;
+        uint8_t d;
+        float raha, navetta, siilo, varasto, rehu;
+    };
+    const Rivi rivit[] = {
+        {"Helppo", 0, 15000, 7, 150, 150, 50},
+        {"Normaali", 1, 10000, 6, 100, 100, 40},
+        {"Vaikea", 2, 8000, 5, 50, 50, 30},
+    };
+    for (const Rivi& r : rivit)
+        for (int g = 0; g < Pelimoodi::Lukumäärä; ++g) {
+            SCOPED_TRACE(std::string(r.vaikeus) + " / " + std::string(tavoitteenTeksti[g]));
+            Aloitus a;
+            a.t.m.OmaKursori = true;
+            ASSERT_TRUE(a.aloita(valinnat(r.vaikeus, g)));
+            const Muuttujat& m = a.t.m;
+            EXPECT_EQ(m.Pelaaja, "Maija");
+            EXPECT_EQ(m.Tavoite, tavoitteenTeksti[g]);
+            EXPECT_EQ(m.Vaikeustaso, r.d);
+            EXPECT_EQ(m.Raha, r.raha);
+            EXPECT_EQ(m.NavetanKoko, r.navetta);
+            EXPECT_EQ(m.SiilonKoko, r.siilo);
+            EXPECT_EQ(m.VarastonKoko, r.varasto);
+            EXPECT_EQ(m.Varasto[TuoteLaji::Rehu], r.rehu);
+            EXPECT_EQ(m.Päivä, 1);
+            EXPECT_EQ(m.Kuukausi, 6);
+            EXPECT_EQ(m.Vuosi, 1980);
+            EXPECT_EQ(m.Vuodenaika, "Kesä");
+            EXPECT_EQ(m.Lämpötila, 20);
+            EXPECT_EQ(m.MetsääJäljellä, 100);
+            EXPECT_EQ(m.Tähdet, 0);
+            EXPECT_TRUE(m.TähtiJärjestelmä);
+            EXPECT_EQ(m.RatsastustunninHinta, 60);
+            EXPECT_EQ(m.PakkaamoLaatu, 1.0f);
+            EXPECT_EQ(m.VirheLaskuri, 0);
+            EXPECT_EQ(m.Käyrät.Rahatila, std::vector<std::string>{toText(r.raha)});
+            // Prices follow the difficulty just set.
+            EXPECT_EQ(m.PerusHinta[TuoteLaji::Turkki], 1500 - 10 * r.d);
+            EXPECT_EQ(m.Palkka[TyöntekijäLaji::Tallimestari], 6000);
+            EXPECT_EQ(m.Palkka[TyöntekijäLaji::Mehiläishoitaja], 3000);
+            EXPECT_EQ(m.Palkka[TyöntekijäLaji::Vahtikoira], 100);
+            EXPECT_EQ(m.Palkka[TyöntekijäLaji::Nahkuri], 0); // the workers window sets it
+            EXPECT_EQ(m.Lihamäärät[LihaLaji::Lehmä], 90);
+            EXPECT_EQ(m.Pelto, 0);
+            EXPECT_FALSE(m.Ohjeet);
+        }
+}
+
+TEST(NewGame, WagesAreTheNormalWagesOfEachTrade)
+{
+    Aloitus a;
+    ASSERT_TRUE(a.aloita(valinnat("Normaali", 0)));
+    for (int k = 1; k < TyöntekijäLaji::Lukumäärä; ++k)
+        EXPECT_EQ(a.t.m.Palkka[k], a.t.m.NormaaliPalkka[normaaliPalkkaLajiksi[k]]) << työntekijänNimi[k];
+    std::vector<int> järjestys(palkkaJärjestys.begin(), palkkaJärjestys.end());
+    std::sort(järjestys.begin(), järjestys.end());
+    for (int k = 1; k < TyöntekijäLaji::Lukumäärä; ++k)
+        EXPECT_EQ(järjestys[k - 1], k);
+}
+
+TEST(NewGame, EmptyNameIsRefusedAndNothingChanges)
+{
+    Aloitus a;
+    a.t.m.Äänitehosteet = true;
+    UudenPelinValinnat v = valinnat("Vaikea", 1);
+    v.nimi = "";
+    EXPECT_FALSE(HyväksyUusiPeli(a.t.p, v));
+    EXPECT_EQ(a.t.ui.äänet, std::vector<std::string>{"virhe"});
+    EXPECT_EQ(a.t.ui.viestit, std::vector<std::string>{"Et voi aloittaa uutta tilannetta, ennenkuin kirjoitat nimesi."});
+    EXPECT_EQ(a.t.m.ViestiTyyppi, 0);
+    EXPECT_EQ(a.t.m.Raha, 0);
+
+    v.nimi = " "; // one blank is a name
+    EXPECT_TRUE(HyväksyUusiPeli(a.t.p, v));
+}
+
+TEST(NewGame, SecretNameAndUnknownChoices)
+{
+    Aloitus a;
+    UudenPelinValinnat v = valinnat("Vaikea", 0);
+    v.nimi = "KuusiPuro";
+    ASSERT_TRUE(a.aloita(v));
+    EXPECT_EQ(a.t.m.Raha, 10000000.0f);
+    EXPECT_EQ(a.t.m.Vaikeustaso, 2);
+    EXPECT_EQ(a.t.m.Käyrät.Rahatila.at(0), "1E+07");
+
+    Aloitus b;
+    v.nimi = " kuusipuro";
+    b.t.m.Tavoite = "0";
+    v.tavoite = "";       // the list was never filled
+    v.vaikeus = "Outo";   // no difficulty word
+    ASSERT_TRUE(b.aloita(v));
+    EXPECT_EQ(b.t.m.Raha, 0);
+    EXPECT_EQ(b.t.m.Tavoite, "0");
+}
+
+TEST(NewGame, HelpAndStarsFromTheCheckBoxes)
+{
+    Aloitus a;
+    UudenPelinValinnat v = valinnat("Normaali", 0);
+    v.ohjeet = true;
+    v.tähdet = false;
+    ASSERT_TRUE(a.aloita(v));
+    EXPECT_TRUE(a.t.m.Ohjeet);
+    EXPECT_FALSE(a.t.m.TähtiJärjestelmä);
+    EXPECT_EQ(a.n.tähdet, 0);
+}
+
+TEST(NewGame, MarketJitterInOrderAndInRange)
+{
+    Aloitus a;
+    std::deque<float> r;
+    for (int i = 0; i < 23; ++i)
+        r.push_back(i % 2 ? std::nextafter(1.0f, 0.0f) : 0.0f);
+    a.t.rnd.käsikirjoita(r);
+    ASSERT_TRUE(a.aloita(valinnat("Normaali", 0)));
+    EXPECT_FALSE(a.t.rnd.käsikirjoitusKesken());
+    EXPECT_EQ(a.t.rnd.nostoja(), 23u);
+    for (size_t i = 0; i < pörssinHeilunta.size(); ++i) {
+        const Heilunta& h = pörssinHeilunta[i];
+        int arvo = h.maa ? a.t.m.MaaKurssi[h.indeksi] : a.t.m.Kurssi[h.indeksi];
+        int odotettu = i % 2 ? h.a - h.b : -h.b; // r just below 1 rounds up to a - b
+        EXPECT_EQ(arvo, odotettu) << i;
+    }
+    EXPECT_EQ(a.t.m.MaaKurssi[MaaLaji::Laidunmaa], 0);
+    // Leipä is drawn after Vaate, Jauho after Vilja.
+    EXPECT_EQ(pörssinHeilunta[13].indeksi, TuoteLaji::Vaate);
+    EXPECT_EQ(pörssinHeilunta[14].indeksi, TuoteLaji::Leipä);
+}
+
+TEST(NewGame, JitterRoundsHalfToEvenAndAddsToTheOldValue)
+{
+    Muuttujat m;
+    heilauta(m, pörssinHeilunta[0], 0.5f); // Maito: 3 * 0.5 - 1 = 0.5 -> 0
+    EXPECT_EQ(m.Kurssi[TuoteLaji::Maito], 0);
+    m.MaaKurssi[MaaLaji::Pelto] = 100;
+    heilauta(m, pörssinHeilunta[20], 0.25f); // 100 + 250 - 500
+    EXPECT_EQ(m.MaaKurssi[MaaLaji::Pelto], -150);
+    m.Kurssi[TuoteLaji::Turkki] = 32767;
+    EXPECT_THROW(heilauta(m, pörssinHeilunta[4], 0.99f), AjoVirhe);
+}
+
+TEST(NewGame, StagesPicturesAndHandOverInOrder)
+{
+    Aloitus a;
+    a.t.m.Musiikki = true;
+    a.n.biisit = 2;
+    a.t.rnd.käsikirjoita(std::deque<float>(23, 0.5f));
+    ASSERT_TRUE(a.aloita(valinnat("Normaali", 0)));
+    EXPECT_EQ(a.n.vaiheet, (std::vector<std::string>{"Ladataan alkumääreitä", "Ladataan pörssikurssit",
+                                                      "Ladataan nappi textuurit", "Ladataan taustakuvat",
+                                                      "Avataan uusi tilanne"}));
+    EXPECT_EQ(a.n.palkkiAskeleet, 32);
+    EXPECT_EQ(a.n.palkki, 3890);
+    EXPECT_EQ(a.n.puetut.size(), 27u);
+    EXPECT_EQ(a.n.puetut.front(), "Vorna//\\Kuvat\\Kesä.jpg");
+    EXPECT_EQ(a.n.vuodenajanKuvaTiedosto, "\\Kuvat\\Kesä.jpg");
+    EXPECT_EQ(a.n.määrä("kursorit"), 0); // own cursor off
+    EXPECT_EQ(a.n.soitettu, 1);        // with two songs the first never starts
+    auto kohta = [&](const std::string& k) { return std::find(a.n.kutsut.begin(), a.n.kutsut.end(), k) - a.n.kutsut.begin(); };
+    EXPECT_LT(kohta("Keli"), kohta("napit"));
+    EXPECT_LT(kohta("biisi"), kohta("luovuta"));
+    EXPECT_LT(kohta("luovuta"), kohta("EläintenKunto"));
+    EXPECT_LT(kohta("EläintenKunto"), kohta("Päivitälukemat"));
+    EXPECT_EQ(a.n.kutsut.back(), "päivitä");
+}
+
+TEST(NewGame, StopAtAReportBringsTheStartWindowBackOnce)
+{
+    Aloitus a;
+    a.t.m.Kurssi[TuoteLaji::Turkki] = 32767; // the jitter overflows
+    a.t.rnd.käsikirjoita(std::deque<float>(23, 0.99f));
+    a.t.ui.laatikkoVastaukset = {false};
+    EXPECT_FALSE(a.aloita(valinnat("Normaali", 0)));
+    EXPECT_EQ(a.n.määrä("palautaAlku"), 1);
+    EXPECT_EQ(a.n.määrä("luovuta"), 0);
+    EXPECT_EQ(a.t.ui.kysymykset.size(), 1u);
+    EXPECT_NE(a.t.ui.kysymykset[0].find("Alku formi. Timer1."), std::string::npos);
+
+    Aloitus b; // "go on" skips the failing line only
+    b.t.m.Kurssi[TuoteLaji::Turkki] = 32767;
+    b.t.rnd.käsikirjoita(std::deque<float>(23, 0.99f));
+    EXPECT_TRUE(b.aloita(valinnat("Normaali", 0)));
+    EXPECT_EQ(b.t.m.Kurssi[TuoteLaji::Turkki], 32767);
+    EXPECT_EQ(b.n.määrä("luovuta"), 1);
+    EXPECT_EQ(b.t.m.VirheLaskuri, 0);
+}
+
+TEST(NewGame, BarPauseAndFirstSong)
+{
+    EXPECT_EQ(palkinTauko(0), 15);
+    EXPECT_EQ(palkinTauko(100), 5);
+    EXPECT_EQ(palkinTauko(150), 0);
+    EXPECT_EQ(palkinTauko(300), 0);
+    Random r;
+    r.käsikirjoita({0.1f, 0.2f, 0.7f});
+    EXPECT_EQ(ensimmäinenBiisi(r, 3), 2);
+    EXPECT_EQ(r.nostoja(), 3u);
+    r.käsikirjoita({0.9f});
+    EXPECT_EQ(ensimmäinenBiisi(r, 1), 0); // one song: it plays
+    r.käsikirjoita({0.9f});
+    EXPECT_EQ(ensimmäinenBiisi(r, 0), -1);
+    EXPECT_EQ(r.nostoja(), 5u);
+}

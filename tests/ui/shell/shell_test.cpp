@@ -1,0 +1,165 @@
+// The game window: windows created on first touch, one panel at a time, overlays and activation,
+// waiting for the player, dressing by name, ending.
+#ifndef Q_MOC_RUN // moc cannot read the game's Finnish names
+#include "core/start/dressing_tables.h"
+#include "platform/message_box.h"
+#include "ui/shell/dressing.h"
+#include "ui/shell/game_style.h"
+#include "ui/shell/pohja.h"
+#include "ui/shell/sovellus.h"
+#endif
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace vorna;
+
+namespace {
+
+struct Koe : Lomake {
+    static constexpr const char* Nimi = "Koe";
+    explicit Koe(Sovellus& s, const char* nimi = Nimi, Kerros k = Kerros::Paneeli) : Lomake(s, nimi, k)
+    {
+        auto* b = new QPushButton("x", this);
+        b->setObjectName("Command1");
+        auto* l = new QLabel(this);
+        l->setObjectName("Image1");
+    }
+    void lataa() override { ++lataukset; }
+    void aktivoitu() override { ++aktivoinnit; }
+    int lataukset = 0;
+    int aktivoinnit = 0;
+};
+
+struct Peite : Koe {
+    static constexpr const char* Nimi = "Viesti";
+    explicit Peite(Sovellus& s) : Koe(s, Nimi, Kerros::Peite) {}
+};
+
+} // namespace
+
+class ShellTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir ohjelma_, data_;
+    std::unique_ptr<Sovellus> s_;
+    QStringList ilmoitukset_;
+
+private slots:
+    void init()
+    {
+        ilmoitukset_.clear();
+        platform::korvaaLaatikot({[this](const QString& t) { ilmoitukset_ << t; }, {}});
+        s_ = std::make_unique<Sovellus>(Kansiot{ohjelma_.path().toStdString(), data_.path().toStdString()});
+        s_->ikkunat().rekisteröi<Koe>();
+        s_->ikkunat().rekisteröi<Peite>();
+    }
+    void cleanup() { s_.reset(); }
+
+    void windowIsCreatedOnFirstTouchOnce()
+    {
+        QVERIFY(!s_->ikkunat().olemassa("Koe"));
+        auto& koe = s_->ikkunat().hae<Koe>();
+        QCOMPARE(koe.lataukset, 1);
+        QCOMPARE(&s_->ikkunat().hae<Koe>(), &koe);
+        QCOMPARE(koe.lataukset, 1);
+        QVERIFY(!s_->ikkunat().hae("EiOle"));
+        QCOMPARE(koe.size(), QSize(800, 600));
+        QCOMPARE(koe.parentWidget(), s_->pohja().pinta());
+    }
+
+    void unloadedWindowLoadsAfresh()
+    {
+        Koe* eka = &s_->ikkunat().hae<Koe>();
+        QPointer<Koe> vahti(eka);
+        s_->ikkunat().pura("Koe");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(vahti.isNull());
+        QCOMPARE(s_->ikkunat().hae<Koe>().lataukset, 1);
+    }
+
+    void onePanelAtATimeAndActivation()
+    {
+        auto& koe = s_->ikkunat().hae<Koe>();
+        auto* muu = new Koe(*s_, "Muu");
+        muu->näytä();
+        koe.näytä();
+        QVERIFY(koe.isVisible());
+        QVERIFY(!muu->isVisible());
+        QCOMPARE(s_->pohja().nykyinen(), &koe);
+        QCOMPARE(koe.aktivoinnit, 1);
+
+        auto& peite = s_->ikkunat().hae<Peite>();
+        peite.näytä();
+        QVERIFY(koe.isVisible());
+        QCOMPARE(koe.aktivoinnit, 1);
+        peite.piilota(); // closing the overlay re-activates the panel under it
+        QCOMPARE(koe.aktivoinnit, 2);
+        delete muu;
+    }
+
+    void waitEndsWhenConditionHolds()
+    {
+        bool valmis = false;
+        QTimer::singleShot(30, [&] {
+            valmis = true;
+            s_->pohja().herätä();
+        });
+        s_->pohja().odotaKunnes([&] { return valmis; });
+        QVERIFY(valmis);
+    }
+
+    void dressingByNameSkipsWhatIsMissing()
+    {
+        auto& koe = s_->ikkunat().hae<Koe>();
+        QVERIFY(pukuKohde(*s_, "Koe", "Command1"));
+        QVERIFY(!pukuKohde(*s_, "Koe", "Command99"));
+        QVERIFY(!pukuKohde(*s_, "Tuotteet", "Command1"));
+        QCOMPARE(pukuKohde(*s_, "Pohja", ""), &s_->pohja());
+        QImage kuva(4, 4, QImage::Format_RGB32);
+        kuva.fill(Qt::red);
+        QDir(ohjelma_.path()).mkpath("Kuvat");
+        QVERIFY(kuva.save(ohjelma_.path() + "/Kuvat/nappi2.jpg"));
+        pue(*s_, {"Koe", "Command1", "\\kuvat\\NAPPI2.jpg"});
+        QVERIFY(!napinKasvo(koe.findChild<QPushButton*>("Command1")).isNull());
+        pue(*s_, {"Koe", "", "\\kuvat\\nappi2.jpg"});
+        QVERIFY(!koe.taustakuva().isNull());
+        QVERIFY(ilmoitukset_.isEmpty());
+        // Missing pictures are told once a run, whatever their number.
+        pue(*s_, {"Koe", "Image1", "\\kuvat\\puuttuu.gif"});
+        pue(*s_, {"Koe", "", "\\kuvat\\puuttuu2.jpg"});
+        QCOMPARE(ilmoitukset_.size(), 1);
+        QVERIFY(ilmoitukset_[0].contains("puuttuu.gif"));
+    }
+
+    void endingGoesToTheEnder()
+    {
+        int loput = 0, toimet = 0;
+        s_->pohja().lisääLopetusToimi([&] { ++toimet; });
+        s_->pohja().asetaLopettaja([&] { ++loput; });
+        s_->pohja().lopetaOhjelma();
+        QCOMPARE(loput, 1);
+        QCOMPARE(toimet, 0); // the recorder replaces the whole ending
+    }
+
+    void fullScreenScalesTheSurface()
+    {
+        s_->pohja().show();
+        s_->pohja().kokoNäyttö(true);
+        s_->pohja().showNormal(); // the test screen is 800 x 600: a bigger window stands for it
+        s_->pohja().resize(1600, 1000);
+        QTest::qWait(10);
+        QCOMPARE(s_->pohja().size(), QSize(1600, 1000));
+        QCOMPARE(s_->pohja().transform().m11(), 1000.0 / 600.0);
+        s_->pohja().kokoNäyttö(false);
+        QCOMPARE(s_->pohja().size(), QSize(800, 600));
+        QCOMPARE(s_->pohja().transform().m11(), 1.0);
+    }
+};
+
+QTEST_MAIN(ShellTest)
+#include "shell_test.moc"
