@@ -149,17 +149,4 @@ const std::array<TyöntekijäLaji::Arvo, 12> tuetutTyöntekijät = {
 };
 const std::array<TyöntekijäLaji::Arvo, 2> tuetutKesällä = {T::Puutarhuri, T::Mehiläishoitaja};
 
-std::string_view vuodenajanKuva(std::string_view vuodenaika)
-{
-    if (vuodenaika == "Talvi")
-        return "\\Kuvat\\Talvi.jpg";
-    if (vuodenaika == "Kevät")
-        return "\\Kuvat\\Kevät.jpg";
-    if (vuodenaika == "Kesä")
-        return "\\Kuvat\\Kesä.jpg";
-    if (vuodenaika == "Syksy")
-        return "\\Kuvat\\Syksy.jpg";
-    return {};
-}
-
 } // namespace vorna

@@ -92,7 +92,4 @@ extern const std::array<std::array<double, 2>, EläinLaji::Lukumäärä> eläinV
 extern const std::array<TyöntekijäLaji::Arvo, 12> tuetutTyöntekijät;            // every season
 extern const std::array<TyöntekijäLaji::Arvo, 2> tuetutKesällä;                 // not in "Talvi"
 
-// The main window's background picture of a season; empty for an unknown season.
-std::string_view vuodenajanKuva(std::string_view vuodenaika);
-
 } // namespace vorna

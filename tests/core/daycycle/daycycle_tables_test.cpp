@@ -1,5 +1,6 @@
 // Invariants of the day cycle's tables.
 #include "core/daycycle/daycycle_tables.h"
+#include "core/start/dressing_tables.h"
 
 #include <gtest/gtest.h>
 
