@@ -1,6 +1,8 @@
 // The neighbours' TEMPORARY stand-ins: each does the least the day and month steps rely on.
 #include "core/daycycle/neighbours.h"
 
+#include "core/daycycle/random_events.h"
+
 #include "core/state/numerics.h"
 #include "core/state/shared_rules.h"
 
@@ -10,8 +12,7 @@ namespace {
 
 void eiMitään(Peli&) {}
 
-// TEMPORARY until the random events land: their motivation update only, no draws.
-void sattumatSijainen(Peli& p) { LaskeTyytyväisyys(p.m); }
+void sattumat(Peli& p, const Naapurit& n) { Sattumat(p, n); }
 
 // TEMPORARY until aging lands: no aging, only the month's adult total for the animal chart.
 void vanhentuminenSijainen(Peli& p)
@@ -44,7 +45,7 @@ Naapurit::Naapurit()
     , AutomaattiTeurastus(eiMitään)  // TEMPORARY: automatic slaughter (animals)
     , Vanhentuminen(vanhentuminenSijainen) // TEMPORARY
     , Lisääntyminen(eiMitään)        // TEMPORARY: breeding (animals)
-    , Sattumat(sattumatSijainen)     // TEMPORARY: random events
+    , Sattumat(sattumat)
     , Palkkaneuvottelut(eiMitään)    // TEMPORARY: wage talks (workforce)
     , SopimusTarjoukset(eiMitään)    // TEMPORARY: contract offers (contracts)
     , SopimustenTilitys(eiMitään)    // TEMPORARY: contract settlement (contracts)
