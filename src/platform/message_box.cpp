@@ -26,6 +26,22 @@ void ilmoitusLaatikko(QWidget* omistaja, const QString& teksti)
     box.exec();
 }
 
+void huomautus(QWidget* omistaja, const QString& teksti)
+{
+    if (korvaaja().ilmoitus) {
+        korvaaja().ilmoitus(teksti);
+        return;
+    }
+    auto* box = new QMessageBox(QMessageBox::Information, "Vorna", teksti, QMessageBox::Ok, omistaja);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
+    if (omistaja) {
+        QRect alue = omistaja->geometry();
+        box->move(alue.center().x() - box->width() / 2, alue.bottom() - box->height() - 20);
+    }
+}
+
 bool kysymysLaatikko(QWidget* omistaja, const QString& teksti, const QString& otsikko)
 {
     if (korvaaja().kysymys)

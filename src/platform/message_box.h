@@ -12,6 +12,9 @@ namespace vorna::platform {
 // The plain box with one OK button.
 void ilmoitusLaatikko(QWidget* omistaja, const QString& teksti);
 
+// A notice that does not stop the game: a box without waiting, at the foot of the owner window.
+void huomautus(QWidget* omistaja, const QString& teksti);
+
 // The Yes/No box with the stop icon; true for Yes.
 bool kysymysLaatikko(QWidget* omistaja, const QString& teksti, const QString& otsikko);
 

@@ -18,13 +18,13 @@ public:
     int biisit = 0;
     int soitettu = -1;
     std::string vuodenajanKuvaTiedosto;
-    int tähdet = -1;                      // -1: star step not run; 0 hidden; 1 shown
+    int tähdet = -1; // -1: star step not run; 0 hidden; 1 + the stars earned when shown
 
     void palkkiAskel(float lisäys) override { palkki += lisäys, ++palkkiAskeleet; }
     void vaiheTeksti(const std::string& t) override { vaiheet.push_back(t), kutsut.push_back("vaihe:" + t); }
     void keskitäLataus() override { kutsut.push_back("keskitä"); }
     void vuodenajanKuva(std::string_view t) override { vuodenajanKuvaTiedosto = t, kutsut.push_back("vuodenaika"); }
-    void tähtiKuvat(bool k) override { tähdet = k, kutsut.push_back("tähdet"); }
+    void tähtiKuvat(bool k, int ansaittu) override { tähdet = k ? 1 + ansaittu : 0, kutsut.push_back("tähdet"); }
     void pue(const Pukurivi& r) override
     {
         puetut.push_back(std::string(r.ikkuna) + "/" + std::string(r.kohde) + "/" + std::string(r.tiedosto));

@@ -1,78 +1,86 @@
-// How vornasim starts and saves a game.
-// TEMPORARY: the settings reading and the new-game set-up of the start window have not landed
-// yet; until they do, this file reads the settings by their order and sets up a new game's start
-// values itself (without the market's start jitter). The save and load are the game's own.
+// How vornasim starts and saves a game: the game's own settings reading, new-game set-up, load
+// and save, with a start view that shows nothing.
 #include "game_start.h"
 
 #include "core/animals/herd_condition.h"
+#include "core/daycycle/neighbours.h"
 #include "core/daycycle/weather.h"
-#include "core/state/numerics.h"
+#include "core/start/new_game.h"
+#include "core/start/settings.h"
 #include "core/state/save_game.h"
-#include "core/state/shared_rules.h"
 #include "core/state/tables.h"
-#include "core/state/text_file.h"
 
 #include <filesystem>
 
 namespace vorna::sim {
 
-bool lueAsetukset(Peli& p, const Kansiot& kansiot)
+namespace {
+
+// The start window without a screen: the main window's operations are the game's rules.
+class HiljainenAloitus : public AloitusNäkymä {
+public:
+    HiljainenAloitus(Peli& p, const Kansiot& k) : p_(p), k_(k) {}
+    void palkkiAskel(float) override {}
+    void vaiheTeksti(const std::string&) override {}
+    void keskitäLataus() override {}
+    void vuodenajanKuva(std::string_view) override {}
+    void tähtiKuvat(bool, int) override {}
+    void pue(const Pukurivi&) override {}
+    void lataaNappikuvat() override {}
+    void lataaKursorit() override {}
+    void Keli() override { vorna::Keli(p_); }
+    void EläintenKunto() override { vorna::EläintenKunto(p_); }
+    void Päivitälukemat() override { Naapurit{}.Päivitälukemat(p_); }
+    // The songs of the program folder's Midi, as the main window's song list holds them.
+    int biisejä() override
+    {
+        std::error_code ec;
+        int n = 0;
+        for (const auto& e : std::filesystem::directory_iterator(pelinPolku(k_, "\\Midi"), ec))
+            n += foldCase(e.path().extension().string()) == ".mid";
+        return n;
+    }
+    void soitaBiisi(int) override {}
+    void luovuta() override {}
+    void päivitäPääikkuna() override {}
+    void palautaAlku() override {}
+
+private:
+    Peli& p_;
+    const Kansiot& k_;
+};
+
+} // namespace
+
+bool lueAsetukset(Peli& p, const Kansiot& kansiot) { return LueAsetukset(p, kansiot); }
+
+bool uusiPeli(Peli& p, const Kansiot& kansiot, const std::string& nimi, int vaikeustaso, int tavoite)
 {
-    const auto polku = dataTiedosto(kansiot, "Asetukset.dat");
-    if (!std::filesystem::exists(polku))
-        return true;
-    const auto rivit = readTextLines(polku);
-    bool Muuttujat::*totuudet[] = {&Muuttujat::Resoluutio800, &Muuttujat::Animaatiot};
-    for (size_t i = 0; i < 2 && i < rivit.size(); ++i)
-        p.m.*totuudet[i] = parseBool(rivit[i]);
-    if (rivit.size() > 2)
-        p.m.Odotusaika = parseInt16(rivit[2]);
-    bool Muuttujat::*loput[] = {nullptr, &Muuttujat::Musiikki, &Muuttujat::SatunnainenBiisi,
-                                &Muuttujat::Autotallennus, &Muuttujat::Äänitehosteet,
-                                &Muuttujat::SäästäProsessoria};
-    for (size_t i = 3; i < 9 && i < rivit.size(); ++i)
-        if (loput[i - 3])
-            p.m.*loput[i - 3] = parseBool(rivit[i]);
-    return true;
+    UudenPelinValinnat v;
+    v.nimi = nimi;
+    v.tavoite = std::string(tavoitteenListaTeksti[tavoite]);
+    v.vaikeus = std::string(vaikeusasteenNimi[vaikeustaso]);
+    HiljainenAloitus näkymä(p, kansiot);
+    return HyväksyUusiPeli(p, v) && UusiPeli(p, v, näkymä);
 }
 
-bool uusiPeli(Peli& p, const std::string& nimi, int vaikeustaso, int tavoite)
-{
-    Muuttujat& m = p.m;
-    const int d = vaikeustaso;
-    m.Pelaaja = nimi;
-    m.Tavoite = std::string(tavoitteenTeksti[tavoite]);
-    m.Vaikeustaso = static_cast<uint8_t>(d);
-    m.Raha = d == 0 ? 15000.0f : d == 1 ? 10000.0f : 8000.0f;
-    m.Päivä = 1;
-    m.Kuukausi = 6;
-    m.Vuosi = 1980;
-    m.Vuodenaika = "Kesä";
-    m.Lämpötila = 20;
-    m.NavetanKoko = static_cast<float>(7 - d);
-    m.SiilonKoko = static_cast<float>(150 - 50 * d);
-    m.VarastonKoko = static_cast<float>(150 - 50 * d);
-    m.MetsääJäljellä = 100;
-    m.TähtiJärjestelmä = true;
-    m.Varasto[TuoteLaji::Rehu] = static_cast<float>(50 - 10 * d);
-    m.RatsastustunninHinta = 60;
-    m.PakkaamoLaatu = 1.0f;
-    AsetaNormaaliPalkat(m);
-    for (int k = 1; k < TyöntekijäLaji::Lukumäärä; ++k)
-        m.Palkka[k] = m.NormaaliPalkka[normaaliPalkkaLajiksi[k]];
-    AsetaPerusHinnat(p);
-    AsetaLihamäärät(m);
-    m.Käyrät.Rahatila.push_back(toText(m.Raha));
-    Keli(p);
-    EläintenKunto(p);
-    m.VirheLaskuri = 0;
-    return true;
-}
-
+// TEMPORARY until the status window lands: its steps after a load.
 bool avaa(Peli& p, const Kansiot& kansiot, const std::string& nimi)
 {
     p.m.Tilanne.Kohde = nimi;
-    return AvaaTilanne(p, kansiot);
+    if (!AvaaTilanne(p, kansiot))
+        return false;
+    Muuttujat& m = p.m;
+    AsetaPerusHinnat(p);
+    AsetaNormaaliPalkat(m);
+    AsetaLihamäärät(m);
+    if (auto kausi = vuodenaikaKuukaudelle(m.Kuukausi); !kausi.empty())
+        m.Vuodenaika = std::string(kausi);
+    Keli(p);
+    m.VirheLaskuri = 0;
+    Ilmoita(p, "Tilanne avattu onnistuneesti");
+    EläintenKunto(p);
+    return true;
 }
 
 bool tallenna(Peli& p, const Kansiot& kansiot, const std::string& nimi)

@@ -13,7 +13,7 @@ namespace vorna::sim {
 bool lueAsetukset(Peli& p, const Kansiot& kansiot);
 
 // A new game exactly as the start window starts it. False when refused or stopped.
-bool uusiPeli(Peli& p, const std::string& nimi, int vaikeustaso, int tavoite);
+bool uusiPeli(Peli& p, const Kansiot& kansiot, const std::string& nimi, int vaikeustaso, int tavoite);
 
 // Loads the save `nimi` of the data folder; saves the game under `nimi`.
 bool avaa(Peli& p, const Kansiot& kansiot, const std::string& nimi);

@@ -9,7 +9,6 @@
 #include "core/daycycle/day_step.h"
 #include "core/daycycle/month_end.h"
 #include "core/state/numerics.h"
-#include "core/state/save_game.h"
 
 #include <charconv>
 #include <iostream>
@@ -92,14 +91,12 @@ int main(int argc, char** argv)
 
     if (!sim::lueAsetukset(p, kansiot))
         return 3;
-    const bool alkoi = v.lataa.empty() ? sim::uusiPeli(p, v.nimi, v.vaikeus, v.tavoite) : sim::avaa(p, kansiot, v.lataa);
+    const bool alkoi = v.lataa.empty() ? sim::uusiPeli(p, kansiot, v.nimi, v.vaikeus, v.tavoite) : sim::avaa(p, kansiot, v.lataa);
     if (!alkoi) {
         std::cerr << "vornasim: peliä ei voitu aloittaa\n";
         return 3;
     }
-    Naapurit naapurit;
-    naapurit.TallennaTilanne = [&kansiot](Peli& q) { TallennaTilanne(q, kansiot); };
-    Päivänkulku kulku(naapurit);
+    Päivänkulku kulku(naapuritPelille(kansiot));
     for (long i = 0; i < v.päivät; ++i) {
         kulku.SeuraavaPäivä(p);
         if (ui.raporttiAuki) { // the player closes the month's report before the next day

@@ -79,7 +79,7 @@ struct Päivänkulku::Vaiheet {
     {
         switch (markkinapäivä(d.p.m.Päivä, d.p.m.Tuotteet.rulla)) {
         case Markkinapäivä::Kurssit: d.k.naapurit_.KurssiMuutokset(d.p); break;
-        case Markkinapäivä::Myynti: d.k.naapurit_.AutomaattiMyynti(d.p); break;
+        case Markkinapäivä::Myynti: d.k.naapurit_.AutomaattiMyynti(d.p, d.k.naapurit_.Päivitälukemat); break;
         case Markkinapäivä::Ei: break;
         }
     }

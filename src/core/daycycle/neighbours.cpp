@@ -1,9 +1,12 @@
 // The neighbours' TEMPORARY stand-ins: each does the least the day and month steps rely on.
 #include "core/daycycle/neighbours.h"
 
+#include "core/bank/insurance.h"
 #include "core/daycycle/random_events.h"
-
+#include "core/products/automatic_selling.h"
+#include "core/products/price_drift.h"
 #include "core/state/numerics.h"
+#include "core/state/save_game.h"
 #include "core/state/shared_rules.h"
 
 namespace vorna {
@@ -23,8 +26,8 @@ void vanhentuminenSijainen(Peli& p)
     p.m.Käyrät.Eläimiä.push_back(toText(aikuiset));
 }
 
-// TEMPORARY until the bank lands: no insurance box has a premium label yet, so none is due.
-void laskeVakuSijainen(Peli& p) { p.m.Vakuutusmaksut = 0; }
+void laskeVaku(Peli& p) { LaskeVaku(p.m); }
+void päivitäVakuutus(Peli& p) { PäivitäVakuutus(p.m); }
 
 // TEMPORARY until the main window's readouts land: only the capacity defaults they write.
 void päivitälukematSijainen(Peli& p)
@@ -40,8 +43,8 @@ void päivitälukematSijainen(Peli& p)
 } // namespace
 
 Naapurit::Naapurit()
-    : KurssiMuutokset(eiMitään)      // TEMPORARY: price drift (products)
-    , AutomaattiMyynti(eiMitään)     // TEMPORARY: automatic selling (products)
+    : KurssiMuutokset(vorna::KurssiMuutokset)
+    , AutomaattiMyynti(vorna::AutomaattiMyynti)
     , AutomaattiTeurastus(eiMitään)  // TEMPORARY: automatic slaughter (animals)
     , Vanhentuminen(vanhentuminenSijainen) // TEMPORARY
     , Lisääntyminen(eiMitään)        // TEMPORARY: breeding (animals)
@@ -50,12 +53,19 @@ Naapurit::Naapurit()
     , SopimusTarjoukset(eiMitään)    // TEMPORARY: contract offers (contracts)
     , SopimustenTilitys(eiMitään)    // TEMPORARY: contract settlement (contracts)
     , TyhjennäTarjoukset(eiMitään)   // TEMPORARY: the offer list (contracts)
-    , LaskeVaku(laskeVakuSijainen)   // TEMPORARY
-    , PäivitäVakuutus(eiMitään)      // TEMPORARY: premiums (bank)
+    , LaskeVaku(laskeVaku)
+    , PäivitäVakuutus(päivitäVakuutus)
     , LoppuJuttu(eiMitään)           // TEMPORARY: end-of-game story (status window)
     , Päivitälukemat(päivitälukematSijainen) // TEMPORARY
     , TallennaTilanne(eiMitään)
 {
+}
+
+Naapurit naapuritPelille(const Kansiot& kansiot)
+{
+    Naapurit n;
+    n.TallennaTilanne = [kansiot](Peli& p) { TallennaTilanne(p, kansiot); };
+    return n;
 }
 
 } // namespace vorna

@@ -1,21 +1,24 @@
 // What the day step and the month end need of the other subsystems, as one replaceable set.
 #pragma once
 
+#include "core/state/paths.h"
 #include "core/state/ui.h"
 
 #include <functional>
 
 namespace vorna {
 
-// Each member is one operation of another subsystem. The defaults are TEMPORARY stand-ins
-// (see neighbours.cpp) that do the least the game needs until the real rule lands; they make
-// no random draws, so the day's draw sequence changes when the real rules replace them.
+// Each member is one operation of another subsystem: the real rule where it has landed, otherwise
+// a TEMPORARY stand-in (see neighbours.cpp) that does the least the game needs until it lands.
+// The stand-ins make no random draws, so the day's draw sequence changes when the real rules
+// replace them. Tests replace members to watch or break a neighbour.
 struct Naapurit {
     using Toiminto = std::function<void(Peli&)>;
 
     // Products and market.
     Toiminto KurssiMuutokset;     // the monthly price drift, day 2
-    Toiminto AutomaattiMyynti;    // the bookkeeper's automatic selling and feed purchase
+    // The bookkeeper's automatic selling and feed purchase; it runs the readouts it is given.
+    std::function<void(Peli&, const Toiminto& päivitälukemat)> AutomaattiMyynti;
     // Animals.
     Toiminto AutomaattiTeurastus; // the butchers' and tanners' daily slaughter
     Toiminto Vanhentuminen;       // the month's aging; appends the adult total to Käyrät.Eläimiä
@@ -33,10 +36,15 @@ struct Naapurit {
     // Status window and main window.
     Toiminto LoppuJuttu;          // shows the status window and its end-of-game story
     Toiminto Päivitälukemat;      // the main window's readouts
-    // The autosave: saves the game under m.Tilanne.Kohde (set by the owner, who knows the folders).
+    // The autosave: saves the game under m.Tilanne.Kohde. Nothing by default; naapuritPelille
+    // gives the game's own save.
     Toiminto TallennaTilanne;
 
     Naapurit();
 };
+
+// The neighbours of a running game: the defaults, and the autosave into the player's data folder
+// through the game's own save.
+Naapurit naapuritPelille(const Kansiot& kansiot);
 
 } // namespace vorna

@@ -70,6 +70,7 @@ std::vector<Vaihe> latauksenJälkeen(Peli& p, const Kansiot& kansiot, AloitusNä
         },
         [&] { n.palkkiAskel(175); },
         [&] { AsetaPerusHinnat(p); },
+        [&] { n.tähtiKuvat(m.TähtiJärjestelmä, m.Tähdet); },
     };
     for (size_t i = 0; i < ikkunaKuvat.size(); ++i) {
         s.push_back([&, i] { n.pue(ikkunaKuvat[i]); });
@@ -106,11 +107,7 @@ bool JatkaPeliä(Peli& p, const Kansiot& kansiot, const std::string& viime, Aloi
     m.Tilanne.Kohde = viime;
     bool avattu = false;
     vartioitu(p, paikka, [&] { avattu = AvaaTilanne(p, kansiot); });
-    if (!avattu) {
-        if (m.VirheLaskuri > 0)
-            latausVaroitus(p);
-        else
-            p.ui.ilmoitusLaatikko("Edellistä tilannetta \"" + viime + "\" ei voitu avata.");
+    if (!avattu) { // the load has told the player why
         m.VirheLaskuri = 0;
         n.palautaAlku();
         return false;

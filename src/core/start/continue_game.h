@@ -14,8 +14,8 @@ namespace vorna {
 extern const std::array<int16_t, TyöntekijäLaji::Lukumäärä> jatkonPalkat;
 
 // Opens the save `viime` and hands the game to the main window; the display switch has been made.
-// When the save cannot be opened the start window's controls come back and false is returned
-// (after the load's own report, or a notice when there was none).
+// When the save cannot be opened (the load tells the player why) the start window's controls come
+// back and false is returned.
 bool JatkaPeliä(Peli& p, const Kansiot& kansiot, const std::string& viime, AloitusNäkymä& n);
 
 } // namespace vorna

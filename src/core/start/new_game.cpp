@@ -106,7 +106,7 @@ void alkumääreet(Peli& p, const UudenPelinValinnat& v, AloitusNäkymä& n, std
     });
     s.push_back([&] {
         m.TähtiJärjestelmä = v.tähdet;
-        n.tähtiKuvat(v.tähdet);
+        n.tähtiKuvat(v.tähdet, 0);
     });
     s.push_back([&] { AsetaNormaaliPalkat(m); });
     s.push_back([&] {

@@ -23,10 +23,10 @@ public:
     virtual void vaiheTeksti(const std::string& teksti) = 0;
     virtual void keskitäLataus() = 0;
 
-    // Pictures: the main window's season background, the star icons (shown with the not-earned
-    // picture, or hidden), one row of the window pictures, the button faces, the own cursor.
+    // Pictures: the main window's season background, the star icons (the first `ansaittu` with
+    // the earned picture, the rest with the not-earned one; all hidden when not in use), one row of the window pictures, the button faces, the own cursor.
     virtual void vuodenajanKuva(std::string_view tiedosto) = 0;
-    virtual void tähtiKuvat(bool käytössä) = 0;
+    virtual void tähtiKuvat(bool käytössä, int ansaittu) = 0;
     virtual void pue(const Pukurivi& rivi) = 0;
     virtual void lataaNappikuvat() = 0;
     virtual void lataaKursorit() = 0;

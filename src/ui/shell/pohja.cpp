@@ -4,6 +4,7 @@
 #include "ui/shell/lomake.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QEventLoop>
 #include <QGraphicsProxyWidget>
@@ -183,6 +184,12 @@ void Pohja::sovita()
         return;
     setTransform(QTransform::fromScale(s, s));
     centerOn(sijainen_);
+}
+
+void Pohja::closeEvent(QCloseEvent* e)
+{
+    e->ignore();
+    lopetaOhjelma();
 }
 
 void Pohja::lisääLopetusToimi(std::function<void()> toimi) { lopetusToimet_.push_back(std::move(toimi)); }

@@ -69,6 +69,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    // Closing the game window from outside ends the program like the game's own quit.
+    void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* kohde, QEvent* e) override;
 
 private:

@@ -2,7 +2,10 @@
 #include "ui/shell/sovellus.h"
 
 #include "ui/shell/pohja.h"
+#include "platform/message_box.h"
 #include "ui/shell/qt_ui.h"
+
+#include <cstdio>
 
 namespace vorna {
 
@@ -14,6 +17,10 @@ Sovellus::Sovellus(Kansiot kansiot, std::unique_ptr<Ui> ui)
       pohja_(new Pohja),
       ikkunat_(*this)
 {
+    kuvat_.asetaIlmoittaja([this](const QString& teksti) {
+        std::fprintf(stderr, "vorna: %s\n", teksti.toLocal8Bit().constData());
+        platform::huomautus(pohja_, teksti);
+    });
     rekisteröiIkkunat(ikkunat_);
 }
 

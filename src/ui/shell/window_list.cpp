@@ -2,6 +2,7 @@
 #include "ui/shell/ikkunat.h"
 
 #include "ui/mainwindow/vorna.h"
+#include "ui/products/tuotteet.h"
 #include "ui/start/alku.h"
 
 namespace vorna {
@@ -10,6 +11,7 @@ void rekisteröiIkkunat(Ikkunat& ikkunat)
 {
     ikkunat.rekisteröi<Alku>();
     ikkunat.rekisteröi<Vorna>();
+    ikkunat.rekisteröi<Tuotteet>();
 }
 
 } // namespace vorna

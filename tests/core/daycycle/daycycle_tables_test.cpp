@@ -1,6 +1,5 @@
 // Invariants of the day cycle's tables.
 #include "core/daycycle/daycycle_tables.h"
-#include "core/start/dressing_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -36,10 +35,4 @@ TEST(DaycycleTables, FeedingOrderCoversTheTwelveAdultGroupsOnce)
         ++kerrat[a.laji][a.ryhmä];
     for (const auto& laji : kerrat)
         EXPECT_EQ(laji, (std::array<int, 4>{1, 0, 0, 1}));
-}
-
-TEST(DaycycleTables, SeasonPictures)
-{
-    EXPECT_EQ(vuodenajanKuva("Kevät"), "\\Kuvat\\Kevät.jpg");
-    EXPECT_EQ(vuodenajanKuva("talvi"), "");
 }

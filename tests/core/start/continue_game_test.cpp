@@ -38,6 +38,7 @@ TEST_F(ContinueTest, RefusedLoadBringsTheStartWindowBack)
 {
     if (AvaaTilanne(t.p, kansiot))
         GTEST_SKIP() << "a load of a missing save succeeded";
+    t.ui.viestit.clear();
     t.m.OmaKursori = true;
     EXPECT_FALSE(JatkaPeliä(t.p, kansiot, "Farmi", n));
     EXPECT_EQ(t.m.Tilanne.Kohde, "Farmi");
@@ -50,8 +51,8 @@ TEST_F(ContinueTest, RefusedLoadBringsTheStartWindowBack)
     EXPECT_EQ(t.m.Palkka[TyöntekijäLaji::Mehiläishoitaja], 4000);
     EXPECT_EQ(t.m.PakkaamoMaxTuotanto, 1000.0f);
     EXPECT_EQ(t.m.PakkaamoLaatu, 0.1f);
-    ASSERT_EQ(t.ui.ilmoitukset.size(), 1u);
-    EXPECT_EQ(t.ui.ilmoitukset[0], "Edellistä tilannetta \"Farmi\" ei voitu avata.");
+    EXPECT_EQ(t.ui.viestit.size(), 1u); // the load's own refusal, nothing more
+    EXPECT_TRUE(t.ui.ilmoitukset.empty());
     EXPECT_EQ(t.m.VirheLaskuri, 0);
 }
 
@@ -64,6 +65,8 @@ TEST_F(ContinueTest, SavedGameContinuesWithItsSeason)
     t.m.Kuukausi = 12;
     t.m.Vuosi = 1981;
     t.m.Raha = 1234;
+    t.m.TähtiJärjestelmä = true;
+    t.m.Tähdet = 2;
     t.m.Tilanne.Kohde = "Farmi";
     if (!TallennaTilanne(t.p, kansiot))
         GTEST_SKIP() << "saving is not built yet";
@@ -82,6 +85,7 @@ TEST_F(ContinueTest, SavedGameContinuesWithItsSeason)
     EXPECT_EQ(v.palkkiAskeleet, 30);
     EXPECT_EQ(v.palkki, 5300);
     EXPECT_EQ(v.soitettu, 1);
+    EXPECT_EQ(v.tähdet, 3); // shown, two earned
     EXPECT_FALSE(std::filesystem::exists(kansiot.data / "temp.dat"));
     EXPECT_EQ(v.määrä("luovuta"), 1);
     EXPECT_EQ(v.kutsut.back(), "Päivitälukemat");

@@ -118,7 +118,7 @@ private slots:
         auto& koe = s_->ikkunat().hae<Koe>();
         QVERIFY(pukuKohde(*s_, "Koe", "Command1"));
         QVERIFY(!pukuKohde(*s_, "Koe", "Command99"));
-        QVERIFY(!pukuKohde(*s_, "Tuotteet", "Command1"));
+        QVERIFY(!pukuKohde(*s_, "EiOle", "Command1")); // a window the game does not have
         QCOMPARE(pukuKohde(*s_, "Pohja", ""), &s_->pohja());
         QImage kuva(4, 4, QImage::Format_RGB32);
         kuva.fill(Qt::red);

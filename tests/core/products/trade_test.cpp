@@ -1,0 +1,293 @@
+// The info box of the products window and its trades: sell all, sell half, buy feed.
+#include "core/products/trade.h"
+
+#include "support/scripted_ui.h"
+
+#include <gtest/gtest.h>
+
+using namespace vorna;
+using vorna::test::TestPeli;
+using T = TuoteLaji::Arvo;
+
+namespace {
+
+struct Kauppa : TestPeli {
+    TuoteValinta v;
+    Kauppa()
+    {
+        m.Äänitehosteet = true;
+        m.Vuodenaika = "Kevät";
+        m.PerusHinta[T::Kananmuna] = 8;
+        m.Kurssi[T::Kananmuna] = 2;
+        m.PerusHinta[T::Rehu] = 4;
+        m.SiilonKoko = 1000;
+    }
+    ValinnanTekstit tekstit() const { return valinnanTekstit(v); }
+};
+
+} // namespace
+
+TEST(ProductTile, ShowsPricesAndStockWithoutChangingTheGame)
+{
+    Kauppa k;
+    k.m.PerusHinta[T::Lannoite] = 3;
+    k.m.Varasto[T::Lannoite] = 10;
+    k.m.KäytäLannoitetta = true;
+    valitseTuote(k.p, k.v, T::Lannoite);
+    ValinnanTekstit t = k.tekstit();
+    EXPECT_EQ(t.tuote, "Lannoite");
+    EXPECT_EQ(t.hinta, "3");
+    EXPECT_EQ(t.kurssi, "0");
+    EXPECT_EQ(t.vAika, "+2");
+    EXPECT_EQ(t.yhinta, "5");
+    EXPECT_EQ(t.kpl, "10");
+    EXPECT_EQ(t.Yhthinta, "50");
+    EXPECT_FALSE(k.v.ostaKäytössä);
+    EXPECT_TRUE(k.v.lisäasetus.näkyvä);
+    EXPECT_EQ(k.v.lisäasetus.otsikko, lannoiteOtsikko);
+    EXPECT_TRUE(k.v.lisäasetus.valittu);
+    EXPECT_EQ(k.ui.äänet, std::vector<std::string>{"siirto"});
+    EXPECT_EQ(k.ui.rahat.size(), 1u);
+
+    k.m.Vuodenaika = "Kesä";
+    k.m.Kurssi[T::Makkara] = -40;
+    k.m.PerusHinta[T::Makkara] = 25;
+    k.m.Varasto[T::Makkara] = 2;
+    valitseTuote(k.p, k.v, T::Makkara);
+    t = k.tekstit();
+    EXPECT_EQ(t.vAika, "+5");
+    EXPECT_EQ(t.yhinta, "-10");
+    EXPECT_EQ(t.Yhthinta, "0");
+    EXPECT_FALSE(k.v.lisäasetus.näkyvä);
+    k.m.Varasto[T::Villa] = 1.5f;
+    k.m.Vuodenaika = "Talvi";
+    valitseTuote(k.p, k.v, T::Villa);
+    EXPECT_EQ(k.tekstit().kpl, "1,5");
+    EXPECT_EQ(k.tekstit().Yhthinta, "3");
+}
+
+TEST(ProductTile, FeedShowsRoundedRoomAndFillingCost)
+{
+    struct Case { float varasto; const char* kpl; const char* yht; };
+    for (Case c : {Case{987.5f, "12", "50"}, {986.5f, "14", "54"}, {1000, "0", "0"}, {1010, "-10", "0"}}) {
+        Kauppa k;
+        k.m.Varasto[T::Rehu] = c.varasto;
+        valitseTuote(k.p, k.v, T::Rehu);
+        EXPECT_EQ(k.tekstit().kpl, c.kpl) << c.varasto;
+        EXPECT_EQ(k.tekstit().Yhthinta, c.yht) << c.varasto;
+        EXPECT_EQ(k.tekstit().yhinta, "4");
+        EXPECT_TRUE(k.v.ostaKäytössä);
+        EXPECT_TRUE(k.v.myyKäytössä);
+    }
+}
+
+TEST(ProductTile, BoardsOptionNeedsACarpenterAndOnlyItsFlagChanges)
+{
+    Kauppa k;
+    valitseTuote(k.p, k.v, T::Lannoite);
+    valitseTuote(k.p, k.v, T::Lauta);
+    EXPECT_FALSE(k.v.lisäasetus.näkyvä);
+    k.m.Työntekijät[TyöntekijäLaji::Kirvesmies] = 1;
+    k.m.KäytäLautoja = true;
+    valitseTuote(k.p, k.v, T::Lauta);
+    EXPECT_TRUE(k.v.lisäasetus.näkyvä);
+    EXPECT_EQ(k.v.lisäasetus.otsikko, lautaOtsikko);
+    EXPECT_TRUE(k.v.lisäasetus.valittu);
+    TuotelisäasetusKlikki(k.m, k.v, false);
+    EXPECT_FALSE(k.m.KäytäLautoja);
+    EXPECT_FALSE(k.m.KäytäLannoitetta);
+    valitseTuote(k.p, k.v, T::Lannoite);
+    TuotelisäasetusKlikki(k.m, k.v, true);
+    EXPECT_TRUE(k.m.KäytäLannoitetta);
+    EXPECT_FALSE(k.m.KäytäLautoja);
+    TuoteValinta alku;
+    TuotelisäasetusKlikki(k.m, alku, false); // the design caption changes nothing
+    EXPECT_TRUE(k.m.KäytäLannoitetta);
+}
+
+TEST(SellHalf, SevenEggsAtTen)
+{
+    Kauppa k;
+    k.m.Varasto[T::Kananmuna] = 7;
+    valitseTuote(k.p, k.v, T::Kananmuna);
+    EXPECT_TRUE(MyyPuolet(k.p, k.v));
+    EXPECT_EQ(k.m.Raha, 35.0f);
+    EXPECT_EQ(k.m.Myynnit, 35.0f);
+    EXPECT_EQ(k.m.KuukausiMyynnit[T::Kananmuna], 35.0f);
+    EXPECT_EQ(k.m.Varasto[T::Kananmuna], 3.0f);
+    EXPECT_EQ(k.tekstit().kpl, "3");
+    EXPECT_EQ(k.tekstit().Yhthinta, "30");
+    EXPECT_EQ(k.tekstit().tuote, "Kananmuna");
+    // The box stays on the product, so it can halve again: 30 -> 15, 3 -> 1.
+    EXPECT_TRUE(MyyPuolet(k.p, k.v));
+    EXPECT_EQ(k.m.Raha, 50.0f);
+    EXPECT_EQ(k.m.Varasto[T::Kananmuna], 1.0f);
+}
+
+TEST(SellHalf, ManureUsesItsOwnChangeAndStock)
+{
+    Kauppa k;
+    k.m.PerusHinta[T::Lannoite] = 3;
+    k.m.Kurssi[T::Lannoite] = 1;
+    k.m.Varasto[T::Lannoite] = 9;
+    valitseTuote(k.p, k.v, T::Lannoite); // unit 6, total 54
+    EXPECT_TRUE(MyyPuolet(k.p, k.v));
+    EXPECT_EQ(k.m.Raha, 27.0f);
+    EXPECT_EQ(k.m.Varasto[T::Lannoite], 4.0f);
+    EXPECT_EQ(k.tekstit().Yhthinta, "24");
+}
+
+TEST(SellHalf, FeedSellsTheFlooredHalfAndStopsWhenEmpty)
+{
+    Kauppa k;
+    k.m.Varasto[T::Rehu] = 7;
+    valitseTuote(k.p, k.v, T::Rehu);
+    EXPECT_TRUE(MyyPuolet(k.p, k.v));
+    EXPECT_EQ(k.m.Raha, 12.0f);
+    EXPECT_EQ(k.m.KuukausiMyynnit[T::Rehu], 12.0f);
+    EXPECT_EQ(k.m.Varasto[T::Rehu], 3.0f);
+    EXPECT_EQ(k.tekstit().kpl, "997"); // the feed view again, not zeroed
+
+    Kauppa tyhjä;
+    valitseTuote(tyhjä.p, tyhjä.v, T::Rehu);
+    tyhjä.ui.äänet.clear();
+    EXPECT_FALSE(MyyPuolet(tyhjä.p, tyhjä.v));
+    EXPECT_EQ(tyhjä.ui.äänet, std::vector<std::string>{"siirto"});
+    EXPECT_EQ(tyhjä.m.Raha, 0.0f);
+
+    Kauppa nolla; // a product at unit price 0 is not sold
+    nolla.m.Varasto[T::Maito] = 5;
+    valitseTuote(nolla.p, nolla.v, T::Maito);
+    EXPECT_FALSE(MyyPuolet(nolla.p, nolla.v));
+    EXPECT_EQ(nolla.m.Varasto[T::Maito], 5.0f);
+}
+
+TEST(SellAll, EmptiesTheStockAndZeroesTheBox)
+{
+    Kauppa k;
+    k.m.Varasto[T::Kananmuna] = 7;
+    k.m.Raha = 100;
+    valitseTuote(k.p, k.v, T::Kananmuna);
+    EXPECT_TRUE(MyyKaikki(k.p, k.v));
+    EXPECT_EQ(k.m.Raha, 170.0f);
+    EXPECT_EQ(k.m.Myynnit, 70.0f);
+    EXPECT_EQ(k.m.KuukausiMyynnit[T::Kananmuna], 70.0f);
+    EXPECT_EQ(k.m.Varasto[T::Kananmuna], 0.0f);
+    ValinnanTekstit t = k.tekstit();
+    EXPECT_EQ(t.tuote, "Kananmuna");
+    for (const std::string& s : {t.hinta, t.kurssi, t.yhinta, t.kpl, t.Yhthinta})
+        EXPECT_EQ(s, "0");
+    EXPECT_TRUE(MyyKaikki(k.p, k.v)); // a second sale adds nothing
+    EXPECT_EQ(k.m.Raha, 170.0f);
+
+    Kauppa tappio; // a negative unit price empties the stock for nothing
+    tappio.m.Kurssi[T::Kananmuna] = -20;
+    tappio.m.Varasto[T::Kananmuna] = 4;
+    valitseTuote(tappio.p, tappio.v, T::Kananmuna);
+    MyyKaikki(tappio.p, tappio.v);
+    EXPECT_EQ(tappio.m.Raha, 0.0f);
+    EXPECT_EQ(tappio.m.Varasto[T::Kananmuna], 0.0f);
+}
+
+TEST(SellAll, FeedAtTheExactStockWithoutPacking)
+{
+    Kauppa k;
+    k.m.Varasto[T::Rehu] = 10.5f;
+    k.m.PakkaamoMaxTuotanto = 1000;
+    k.m.PakkaamoLaatu = 0.1f;
+    valitseTuote(k.p, k.v, T::Rehu);
+    EXPECT_TRUE(MyyKaikki(k.p, k.v));
+    EXPECT_EQ(k.m.Raha, 42.0f);
+    EXPECT_EQ(k.m.Varasto[T::Rehu], 0.0f);
+    EXPECT_EQ(k.m.PakkaamonTuotto, 0.0f);
+    EXPECT_EQ(k.tekstit().kpl, "0");
+    EXPECT_EQ(k.ui.äänet, (std::vector<std::string>{"siirto", "siirto", "siirto"}));
+}
+
+TEST(SellAll, PackingPlantTakesTheWholeSaleThatCrossesItsCapacity)
+{
+    Kauppa k;
+    k.m.PakattuKk = 999;
+    k.m.PakkaamoMaxTuotanto = 1000;
+    k.m.PakkaamoLaatu = 0.25f;
+    k.m.Varasto[T::Kananmuna] = 500;
+    valitseTuote(k.p, k.v, T::Kananmuna);
+    MyyKaikki(k.p, k.v);
+    EXPECT_EQ(k.m.PakkaamonTuotto, 1250.0f);
+    EXPECT_EQ(k.m.PakattuKk, 1499.0f);
+    k.m.Varasto[T::Kananmuna] = 10;
+    valitseTuote(k.p, k.v, T::Kananmuna);
+    MyyKaikki(k.p, k.v);
+    EXPECT_EQ(k.m.PakkaamonTuotto, 1250.0f);
+    EXPECT_EQ(k.m.PakattuKk, 1499.0f);
+    EXPECT_EQ(k.m.Raha, 5100.0f);
+}
+
+TEST(BuyFeed, FillsTheSiloOrSpendsTheCashOnWholeKilograms)
+{
+    Kauppa täysi;
+    täysi.m.Raha = 5000;
+    täysi.m.Varasto[T::Rehu] = 900;
+    valitseTuote(täysi.p, täysi.v, T::Rehu);
+    EXPECT_TRUE(OstaRehua(täysi.p, täysi.v));
+    EXPECT_EQ(täysi.m.Raha, 4600.0f);
+    EXPECT_EQ(täysi.m.Myynnit, -400.0f);
+    EXPECT_EQ(täysi.m.KuukausiMyynnit[T::Rehu], -400.0f);
+    EXPECT_EQ(täysi.m.Varasto[T::Rehu], 1000.0f);
+    EXPECT_EQ(täysi.tekstit().kpl, "100"); // the room shown before the purchase
+    EXPECT_EQ(täysi.tekstit().Yhthinta, "0");
+    EXPECT_FALSE(OstaRehua(täysi.p, täysi.v)); // total 0: nothing until a tile is clicked again
+
+    Kauppa osa;
+    osa.m.Raha = 103;
+    osa.m.Varasto[T::Rehu] = 900;
+    valitseTuote(osa.p, osa.v, T::Rehu);
+    EXPECT_TRUE(OstaRehua(osa.p, osa.v));
+    EXPECT_EQ(osa.m.Raha, 0.0f);
+    EXPECT_EQ(osa.m.Varasto[T::Rehu], 925.0f);
+    EXPECT_EQ(osa.m.Myynnit, -100.0f);
+    EXPECT_TRUE(osa.ui.viestit.empty());
+}
+
+TEST(BuyFeed, RefusalsChangeNothing)
+{
+    Kauppa köyhä;
+    köyhä.m.Raha = -50;
+    köyhä.m.Varasto[T::Rehu] = 900;
+    valitseTuote(köyhä.p, köyhä.v, T::Rehu);
+    köyhä.ui.äänet.clear();
+    EXPECT_FALSE(OstaRehua(köyhä.p, köyhä.v));
+    EXPECT_EQ(köyhä.ui.viestit, std::vector<std::string>{"Rahatilanteesi on -50. Sinulla ei ole varaa"});
+    EXPECT_EQ(köyhä.ui.äänet, (std::vector<std::string>{"siirto", "virhe"}));
+    EXPECT_EQ(köyhä.m.Varasto[T::Rehu], 900.0f);
+    EXPECT_EQ(köyhä.m.Raha, -50.0f);
+
+    Kauppa muu; // the button is disabled for other products; the guard still holds
+    muu.m.Varasto[T::Kananmuna] = 3;
+    valitseTuote(muu.p, muu.v, T::Kananmuna);
+    EXPECT_FALSE(OstaRehua(muu.p, muu.v));
+    EXPECT_EQ(muu.ui.viestit, std::vector<std::string>{"Et voi ostaa, kuin rehua"});
+
+    Kauppa täynnä; // a full silo shows the total 0: no notice at all
+    täynnä.m.Raha = 1000;
+    täynnä.m.Varasto[T::Rehu] = 1000;
+    valitseTuote(täynnä.p, täynnä.v, T::Rehu);
+    EXPECT_FALSE(OstaRehua(täynnä.p, täynnä.v));
+    EXPECT_TRUE(täynnä.ui.viestit.empty());
+    EXPECT_EQ(täynnä.m.Raha, 1000.0f);
+}
+
+TEST(StockLabels, NegativeStocksBecomeZeroAndFeedIsRounded)
+{
+    Muuttujat m;
+    m.Varasto[T::Maito] = -3;
+    m.Varasto[T::Villa] = 12.5f;
+    nollaaNegatiivisetVarastot(m);
+    EXPECT_EQ(m.Varasto[T::Maito], 0.0f);
+    EXPECT_EQ(varastonTeksti(m, T::Maito), "0");
+    EXPECT_EQ(varastonTeksti(m, T::Villa), "12,5");
+    m.Varasto[T::Rehu] = 12.5f;
+    EXPECT_EQ(varastonTeksti(m, T::Rehu), "12");
+    m.Varasto[T::Rehu] = 13.5f;
+    EXPECT_EQ(varastonTeksti(m, T::Rehu), "14");
+}

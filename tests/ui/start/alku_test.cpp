@@ -1,0 +1,255 @@
+// The start window driven like a player: its load, the name refusal, the difficulty buttons, the
+// keys, a new game started with Enter, and a continue whose load is refused.
+#ifndef Q_MOC_RUN // moc cannot read the game's Finnish names
+#include "core/state/save_game.h"
+#include "core/state/text_file.h"
+#include "platform/message_box.h"
+#include "ui/mainwindow/vorna.h"
+#include "ui/shell/pohja.h"
+#include "ui/shell/sovellus.h"
+#include "ui/start/alku.h"
+#endif
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace vorna;
+
+namespace {
+
+// A player who answers every message and records what he was shown.
+struct Pelaaja : Ui {
+    std::vector<std::string> viestit, ilmoitukset, kysymykset;
+    void näytäViesti(Muuttujat& m) override
+    {
+        viestit.push_back(m.ViestiTeksti);
+        m.ViestiVastaus = m.ViestiTyyppi == 1 ? "Kyllä" : "vastattu";
+    }
+    void ilmoitusLaatikko(const std::string& t) override { ilmoitukset.push_back(t); }
+    bool kysymysLaatikko(const std::string& t, const std::string&) override
+    {
+        kysymykset.push_back(t);
+        return true;
+    }
+    void ponnahdus(const std::string&, const std::string&) override {}
+    void tapahtuma(const std::string&) override {}
+    void näytäRaha(const std::string&) override {}
+    int äänilaitteita() override { return 1; }
+    void soitaÄäni(const std::string&) override {}
+};
+
+} // namespace
+
+class AlkuTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> kansio_;
+    std::unique_ptr<Sovellus> s_;
+    Pelaaja* pelaaja_ = nullptr;
+    int lopetukset_ = 0;
+
+    void kirjoita(const char* nimi, const std::string& tavut)
+    {
+        writeBytesAtomically(std::filesystem::path(kansio_->path().toStdString()) / "Data" / nimi, tavut);
+    }
+    void käynnistä()
+    {
+        auto pelaaja = std::make_unique<Pelaaja>();
+        pelaaja_ = pelaaja.get();
+        Kansiot k{std::filesystem::path(kansio_->path().toStdString()), std::filesystem::path(kansio_->path().toStdString()) / "Data"};
+        s_ = std::make_unique<Sovellus>(k, std::move(pelaaja));
+        s_->pikaIntro = true;
+        s_->pohja().asetaLopettaja([this] { ++lopetukset_; });
+        näytäAlku(*s_);
+    }
+    template <class T = QWidget>
+    T* ohjain(const char* nimi)
+    {
+        Lomake* alku = s_->ikkunat().olemassa("Alku");
+        return alku ? alku->findChild<T*>(QString::fromUtf8(nimi)) : nullptr;
+    }
+    QString vaikeus() { return ohjain<QLabel>("VTaso(0)")->text(); }
+    void liiku(const char* nimi)
+    {
+        QWidget* w = ohjain(nimi);
+        QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+    qreal koko(const char* nimi) { return ohjain(nimi)->font().pointSizeF(); }
+
+private slots:
+    void init()
+    {
+        platform::korvaaLaatikot({[](const QString&) {}, [](const QString&) { return true; }});
+        kansio_ = std::make_unique<QTemporaryDir>();
+        QDir(kansio_->path()).mkpath("Data");
+        kirjoita("Asetukset.dat", "False\r\nTrue\r\n100\r\nFalse\r\nTrue\r\nTrue\r\nTrue\r\nTrue\r\nTrue\r\n");
+        kirjoita("Savetus.dat", "Farmi\r\n");
+        lopetukset_ = 0;
+    }
+    void cleanup() { s_.reset(); }
+
+    void loadFillsTheWindow()
+    {
+        käynnistä();
+        QCOMPARE(s_->pohja().nykyinen(), s_->ikkunat().olemassa("Alku"));
+        QVERIFY(s_->ikkunat().olemassa("Vorna")); // made during the intro, hidden
+        QVERIFY(!s_->ikkunat().olemassa("Vorna")->isVisible());
+        auto* lista = ohjain<QListWidget>("Lista");
+        QCOMPARE(lista->count(), 3);
+        QCOMPARE(lista->item(2)->text(), QString("10 vuoden omaisuuden keruu"));
+        QCOMPARE(lista->currentRow(), 0);
+        QCOMPARE(vaikeus(), QString("Normaali"));
+        QCOMPARE(ohjain<QLabel>("Viime2")->text(), QString("Farmi"));
+        QVERIFY(ohjain("Command2")->isEnabled());
+        QVERIFY(ohjain<QCheckBox>("TP_Valinta")->isChecked());
+        QVERIFY(!ohjain<QCheckBox>("Ohjeita")->isChecked());
+        QVERIFY(!ohjain("Lataus")->isVisible());
+        QCOMPARE(s_->m.OhjelmanVersio, 1.5f);
+        QCOMPARE(s_->m.Odotusaika, int16_t(100));
+        QVERIFY(s_->m.Animaatiot);
+        QVERIFY(!s_->m.OmaKursori);
+        QCOMPARE(ohjain("ikkuna")->geometry().center(), QPoint(399, 299));
+        QVERIFY(pelaaja_->ilmoitukset.empty());
+    }
+
+    void noLastSaveDisablesContinue()
+    {
+        QFile::remove(kansio_->path() + "/Data/Savetus.dat");
+        käynnistä();
+        QVERIFY(!ohjain("Command2")->isEnabled());
+        QCOMPARE(pelaaja_->ilmoitukset.size(), size_t(1));
+        s_.reset();
+        kirjoita("Savetus.dat", "..\\..\\jotain\\liian\\pitkää\r\n");
+        käynnistä();
+        QVERIFY(!ohjain("Command2")->isEnabled());
+        QVERIFY(pelaaja_->ilmoitukset.empty());
+    }
+
+    void emptyNameIsRefused()
+    {
+        käynnistä();
+        QTest::mouseClick(ohjain("Command1"), Qt::LeftButton);
+        QCOMPARE(pelaaja_->viestit,
+                 std::vector<std::string>{"Et voi aloittaa uutta tilannetta, ennenkuin kirjoitat nimesi."});
+        QVERIFY(ohjain("ikkuna")->isVisible());
+        QVERIFY(!ohjain("Lataus")->isVisible());
+        QCOMPARE(s_->m.Raha, 0.0f);
+    }
+
+    void difficultyStopsAtBothEnds()
+    {
+        käynnistä();
+        for (int i = 0; i < 3; ++i)
+            QTest::mouseClick(ohjain("Command3"), Qt::LeftButton);
+        QCOMPARE(vaikeus(), QString("Vaikea"));
+        QCOMPARE(ohjain<QLabel>("VTaso(1)")->text(), QString("Vaikea"));
+        QTest::mouseClick(ohjain("Command4"), Qt::LeftButton);
+        QCOMPARE(vaikeus(), QString("Normaali"));
+        for (int i = 0; i < 3; ++i)
+            QTest::mouseClick(ohjain("Command4"), Qt::LeftButton);
+        QCOMPARE(vaikeus(), QString("Helppo"));
+        QCOMPARE(ohjain<QLabel>("VTaso(1)")->text(), QString("Helppo"));
+    }
+
+    void escEndsTheProgramExceptInTheListAndBoxes()
+    {
+        käynnistä();
+        QTest::keyClick(ohjain("Lista"), Qt::Key_Escape);
+        QTest::keyClick(ohjain("Ohjeita"), Qt::Key_Escape);
+        QCOMPARE(lopetukset_, 0);
+        ohjain<QLineEdit>("Nimesi")->setText("Maija");
+        QTest::keyClick(ohjain("Nimesi"), Qt::Key_Escape);
+        QCOMPARE(lopetukset_, 1);
+        QTest::keyClick(ohjain("Command3"), Qt::Key_Escape);
+        QCOMPARE(lopetukset_, 2);
+    }
+
+    void hoverGrowsAndShrinksTheButtons()
+    {
+        käynnistä();
+        liiku("Command3");
+        QCOMPARE(koko("Command3"), 12.0);
+        liiku("Command1"); // resets only Command2
+        QCOMPARE(koko("Command1"), 12.0);
+        QCOMPARE(koko("Command3"), 12.0);
+        liiku("ikkuna");
+        for (const char* b : {"Command1", "Command2", "Command3", "Command4"})
+            QCOMPARE(koko(b), 10.0);
+    }
+
+    void enterInTheNameBoxStartsTheGame()
+    {
+        käynnistä();
+        ohjain<QLineEdit>("Nimesi")->setText("Maija");
+        ohjain<QListWidget>("Lista")->setCurrentRow(2);
+        QTest::mouseClick(ohjain("Command4"), Qt::LeftButton);
+        QTest::keyClick(ohjain("Nimesi"), Qt::Key_Return);
+        QTRY_VERIFY(s_->pohja().nykyinen() == s_->ikkunat().olemassa("Vorna"));
+        QTRY_VERIFY(!s_->ikkunat().olemassa("Alku"));
+        QCOMPARE(s_->m.Pelaaja, std::string("Maija"));
+        QCOMPARE(s_->m.Tavoite, std::string("10 vuotta"));
+        QCOMPARE(s_->m.Vaikeustaso, uint8_t(0));
+        QCOMPARE(s_->m.Raha, 15000.0f);
+        QCOMPARE(s_->m.Vuodenaika, std::string("Kesä"));
+        QCOMPARE(s_->m.Kunto, int16_t(100));
+        QVERIFY(pelaaja_->kysymykset.empty());
+    }
+
+    void continueOpensTheLastSave()
+    {
+        {
+            Muuttujat m;
+            Random r;
+            Pelaaja ui;
+            Peli p{m, r, ui};
+            m.Pelaaja = "Matti";
+            m.Tavoite = "Miljoona";
+            m.Päivä = 5;
+            m.Kuukausi = 10;
+            m.Vuosi = 1983;
+            m.Raha = 4321;
+            m.Tilanne.Kohde = "Farmi";
+            Kansiot k{kansio_->path().toStdString(), kansio_->path().toStdString() + "/Data"};
+            QVERIFY(TallennaTilanne(p, k));
+        }
+        käynnistä();
+        QTest::mouseClick(ohjain("Command2"), Qt::LeftButton);
+        QTRY_VERIFY(s_->pohja().nykyinen() == s_->ikkunat().olemassa("Vorna"));
+        QCOMPARE(s_->m.Pelaaja, std::string("Matti"));
+        QCOMPARE(s_->m.Raha, 4321.0f);
+        QCOMPARE(s_->m.Vuodenaika, std::string("Syksy"));
+        QCOMPARE(s_->m.PakkaamoMaxTuotanto, 1000.0f);
+        // Windows touched on the way may miss their pictures in this bare program folder.
+        for (const auto& i : pelaaja_->ilmoitukset)
+            QVERIFY2(i.find("kuvi") != std::string::npos, i.c_str());
+        QVERIFY(pelaaja_->viestit.empty());
+    }
+
+    void refusedContinueBringsTheControlsBack()
+    {
+        käynnistä();
+        QTest::mouseClick(ohjain("Command2"), Qt::LeftButton);
+        QCOMPARE(s_->m.Tilanne.Kohde, std::string("Farmi"));
+        QCOMPARE(s_->pohja().nykyinen(), s_->ikkunat().olemassa("Alku"));
+        for (const char* n : {"Nimesi", "Lista", "Command1", "Command2", "VTaso(0)", "TP_Valinta"})
+            QVERIFY2(ohjain(n)->isVisible(), n);
+        QVERIFY(!ohjain("Lataus")->isVisible());
+        QCOMPARE(pelaaja_->viestit.size(), size_t(1)); // the load's refusal
+        // and a new game still starts from there
+        ohjain<QLineEdit>("Nimesi")->setText("Maija");
+        QTest::mouseClick(ohjain("Command1"), Qt::LeftButton);
+        QTRY_VERIFY(s_->pohja().nykyinen() == s_->ikkunat().olemassa("Vorna"));
+    }
+};
+
+QTEST_MAIN(AlkuTest)
+#include "alku_test.moc"
