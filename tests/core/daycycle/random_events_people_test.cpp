@@ -1,6 +1,8 @@
 // Resignations, animal diseases, the hygiene praise, work accidents and protection money.
 #include "core/daycycle/random_events_fixture.h"
 
+#include "core/state/numerics.h"
+
 #include <vector>
 
 using namespace vorna;
@@ -205,4 +207,21 @@ TEST(RandomEventPeople, RefusingProtectionMoney)
     hälyttimet.aja(51, {0.0f, 0.5f, 0.0f, 0.9f});
     EXPECT_EQ(hälyttimet.t.m.NavetanKoko, 20.0f);
     EXPECT_TRUE(hälyttimet.t.ui.tapahtumat.empty());
+}
+
+TEST(RandomEventPeople, AnOverflowingDeathCountEndsTheEventsBeforeAnyChange)
+{
+    Sattumakoe k;
+    k.t.m.Kunto = 0;
+    k.t.m.Eläinmäärät[EläinLaji::Kana][EläinRyhmä::Naaraat] = 200000;
+    const Muuttujat ennen = k.t.m;
+    k.t.rnd.käsikirjoita({0.9f, 0.0f, 37.5f / 60.0f, 0.0f, 0.9f}); // 60000 dead hens do not fit
+    try {
+        Sattumat(k.t.p, k.naapurit);
+        ADD_FAILURE() << "no overflow";
+    } catch (const AjoVirhe& e) {
+        EXPECT_EQ(e.numero(), Virhe::Ylivuoto);
+    }
+    EXPECT_TRUE(k.t.m == ennen);
+    EXPECT_TRUE(k.hiljaista());
 }
