@@ -32,6 +32,7 @@ public:
     int listaTyhjennetty = 0;                  // times the month end emptied the list
     int viimeinenValittu = 0;                  // times the last line was selected
     std::vector<Raportti> raportit;            // monthly reports shown
+    int lopetuksia = 0;                        // LopetaPeli calls
 
     void näytäViesti(Muuttujat& m) override;
     void ilmoitusLaatikko(const std::string& teksti) override { ilmoitukset.push_back(teksti); }
@@ -53,6 +54,7 @@ public:
     }
     void valitseViimeinenTapahtuma() override { ++viimeinenValittu; }
     void näytäKuukausiRaportti(const Raportti& r) override { raportit.push_back(r); }
+    void lopetaPeli() override { ++lopetuksia; }
 };
 
 // A record, generator and scripted player bundled for a test.

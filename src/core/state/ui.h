@@ -48,6 +48,12 @@ public:
     // The month end: disable the main window and show the monthly report on the report window
     // (modeless; its close button calls SuljeKuukausiRaportti).
     virtual void näytäKuukausiRaportti(const Raportti&) {}
+    // The no-sound-device notice has been shown in this run (it is shown only once).
+    bool äänikorttiPuuttuuKerrottu = false;
+
+    // `LopetaPeli`: shuts the music down, restores the display and ends the program without
+    // saving or asking. The game's own implementation does not return.
+    virtual void lopetaPeli() {}
 };
 
 // What a rule may touch: the record, the generator and the player.
