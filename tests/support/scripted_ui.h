@@ -28,15 +28,33 @@ public:
     std::vector<std::string> tapahtumat;       // event list lines
     std::vector<std::string> rahat;            // cash sign texts
     std::vector<std::string> äänet;            // sounds played
+    bool listaNäkyy = false;                   // the event list is visible
+    int listaTyhjennetty = 0;                  // times the month end emptied the list
+    int viimeinenValittu = 0;                  // times the last line was selected
+    std::vector<Raportti> raportit;            // monthly reports shown
+    int lopetuksia = 0;                        // LopetaPeli calls
 
     void näytäViesti(Muuttujat& m) override;
     void ilmoitusLaatikko(const std::string& teksti) override { ilmoitukset.push_back(teksti); }
     bool kysymysLaatikko(const std::string& teksti, const std::string& otsikko) override;
     void ponnahdus(const std::string& kuva, const std::string& teksti) override;
-    void tapahtuma(const std::string& rivi) override { tapahtumat.push_back(rivi); }
+    void tapahtuma(const std::string& rivi) override
+    {
+        listaNäkyy = true;
+        tapahtumat.push_back(rivi);
+    }
     void näytäRaha(const std::string& teksti) override { rahat.push_back(teksti); }
     int äänilaitteita() override { return laitteita; }
     void soitaÄäni(const std::string& nimi) override { äänet.push_back(nimi); }
+    void piilotaTapahtumat() override { listaNäkyy = false; }
+    void tyhjennäTapahtumat() override
+    {
+        listaNäkyy = false;
+        ++listaTyhjennetty;
+    }
+    void valitseViimeinenTapahtuma() override { ++viimeinenValittu; }
+    void näytäKuukausiRaportti(const Raportti& r) override { raportit.push_back(r); }
+    void lopetaPeli() override { ++lopetuksia; }
 };
 
 // A record, generator and scripted player bundled for a test.

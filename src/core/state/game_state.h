@@ -63,7 +63,8 @@ struct PellotAsetukset {
 };
 
 struct HevostalliAsetukset {
-    int16_t rulla = 2; // riding-lesson price bar, positions 0..4
+    int16_t rulla = 2;                  // riding-lesson price bar, positions 0..4
+    std::vector<std::string> Ratsastus; // the lesson ledger, one line a day; emptied at the month end, not saved
     bool operator==(const HevostalliAsetukset&) const = default;
 };
 
@@ -131,6 +132,7 @@ struct Muuttujat {
     bool Viikonloppu = false;
     int16_t Lämpötila = 0;
     int16_t SääTyyppi = 0;
+    int16_t SäänKuva = 0; // the day's weather picture (SääKuva index); not saved
     float Aurinkoa = 0;
     float Vettä = 0;
     int16_t Kunto = 0;

@@ -4,6 +4,7 @@
 
 #include "core/state/game_state.h"
 #include "core/state/random.h"
+#include "core/state/report.h"
 
 #include <string>
 
@@ -37,6 +38,22 @@ public:
     // Sound output: how many devices there are, and playing one "\Äänet\" file by name.
     virtual int äänilaitteita() = 0;
     virtual void soitaÄäni(const std::string& nimi) = 0;
+
+    // The day step: hide the event list and the event popup at the start of a day.
+    virtual void piilotaTapahtumat() {}
+    // The month end: empty and hide the event list.
+    virtual void tyhjennäTapahtumat() {}
+    // The end of a day: select the event list's last line (none when it is empty).
+    virtual void valitseViimeinenTapahtuma() {}
+    // The month end: disable the main window and show the monthly report on the report window
+    // (modeless; its close button calls SuljeKuukausiRaportti).
+    virtual void näytäKuukausiRaportti(const Raportti&) {}
+    // The no-sound-device notice has been shown in this run (it is shown only once).
+    bool äänikorttiPuuttuuKerrottu = false;
+
+    // `LopetaPeli`: shuts the music down, restores the display and ends the program without
+    // saving or asking. The game's own implementation does not return.
+    virtual void lopetaPeli() {}
 };
 
 // What a rule may touch: the record, the generator and the player.

@@ -1,7 +1,8 @@
 // TEMPORARY: the main window until its own developer lands it.
 #include "ui/mainwindow/vorna.h"
 
-#include "core/start/stand_ins.h"
+#include "core/animals/herd_condition.h"
+#include "core/daycycle/weather.h"
 #include "core/state/numerics.h"
 #include "ui/shell/sovellus.h"
 
@@ -28,11 +29,9 @@ void Vorna::aktivoitu()
     Päivitälukemat();
 }
 
-// TEMPORARY: the day cycle's weather is not built yet.
-void Vorna::Keli() { keliTilapäinen(m()); }
+void Vorna::Keli() { ::vorna::Keli(peli()); }
 
-// TEMPORARY: the animals' condition is not built yet.
-void Vorna::EläintenKunto() { eläintenKuntoTilapäinen(m()); }
+void Vorna::EläintenKunto() { ::vorna::EläintenKunto(peli()); }
 
 // TEMPORARY: the readouts are not built yet: one line of the date and cash.
 void Vorna::Päivitälukemat()

@@ -2,6 +2,10 @@
 #include "ui/shell/qt_ui.h"
 
 #include "platform/message_box.h"
+#include "platform/midi_synth.h"
+#include "platform/quit.h"
+#include "platform/wav_player.h"
+#include "ui/shell/display_mode.h"
 #include "ui/shell/pohja.h"
 #include "ui/shell/sovellus.h"
 
@@ -13,6 +17,14 @@ namespace vorna {
 namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 } // namespace
+
+QtUi::QtUi(Sovellus& sovellus) : sovellus_(sovellus)
+{
+    if (platform::WavSoitin::laitteita() > 0)
+        äänet(); // the sounds are ready before the first click
+}
+
+QtUi::~QtUi() = default;
 
 // TEMPORARY: the message window `Message` is not built yet; a box of the platform asks instead.
 void QtUi::näytäViesti(Muuttujat& m)
@@ -56,8 +68,24 @@ void QtUi::tapahtuma(const std::string&) {}
 // TEMPORARY: the cash sign `RahaKyltti` is not built yet; nothing shows.
 void QtUi::näytäRaha(const std::string&) {}
 
-// TEMPORARY: sound effects are not built yet: one silent device.
-int QtUi::äänilaitteita() { return 1; }
-void QtUi::soitaÄäni(const std::string&) {}
+platform::WavSoitin& QtUi::äänet()
+{
+    if (!äänet_)
+        äänet_ = std::make_unique<platform::WavSoitin>(sovellus_.kansiot());
+    return *äänet_;
+}
+
+int QtUi::äänilaitteita() { return platform::WavSoitin::laitteita(); }
+
+void QtUi::soitaÄäni(const std::string& nimi) { äänet().soita(nimi); }
+
+void QtUi::lopetaPeli()
+{
+    platform::Lopettaja l;
+    l.suljeMidit = [this] { return sovellus_.musiikki().SuljeMidit(); };
+    l.palautaResoluutio = [this] { PalautaResoluutio(sovellus_); };
+    l.lopetaOhjelma = [this] { sovellus_.pohja().lopetaOhjelma(); };
+    l.LopetaPeli(sovellus_.peli());
+}
 
 } // namespace vorna

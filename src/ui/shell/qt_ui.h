@@ -4,13 +4,19 @@
 
 #include "core/state/ui.h"
 
+#include <memory>
+
 namespace vorna {
 
 class Sovellus;
+namespace platform {
+class WavSoitin;
+}
 
 class QtUi : public Ui {
 public:
-    explicit QtUi(Sovellus& sovellus) : sovellus_(sovellus) {}
+    explicit QtUi(Sovellus& sovellus);
+    ~QtUi() override;
 
     void näytäViesti(Muuttujat& m) override;
     void ilmoitusLaatikko(const std::string& teksti) override;
@@ -20,9 +26,13 @@ public:
     void näytäRaha(const std::string& teksti) override;
     int äänilaitteita() override;
     void soitaÄäni(const std::string& nimi) override;
+    void lopetaPeli() override;
 
 private:
+    platform::WavSoitin& äänet();
+
     Sovellus& sovellus_;
+    std::unique_ptr<platform::WavSoitin> äänet_; // loaded when there is a sound device
 };
 
 } // namespace vorna

@@ -1,6 +1,9 @@
 // The running game.
 #include "ui/shell/sovellus.h"
 
+#include "core/mainwindow/quit.h"
+#include "platform/midi_synth.h"
+#include "platform/quit.h"
 #include "ui/shell/pohja.h"
 #include "platform/message_box.h"
 #include "ui/shell/qt_ui.h"
@@ -11,6 +14,7 @@ namespace vorna {
 
 Sovellus::Sovellus(Kansiot kansiot, std::unique_ptr<Ui> ui)
     : kansiot_(std::move(kansiot)),
+      musiikki_(std::make_unique<platform::FluidMidi>(kansiot_)),
       ui_(ui ? std::move(ui) : std::make_unique<QtUi>(*this)),
       peli_{m, rnd, *ui_},
       kuvat_(kansiot_),
@@ -22,6 +26,10 @@ Sovellus::Sovellus(Kansiot kansiot, std::unique_ptr<Ui> ui)
         platform::huomautus(pohja_, teksti);
     });
     rekisteröiIkkunat(ikkunat_);
+    // Closing the game window from outside asks the quit question while a game runs (the start
+    // window is gone); before that it just closes.
+    platform::kysyEnnenSulkemista(
+        pohja_, [this] { return !ikkunat_.olemassa("Alku"); }, [this] { LopetusKysymys(peli_); });
 }
 
 Sovellus::~Sovellus() { delete pohja_; }

@@ -13,6 +13,9 @@
 namespace vorna {
 
 class Pohja;
+namespace platform {
+class FluidMidi;
+}
 
 class Sovellus {
 public:
@@ -31,12 +34,16 @@ public:
     Pohja& pohja() { return *pohja_; }
     Ikkunat& ikkunat() { return ikkunat_; }
     platform::Kuvasto& kuvat() { return kuvat_; }
+    // The music's synthesizer: the main window's load sets it up (`AlustaMidit`), quitting shuts
+    // it down.
+    platform::FluidMidi& musiikki() { return *musiikki_; }
 
     // Tests: the intro runs without its pauses and fades.
     bool pikaIntro = false;
 
 private:
     Kansiot kansiot_;
+    std::unique_ptr<platform::FluidMidi> musiikki_;
     std::unique_ptr<Ui> ui_;
     Peli peli_;
     platform::Kuvasto kuvat_;

@@ -1,0 +1,12 @@
+// The day's electricity and water, added to the month's bills.
+#pragma once
+
+#include "core/state/game_state.h"
+
+namespace vorna {
+
+// Adds the day's electricity and water of the store, barn, buildings, adult animals and
+// equipment to `Sähkölasku` and `Vesilasku`; the savers then cut the month's whole bill.
+void LaskeKulutus(Muuttujat& m);
+
+} // namespace vorna

@@ -1,0 +1,15 @@
+// The daily star rating and the goal check.
+#pragma once
+
+#include "core/daycycle/day_values.h"
+#include "core/daycycle/neighbours.h"
+
+namespace vorna {
+
+// Raises `Tähdet` by one when the farm meets the next star's minimums: bonus and popup.
+void TarkistaTähdet(Peli& p, const PäivänArvot& arvot);
+
+// Announces a reached goal; under "Miljoona" then runs the end-of-game story.
+void TarkistaTavoite(Peli& p, const Naapurit& naapurit);
+
+} // namespace vorna

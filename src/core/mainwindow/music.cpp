@@ -1,0 +1,146 @@
+// The music: song list, song picks and playing.
+#include "core/mainwindow/music.h"
+
+#include "core/mainwindow/sound.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace vorna {
+
+namespace {
+const char* const EiAlustettu = "Midejä ei saatu alustettua. Midit eivät ehkä tule toimimaan oikein.";
+const char* const EiMidejä =
+    "Peli ei löytänyt midejä musiikkikansiosta. Tarkasta midejen sijainti ja korjaa mahdolliset "
+    "virheet. Ongelman jatkuessa ota yhteyttä pelin tekijään.";
+
+int kappaleita(const Midi& midi) { return static_cast<int>(midi.MidiFile.size()); }
+} // namespace
+
+const char* const PlayerLogoOhje =
+    "Valikko avaa midi soittimen, josta voit valita soitettavan kappaleen tai sammuittaa jo "
+    "soivan.";
+
+std::vector<std::string> midiTiedostot(const Kansiot& kansiot)
+{
+    std::vector<std::string> nimet;
+    std::error_code ec;
+    fs::path kansio = pelinPolku(kansiot, "\\Midi");
+    for (const auto& e : fs::directory_iterator(kansio, ec)) {
+        std::string nimi = e.path().filename().string();
+        if (e.is_regular_file(ec) && foldCase(e.path().extension().string()) == ".mid")
+            nimet.push_back(nimi);
+    }
+    std::sort(nimet.begin(), nimet.end(), [](const std::string& a, const std::string& b) {
+        std::string fa = foldCase(a), fb = foldCase(b);
+        return fa != fb ? fa < fb : a < b;
+    });
+    return nimet;
+}
+
+void ArvoBiisi(Random& rnd, Midi& midi)
+{
+    const int n = kappaleita(midi);
+    if (n == 0)
+        return;
+    if (n == 1) {
+        rnd.rnd();
+        midi.valittu = 0;
+        return;
+    }
+    // The first song of the list is never picked while there are others.
+    do {
+        midi.valittu = static_cast<int>(std::floor(static_cast<double>(n) * rnd.rnd()));
+    } while (midi.valittu == 0);
+}
+
+void SeuraavaBiisi(Midi& midi)
+{
+    const int n = kappaleita(midi);
+    if (n == 0)
+        return;
+    midi.valittu = midi.valittu < n - 1 ? midi.valittu + 1 : 0;
+}
+
+void SoitaMidiDX(Peli& p, Midi& midi)
+{
+    if (!midi.MiditOK || !midi.laite) {
+        p.ui.ilmoitusLaatikko(EiAlustettu);
+        return;
+    }
+    bool ladattu = midi.valittu >= 0 && midi.valittu < kappaleita(midi)
+        && midi.laite->lataa(midi.MidiFile[static_cast<size_t>(midi.valittu)]);
+    if (!ladattu)
+        p.ui.ilmoitusLaatikko(EiMidejä);
+    // A song that could not be loaded leaves the one before, which starts again.
+    midi.laite->soitaLadattu();
+}
+
+void PysäytäMidi(Midi& midi)
+{
+    if (midi.MiditOK && midi.laite)
+        midi.laite->pysäytä();
+}
+
+void BiisiLoppui(Peli& p, Midi& midi)
+{
+    if (p.m.SatunnainenBiisi)
+        ArvoBiisi(p.rnd, midi);
+    else
+        SeuraavaBiisi(midi);
+    SoitaMidiDX(p, midi);
+}
+
+void ArvoJaSoita(Peli& p, Midi& midi)
+{
+    SoitaWav(p, "siirto");
+    ArvoBiisi(p.rnd, midi);
+    SoitaMidiDX(p, midi);
+}
+
+void SeuraavaJaSoita(Peli& p, Midi& midi)
+{
+    SoitaWav(p, "siirto");
+    SeuraavaBiisi(midi);
+    SoitaMidiDX(p, midi);
+}
+
+void PysäytäSoitto(Peli& p, Midi& midi)
+{
+    SoitaWav(p, "siirto");
+    PysäytäMidi(midi);
+}
+
+std::string midienAlustusvirheenTeksti(const AjoVirhe& e, MidiVika syy)
+{
+    std::string t = "Vorna suoritti vikatilan Midien initializoimisessa.";
+    t += '\n';
+    t += "Vian numero : " + toText(e.numero()) + ". Vika selite : " + e.selite() + "\n";
+    switch (syy) {
+    case MidiVika::EiÄänifonttia:
+        t += "Koneesta ei löytynyt General MIDI -äänipankkia (SoundFont-tiedostoa), jonka "
+             "soittimilla midit soitetaan. Asenna paketti timgm6mb-soundfont tai "
+             "fluid-soundfont-gm.";
+        break;
+    case MidiVika::EiÄänilaitetta:
+        t += "Koneesta ei löytynyt äänilaitetta, jolle musiikin voisi soittaa: PulseAudio- tai "
+             "ALSA-äänipalvelu ei vastannut. Tarkasta äänikortin ja äänipalvelun toimivuus.";
+        break;
+    case MidiVika::Muu:
+        t += "Midisyntetisaattoria ei saatu käynnistettyä.";
+        break;
+    }
+    t += " Peli tulee jatkumaan muuten normaalisti, mutta et tule kuulemaan musiikkia taustalla.";
+    return t;
+}
+
+void midienAlustusEpäonnistui(Peli& p, const AjoVirhe& e, MidiVika syy)
+{
+    p.m.VirhePaikka = "Initializoimassa Midejä";
+    p.ui.ilmoitusLaatikko(midienAlustusvirheenTeksti(e, syy));
+}
+
+} // namespace vorna

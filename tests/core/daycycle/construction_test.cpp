@@ -1,0 +1,108 @@
+// The construction countdowns.
+#include "core/daycycle/construction.h"
+
+#include "core/state/numerics.h"
+#include "support/scripted_ui.h"
+
+#include <gtest/gtest.h>
+
+using namespace vorna;
+using namespace vorna::test;
+
+namespace {
+
+constexpr int Sarake0 = RakennusTyöSarake::PäiviäJäljellä;
+constexpr int Sarake1 = RakennusTyöSarake::Lisäys;
+
+// A board batch of 5 (the day's draw u = 0), carpenters with boards.
+void kirvesmiehet(TestPeli& t, int32_t montako, float lautoja)
+{
+    t.rnd.käsikirjoita({0.0f});
+    t.m.KäytäLautoja = true;
+    t.m.Työntekijät[TyöntekijäLaji::Kirvesmies] = montako;
+    t.m.Varasto[TuoteLaji::Lauta] = lautoja;
+}
+
+} // namespace
+
+TEST(Construction, OneDayLeftCompletesWithoutBoards)
+{
+    TestPeli t;
+    kirvesmiehet(t, 3, 100);
+    const int mylly = RakennusTyöKohde::rakennukselle(RakennusLaji::Mylly);
+    t.m.Rakennustyö[mylly] = {1, 1};
+    Rakennustyöt(t.p);
+    EXPECT_EQ(t.m.Varasto[TuoteLaji::Lauta], 100.0f);
+    EXPECT_EQ(t.m.Rakennus[RakennusLaji::Mylly], 1);
+    EXPECT_EQ(t.m.Rakennustyö[mylly][Sarake0], 0);
+    EXPECT_EQ(t.m.Rakennustyö[mylly][Sarake1], 0);
+    EXPECT_EQ(t.ui.tapahtumat, std::vector<std::string>{"Rakennuksesi mylly on nyt valmis!"});
+}
+
+TEST(Construction, TwoDaysThreeCarpentersAndAHundredBoards)
+{
+    TestPeli t;
+    kirvesmiehet(t, 3, 100);
+    t.m.Rakennustyö[RakennusTyöKohde::Varasto] = {2, 250};
+    t.m.VarastonKoko = 100;
+    Rakennustyöt(t.p);
+    EXPECT_EQ(t.m.Varasto[TuoteLaji::Lauta], 85.0f); // three batches of 5
+    EXPECT_EQ(t.m.VarastonKoko, 350.0f);
+    EXPECT_EQ(t.m.Rakennustyö[RakennusTyöKohde::Varasto][Sarake0], 0);
+    EXPECT_EQ(t.ui.tapahtumat, std::vector<std::string>{"Varastosi laajennustyö on nyt valmis!"});
+}
+
+TEST(Construction, BoardsAreUsedOnlyAboveOneBatch)
+{
+    TestPeli t;
+    kirvesmiehet(t, 2, 5); // exactly one batch: not used
+    t.m.Rakennustyö[RakennusTyöKohde::Navetta] = {10, 5};
+    Rakennustyöt(t.p);
+    EXPECT_EQ(t.m.Varasto[TuoteLaji::Lauta], 5.0f);
+    EXPECT_EQ(t.m.Rakennustyö[RakennusTyöKohde::Navetta][Sarake0], 9);
+}
+
+TEST(Construction, TwoRowsAndTwoCarpentersUseFourBatches)
+{
+    TestPeli t;
+    kirvesmiehet(t, 2, 1000);
+    t.m.Rakennustyö[RakennusTyöKohde::Navetta] = {10, 5};
+    t.m.Rakennustyö[RakennusTyöKohde::Siilo] = {10, 5};
+    Rakennustyöt(t.p);
+    EXPECT_EQ(t.m.Varasto[TuoteLaji::Lauta], 980.0f);
+    EXPECT_EQ(t.m.Rakennustyö[RakennusTyöKohde::Navetta][Sarake0], 7);
+    EXPECT_EQ(t.m.Rakennustyö[RakennusTyöKohde::Siilo][Sarake0], 7);
+}
+
+TEST(Construction, WithoutBoardsOrCarpentersOneDayADay)
+{
+    for (bool lautoja : {false, true}) {
+        TestPeli t;
+        kirvesmiehet(t, lautoja ? 0 : 4, 1000);
+        t.m.KäytäLautoja = lautoja;
+        t.m.Rakennustyö[RakennusTyöKohde::Siilo] = {10, 5};
+        Rakennustyöt(t.p);
+        EXPECT_EQ(t.m.Rakennustyö[RakennusTyöKohde::Siilo][Sarake0], 9);
+        EXPECT_EQ(t.m.Varasto[TuoteLaji::Lauta], 1000.0f);
+    }
+}
+
+TEST(Construction, TheBatchIsDrawnEveryDayAndCompletionsComeInRowOrder)
+{
+    TestPeli t;
+    Rakennustyöt(t.p);
+    EXPECT_EQ(t.rnd.nostoja(), 1u);
+    t.m.Rakennustyö[RakennusTyöKohde::rakennukselle(RakennusLaji::Pakkaamo)] = {1, 1};
+    t.m.Rakennustyö[RakennusTyöKohde::Navetta] = {1, 5};
+    Rakennustyöt(t.p);
+    EXPECT_EQ(t.ui.tapahtumat, (std::vector<std::string>{"Navettasi laajennustyö on nyt valmis!",
+                                                         "Rakennuksesi pakkaamo on nyt valmis!"}));
+}
+
+TEST(Construction, ALevelPast255IsAnOverflow)
+{
+    TestPeli t;
+    t.m.Rakennus[RakennusLaji::Saha] = 255;
+    t.m.Rakennustyö[RakennusTyöKohde::rakennukselle(RakennusLaji::Saha)] = {1, 1};
+    EXPECT_THROW(Rakennustyöt(t.p), AjoVirhe);
+}

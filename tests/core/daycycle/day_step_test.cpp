@@ -1,0 +1,233 @@
+// The day step: calendar, market days, Christmas, step order, errors and the busy guard.
+#include "core/daycycle/day_step.h"
+
+#include "core/state/numerics.h"
+#include "core/daycycle/daycycle_fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace vorna;
+using namespace vorna::test;
+
+TEST(DayStep, WeekendDays)
+{
+    for (int d = 1; d <= 31; ++d) {
+        const bool odotettu = d == 6 || d == 7 || d == 13 || d == 14 || d == 20 || d == 21 || d == 28 || d == 29;
+        EXPECT_EQ(onViikonloppu(static_cast<uint8_t>(d)), odotettu) << d;
+    }
+}
+
+TEST(DayStep, MarketDaysByDayAndInterval)
+{
+    using M = Markkinapäivä;
+    for (int d = 2; d <= 31; ++d) {
+        for (int16_t väli : {0, 1}) {
+            M odotettu = M::Ei;
+            if (d == 2)
+                odotettu = M::Kurssit;
+            else if (väli == 1 && (d == 5 || d == 12 || d == 19 || d == 27))
+                odotettu = M::Myynti;
+            else if (väli == 0 && d == 29)
+                odotettu = M::Myynti;
+            EXPECT_EQ(markkinapäivä(static_cast<uint8_t>(d), väli), odotettu) << d << " " << väli;
+        }
+    }
+}
+
+TEST(DayStep, AMonthOfDaysCallsTheNeighboursOnTheirDays)
+{
+    TestPeli t;
+    hiljainenTila(t.m);
+    t.m.Päivä = 1;
+    t.m.Tuotteet.rulla = 1;
+    KirjaavatNaapurit k;
+    Päivänkulku kulku(k.naapurit);
+    std::vector<int> kurssit, myynnit, sattumat;
+    for (int i = 0; i < 30; ++i) {
+        k.kutsut.clear();
+        ASSERT_TRUE(kulku.SeuraavaPäivä(t.p));
+        const int päivä = i + 2; // the day this step reached
+        if (k.montako("KurssiMuutokset"))
+            kurssit.push_back(päivä);
+        if (k.montako("AutomaattiMyynti"))
+            myynnit.push_back(päivä);
+        if (k.montako("Sattumat"))
+            sattumat.push_back(päivä);
+        EXPECT_EQ(k.montako("SopimusTarjoukset"), 1);
+        EXPECT_EQ(k.montako("Päivitälukemat"), 1);
+    }
+    EXPECT_EQ(kurssit, std::vector<int>{2});
+    EXPECT_EQ(myynnit, (std::vector<int>{5, 12, 19, 27}));
+    EXPECT_EQ(sattumat.size(), 27u);
+    EXPECT_EQ(sattumat.front(), 3);
+    EXPECT_EQ(sattumat.back(), 29);
+    EXPECT_EQ(t.m.Päivä, 1);
+    EXPECT_EQ(t.m.Kuukausi, 7);
+    EXPECT_EQ(t.ui.raportit.size(), 1u);
+    EXPECT_EQ(t.m.VirheLaskuri, 0);
+}
+
+TEST(DayStep, ChristmasGiftBelowTwentyThousandOnly)
+{
+    for (float raha : {19999.0f, 20000.0f}) {
+        TestPeli t;
+        hiljainenTila(t.m);
+        t.m.Päivä = 23;
+        t.m.Kuukausi = 12;
+        t.m.Vuodenaika = "Talvi";
+        t.m.Lämpötila = -5;
+        t.m.Raha = raha;
+        t.rnd.käsikirjoita({0.5f}); // the gift is the day's first draw: 1500 + 300
+        Päivänkulku kulku;
+        kulku.SeuraavaPäivä(t.p);
+        if (raha < 20000) {
+            ASSERT_FALSE(t.ui.tapahtumat.empty());
+            EXPECT_EQ(t.ui.tapahtumat.front(), "Joululahjaksi 1800");
+            ASSERT_EQ(t.ui.ponnahdukset.size(), 1u);
+            EXPECT_EQ(t.ui.ponnahdusKuvat[0], "\\Kuvat\\sattumat\\joulu.jpg");
+            EXPECT_EQ(t.ui.ponnahdukset[0], "Joulu 24.12.1980. Sait tänä jouluna lahjaksi 1800 edestä lahjoja.");
+            EXPECT_EQ(t.m.Raha, 21799.0f);
+        } else {
+            EXPECT_TRUE(t.ui.ponnahdukset.empty());
+            for (const auto& r : t.ui.tapahtumat)
+                EXPECT_EQ(r.find("Joulu"), std::string::npos);
+        }
+    }
+}
+
+TEST(DayStep, GiftRangeFromTheExtremeDraws)
+{
+    for (auto [u, lahja] : {std::pair{0.0f, 300}, {0.99999994f, 3299}}) {
+        TestPeli t;
+        hiljainenTila(t.m);
+        t.m.Päivä = 23;
+        t.m.Kuukausi = 12;
+        t.m.Vuodenaika = "Talvi";
+        t.m.Raha = 0;
+        t.rnd.käsikirjoita({u});
+        Päivänkulku().SeuraavaPäivä(t.p);
+        EXPECT_EQ(t.ui.tapahtumat.front(), "Joululahjaksi " + std::to_string(lahja));
+    }
+}
+
+TEST(DayStep, AQuietDayDrawsBoardsWeatherEventRollsAndStarvationRollsOnly)
+{
+    TestPeli t;
+    hiljainenTila(t.m);
+    t.m.Varasto[TuoteLaji::Rehu] = 0; // no feed: the starvation rule rolls twelve times
+    Päivänkulku kulku;
+    kulku.SeuraavaPäivä(t.p);
+    EXPECT_EQ(t.rnd.nostoja(), 1u + 5u + 2u + 12u); // the events: the wage talks' and the day's rolls
+    EXPECT_EQ(t.m.Varasto[TuoteLaji::Rehu], 0.0f);
+    EXPECT_FALSE(t.ui.listaNäkyy); // no line: the list stays hidden
+    EXPECT_EQ(t.ui.viimeinenValittu, 1);
+}
+
+TEST(DayStep, HorseStableButtonNeedsAStableAndAMare)
+{
+    TestPeli t;
+    hiljainenTila(t.m);
+    t.m.Rakennus[RakennusLaji::Hevostalli] = 1;
+    t.m.Eläinmäärät[EläinLaji::Hevonen][EläinRyhmä::Urokset] = 2;
+    Päivänkulku kulku;
+    kulku.SeuraavaPäivä(t.p);
+    EXPECT_FALSE(kulku.näkymä().Hepotalli);
+    t.m.Eläinmäärät[EläinLaji::Hevonen][EläinRyhmä::Naaraat] = 1;
+    kulku.SeuraavaPäivä(t.p);
+    EXPECT_TRUE(kulku.näkymä().Hepotalli);
+}
+
+TEST(DayStep, TurnoverShownWhileABookkeeperIsEmployed)
+{
+    TestPeli t;
+    hiljainenTila(t.m);
+    t.m.Myynnit = 1234.5f;
+    Päivänkulku kulku;
+    kulku.SeuraavaPäivä(t.p);
+    EXPECT_FALSE(kulku.näkymä().liikevaihto);
+    t.m.Työntekijät[TyöntekijäLaji::Kirjanpitäjä] = 1;
+    kulku.SeuraavaPäivä(t.p);
+    EXPECT_TRUE(kulku.näkymä().liikevaihto);
+    EXPECT_EQ(kulku.näkymä().liikevaihtoz, "1234");
+}
+
+namespace {
+
+// A player who presses next-day again whenever the day shows something.
+class KärsimätönUi : public ScriptedUi {
+public:
+    Päivänkulku* kulku = nullptr;
+    Peli* peli = nullptr;
+    std::vector<bool> uudetPäivät;
+    void tapahtuma(const std::string& rivi) override
+    {
+        ScriptedUi::tapahtuma(rivi);
+        uudetPäivät.push_back(kulku->SeuraavaPäivä(*peli));
+    }
+};
+
+} // namespace
+
+TEST(DayStep, PressingNextDayWhileADayRunsDoesNothing)
+{
+    Muuttujat m;
+    Random rnd;
+    KärsimätönUi ui;
+    Peli p{m, rnd, ui};
+    hiljainenTila(m);
+    m.Varasto[TuoteLaji::Rehu] = 0;
+    m.Eläinmäärät[EläinLaji::Kana][EläinRyhmä::Naaraat] = 100; // the low-feed line comes every day
+    Päivänkulku kulku;
+    ui.kulku = &kulku;
+    ui.peli = &p;
+    EXPECT_FALSE(kulku.käynnissä());
+    EXPECT_TRUE(kulku.SeuraavaPäivä(p));
+    EXPECT_FALSE(ui.uudetPäivät.empty());
+    for (bool b : ui.uudetPäivät)
+        EXPECT_FALSE(b);
+    EXPECT_EQ(m.Päivä, 11);
+    EXPECT_FALSE(kulku.käynnissä());
+    EXPECT_TRUE(kulku.SeuraavaPäivä(p));
+    EXPECT_EQ(m.Päivä, 12);
+}
+
+TEST(DayStep, AFailingStepIsReportedAndGoOnSkipsOnlyThatStep)
+{
+    for (bool jatka : {true, false}) {
+        TestPeli t;
+        hiljainenTila(t.m);
+        t.ui.oletusKyllä = jatka;
+        KirjaavatNaapurit k;
+        k.naapurit.Sattumat = [](Peli&, const Naapurit&) { throw AjoVirhe(Virhe::Ylivuoto); };
+        Päivänkulku kulku(k.naapurit);
+        kulku.SeuraavaPäivä(t.p);
+        ASSERT_EQ(t.ui.kysymykset.size(), 1u);
+        EXPECT_NE(t.ui.kysymykset[0].find("Vorna pää formi. Seuraava päivä kohdassa."), std::string::npos);
+        EXPECT_EQ(t.m.Päivä, 11);
+        EXPECT_EQ(k.montako("SopimusTarjoukset"), jatka ? 1 : 0);
+        EXPECT_EQ(t.m.VirheLaskuri, jatka ? 0 : 1);
+        EXPECT_FALSE(kulku.käynnissä());
+    }
+}
+
+TEST(DayStep, TheMonthEndRunsAfterProductionAndBeforeTheDaysBills)
+{
+    TestPeli t;
+    hiljainenTila(t.m);
+    t.m.Päivä = 30;
+    t.m.VarastonKoko = 1000;
+    KirjaavatNaapurit k;
+    Päivänkulku kulku(k.naapurit);
+    kulku.SeuraavaPäivä(t.p);
+    EXPECT_EQ(t.m.Päivä, 1);
+    EXPECT_EQ(t.m.Kuukausi, 7);
+    EXPECT_EQ(k.montako("Sattumat"), 0);
+    ASSERT_TRUE(kulku.viimeisinRaportti().has_value());
+    // The closing day's electricity counts towards the next month's bill.
+    EXPECT_GT(t.m.Sähkölasku, 0.0f);
+    auto i = std::find(k.kutsut.begin(), k.kutsut.end(), "SopimusTarjoukset");
+    auto j = std::find(k.kutsut.begin(), k.kutsut.end(), "Vanhentuminen");
+    auto l = std::find(k.kutsut.begin(), k.kutsut.end(), "Päivitälukemat");
+    EXPECT_LT(i, j);
+    EXPECT_LT(j, l);
+}

@@ -1,0 +1,228 @@
+// The month end: planting, loan, settlement, counters, date, autosave and errors.
+#include "core/daycycle/month_end.h"
+
+#include "core/daycycle/day_step.h"
+#include "core/state/numerics.h"
+#include "core/daycycle/daycycle_fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace vorna;
+using namespace vorna::test;
+using K = TyöntekijäLaji::Arvo;
+
+namespace {
+
+void kuunLoppu(Muuttujat& m)
+{
+    hiljainenTila(m);
+    m.Päivä = 31;
+}
+
+} // namespace
+
+TEST(MonthEnd, OneForesterPlantsTwoHectares)
+{
+    TestPeli t;
+    t.m.Pellot.Metsitä = true;
+    t.m.Työntekijät[K::Metsuri] = 1;
+    t.m.Joutomaa = 5;
+    t.m.Raha = 10000;
+    EXPECT_EQ(IstutaMetsää(t.p), 2000);
+    EXPECT_EQ(t.m.Raha, 8000.0f);
+    EXPECT_EQ(t.m.Joutomaa, 3.0f);
+    EXPECT_EQ(t.m.Metsä, 2.0f);
+    t.m.Pellot.Metsitä = false;
+    EXPECT_EQ(IstutaMetsää(t.p), 0);
+}
+
+TEST(MonthEnd, PlantingStopsWhenTheCashRunsOut)
+{
+    TestPeli t;
+    t.m.Pellot.Metsitä = true;
+    t.m.Työntekijät[K::Metsuri] = 2;
+    t.m.Joutomaa = 5;
+    t.m.Raha = 1500;
+    EXPECT_EQ(IstutaMetsää(t.p), 1000);
+    EXPECT_EQ(t.m.Raha, 500.0f);
+    EXPECT_EQ(t.ui.tapahtumat, std::vector<std::string>{"Metsän istuttamiseen ei ole varaa."});
+    EXPECT_TRUE(t.ui.listaNäkyy);
+}
+
+TEST(MonthEnd, LoanInterestGraceAndForcedRepayment)
+{
+    Muuttujat m;
+    m.Raha = 3000;
+    m.Laina = 10000;
+    m.LainanKorko = 5;
+    m.LyhennysVapaa = 1;
+    EXPECT_EQ(LainanKorko(m), 2512);
+    EXPECT_EQ(m.Laina, 7538.0f);
+    EXPECT_EQ(m.Raha, 488.0f);
+    EXPECT_EQ(m.LyhennysVapaa, 0);
+
+    Muuttujat pieni;
+    pieni.Laina = 500;
+    pieni.LainanKorko = 5;
+    EXPECT_EQ(LainanKorko(pieni), 502);
+    EXPECT_EQ(pieni.Laina, 0.0f);
+    EXPECT_EQ(pieni.Raha, -502.0f);
+
+    Muuttujat vapaa;
+    vapaa.Laina = 1000;
+    vapaa.LainanKorko = 7;
+    vapaa.LyhennysVapaa = 3;
+    EXPECT_EQ(LainanKorko(vapaa), 0);
+    EXPECT_EQ(vapaa.Laina, 1007.0f);
+    EXPECT_EQ(vapaa.LyhennysVapaa, 2);
+}
+
+TEST(MonthEnd, DepositInterestByDifficulty)
+{
+    Muuttujat m;
+    m.Talletus = 10000;
+    m.Vaikeustaso = 2;
+    TalletuksenKorko(m);
+    EXPECT_EQ(m.Talletus, 10010.0f);
+}
+
+TEST(MonthEnd, DateAndSeason)
+{
+    struct Case { uint8_t kk; const char* ennen; uint8_t uusiKk; int16_t vuosi; const char* kausi; };
+    for (Case c : {Case{12, "Talvi", 1, 1981, "Talvi"}, {10, "Syksy", 11, 1980, "Talvi"}, {2, "Talvi", 3, 1980, "Kevät"},
+                   {8, "Kesä", 9, 1980, "Syksy"}}) {
+        Muuttujat m;
+        m.Päivä = 31;
+        m.Kuukausi = c.kk;
+        m.Vuosi = 1980;
+        m.Vuodenaika = c.ennen;
+        KuukausiEteenpäin(m);
+        EXPECT_EQ(m.Päivä, 1);
+        EXPECT_EQ(m.Kuukausi, c.uusiKk);
+        EXPECT_EQ(m.Vuosi, c.vuosi);
+        EXPECT_EQ(m.Vuodenaika, c.kausi);
+    }
+}
+
+TEST(MonthEnd, SettlementAndCounters)
+{
+    TestPeli t;
+    kuunLoppu(t.m);
+    t.m.Raha = 10000;
+    t.m.PakkaamonTuotto = 500;
+    t.m.Ylityökorvaukset = 100.5f;
+    t.m.Sähkölasku = 50.9f;
+    t.m.Vesilasku = 20.9f;
+    t.m.Verovähennykset = 200;
+    t.m.Rakennus[RakennusLaji::Hevostalli] = 1;
+    t.m.RatsastusTulot = 300;
+    t.m.Hevostalli.Ratsastus = {"3.6 - 4 tuntia. Summa:240"};
+    t.m.Työntekijät[K::Nahkuri] = 1;
+    t.m.Palkka[K::Nahkuri] = 1000; // no subsidy for a tanner
+    t.m.Syönnit[EläinLaji::Kana] = 300;
+    t.m.PerusHinta[TuoteLaji::Rehu] = 4;
+    t.m.Kurssi[TuoteLaji::Rehu] = -1;
+    t.m.KuukausiMyynnit[TuoteLaji::Maito] = 77;
+    t.m.Korotettu[K::Nahkuri] = true;
+    t.m.Myynnit = 1000;
+    KuukaudenVaihde(t.p, Naapurit{});
+    // 10000 + 500 − floor(floor(100.5 + 1000)) − (50 + 20) + 200 − 50 (the stable's tax) + 300
+    EXPECT_EQ(t.m.Raha, 10000.0f + 500 - 1100 - 70 + 200 - 50 + 300);
+    EXPECT_EQ(t.m.Sähkölasku, 0.0f);
+    EXPECT_EQ(t.m.Ylityökorvaukset, 0.0f);
+    EXPECT_EQ(t.m.RatsastusTulot, 0);
+    EXPECT_EQ(t.m.Verovähennykset, 0);
+    EXPECT_EQ(t.m.PakkaamonTuotto, 0.0f);
+    EXPECT_TRUE(t.m.Hevostalli.Ratsastus.empty());
+    EXPECT_EQ(t.m.SyöntiKulut[EläinLaji::Kana], 900.0f);
+    EXPECT_EQ(t.m.Syönnit[EläinLaji::Kana], 0);
+    EXPECT_EQ(t.m.EdellisetMyynnit[TuoteLaji::Maito], 77.0f);
+    EXPECT_EQ(t.m.KuukausiMyynnit[TuoteLaji::Maito], 0.0f);
+    EXPECT_FALSE(t.m.Korotettu[K::Nahkuri]);
+    EXPECT_EQ(t.m.Myynnit, 1500.0f + 200); // kept until the report is closed
+    EXPECT_EQ(t.ui.listaTyhjennetty, 1);
+    ASSERT_EQ(t.ui.raportit.size(), 1u);
+    SuljeKuukausiRaportti(t.p);
+    EXPECT_EQ(t.m.Myynnit, 0.0f);
+}
+
+TEST(MonthEnd, EachMonthEndAddsOneItemToEachChartList)
+{
+    TestPeli t;
+    kuunLoppu(t.m);
+    for (int kk = 0; kk < 3; ++kk) {
+        t.m.Päivä = 31;
+        KuukaudenVaihde(t.p, Naapurit{});
+        const auto& k = t.m.Käyrät;
+        for (size_t n : {k.LV.size(), k.Netto.size(), k.Rahatila.size(), k.YHTPalkat.size(), k.Eläimiä.size(),
+                         k.Rakennuksia.size()})
+            EXPECT_EQ(n, static_cast<size_t>(kk + 1));
+    }
+}
+
+TEST(MonthEnd, FeedCostsAreComputedWide)
+{
+    Muuttujat m;
+    m.Syönnit[EläinLaji::Nauta] = 2000000000;
+    m.PerusHinta[TuoteLaji::Rehu] = 30000;
+    m.Kurssi[TuoteLaji::Rehu] = 30000;
+    TyhjennäSyönnit(m);
+    EXPECT_EQ(m.SyöntiKulut[EläinLaji::Nauta], static_cast<float>(6e4 * 2e9));
+}
+
+TEST(MonthEnd, AutosaveHoldsDayOneAndNoTurnover)
+{
+    TestPeli t;
+    kuunLoppu(t.m);
+    t.m.Kuukausi = 12;
+    t.m.Vuodenaika = "Talvi";
+    t.m.Autotallennus = true;
+    t.m.Tilanne.Kohde = "Oma";
+    t.m.Myynnit = 4321;
+    std::optional<Muuttujat> tallennettu;
+    Naapurit n;
+    n.TallennaTilanne = [&](Peli& p) { tallennettu = p.m; };
+    KuukaudenVaihde(t.p, n);
+    ASSERT_TRUE(tallennettu.has_value());
+    EXPECT_EQ(tallennettu->Päivä, 1);
+    EXPECT_EQ(tallennettu->Kuukausi, 1);
+    EXPECT_EQ(tallennettu->Vuosi, 1981);
+    EXPECT_EQ(tallennettu->Myynnit, 0.0f);
+    EXPECT_EQ(tallennettu->Tilanne.Kohde, "Autosave");
+    EXPECT_EQ(t.m.Tilanne.Kohde, "Oma");
+    EXPECT_EQ(t.m.Myynnit, 4321.0f);
+
+    // Loading it and going on runs an ordinary day, not a second month end.
+    TestPeli ladattu;
+    ladattu.m = *tallennettu;
+    KirjaavatNaapurit k;
+    Päivänkulku kulku(k.naapurit);
+    kulku.SeuraavaPäivä(ladattu.p);
+    EXPECT_EQ(ladattu.m.Päivä, 2);
+    EXPECT_EQ(k.montako("Vanhentuminen"), 0);
+    EXPECT_EQ(ladattu.m.Käyrät.LV.size(), tallennettu->Käyrät.LV.size());
+}
+
+TEST(MonthEnd, AnErrorStillMovesTheDate)
+{
+    TestPeli t;
+    kuunLoppu(t.m);
+    t.m.Päivä = 30;
+    t.m.Autotallennus = true;
+    KirjaavatNaapurit k;
+    k.naapurit.SopimustenTilitys = [](Peli&) { throw AjoVirhe(Virhe::Ylivuoto); };
+    Päivänkulku kulku(k.naapurit);
+    for (bool jatka : {false, true}) {
+        t.ui.oletusKyllä = jatka;
+        t.m.Päivä = 30;
+        const uint8_t kk = t.m.Kuukausi;
+        kulku.SeuraavaPäivä(t.p);
+        EXPECT_EQ(t.m.Päivä, 1);
+        EXPECT_EQ(t.m.Kuukausi, kk + 1);
+        EXPECT_EQ(k.montako("TallennaTilanne"), 0); // no autosave of a broken month end
+        kulku.SeuraavaPäivä(t.p);
+        EXPECT_EQ(t.m.Päivä, 2);
+        EXPECT_EQ(t.m.Kuukausi, kk + 1);
+    }
+    EXPECT_EQ(t.ui.kysymykset.size(), 2u);
+}

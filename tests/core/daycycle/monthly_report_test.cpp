@@ -1,0 +1,164 @@
+// The monthly report: subsidy, property tax, lines, colours and chart points.
+#include "core/daycycle/monthly_report.h"
+
+#include "support/scripted_ui.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace vorna;
+using namespace vorna::test;
+using K = TyöntekijäLaji::Arvo;
+
+namespace {
+
+// Turnover 12000, three bakers and a gardener, wages 20000 (each 5000).
+void leipomo(Muuttujat& m, const char* kausi, uint8_t vaikeus)
+{
+    m.Pelaaja = "Matti";
+    m.Päivä = 31;
+    m.Kuukausi = 6;
+    m.Vuosi = 1981;
+    m.Vuodenaika = kausi;
+    m.Vaikeustaso = vaikeus;
+    m.Myynnit = 12000;
+    m.Työntekijät[K::Leipuri] = 3;
+    m.Työntekijät[K::Puutarhuri] = 1;
+}
+
+std::vector<std::string> tekstit(const Raportti& r)
+{
+    std::vector<std::string> t;
+    for (const auto& rivi : r.rivit)
+        t.push_back(rivi.teksti);
+    return t;
+}
+
+bool sisältää(const Raportti& r, const std::string& teksti)
+{
+    auto t = tekstit(r);
+    return std::find(t.begin(), t.end(), teksti) != t.end();
+}
+
+} // namespace
+
+TEST(MonthlyReport, EmploymentSubsidyCases)
+{
+    struct Case { const char* kausi; uint8_t vaikeus; int32_t palkat; int32_t tuki; };
+    for (Case c : {Case{"Kesä", 1, 20000, 4000}, {"Talvi", 1, 20000, 3000}, {"Kesä", 2, 20000, 2000},
+                   {"Kesä", 1, 2500, 2500}, {"Kesä", 1, 0, 0}}) {
+        Muuttujat m;
+        leipomo(m, c.kausi, c.vaikeus);
+        EXPECT_EQ(työllistämistuki(m, c.palkat), c.tuki) << c.kausi << " " << int(c.vaikeus) << " " << c.palkat;
+    }
+    Muuttujat m;
+    leipomo(m, "Kesä", 1);
+    m.Myynnit = 31000;
+    m.Työntekijät[K::Kirjanpitäjä] = 1; // X = 30000: no subsidy
+    EXPECT_EQ(työllistämistuki(m, 20000), 0);
+    m.Työntekijät[K::Nahkuri] = 5;       // never subsidised
+    m.Työntekijät[K::Vahtikoira] = 5;
+    m.Myynnit = 1000;
+    EXPECT_EQ(työllistämistuki(m, 100000), 3500 * 5);
+}
+
+TEST(MonthlyReport, TheSubsidyExampleReport)
+{
+    TestPeli t;
+    leipomo(t.m, "Kesä", 1);
+    t.m.Sähkölasku = 120.7f;
+    t.m.Vesilasku = 30.2f;
+    KuukaudenSummat s;
+    s.palkat = 20000;
+    const Raportti r = KuukausiRaportti(t.p, Naapurit{}, s);
+    EXPECT_EQ(r.otsikko, "Matti - Kuukausiraportti : 31.6.1981");
+    EXPECT_EQ(s.tuki, 4000);
+    EXPECT_EQ(s.vero, 0);
+    const std::vector<std::string> odotettu = {
+        "Kuukauden tapahtumat :", "Myynnit : +12000", "Työllistämistuki : +4000", "Sähkölasku : -120",
+        "Vesilasku : -30", "Rehu : 0", "Palkat : -20000", "Nettopalkat : -16000", "", "",
+        "Brutto Tulot :16000", std::string(50, '_'), "Netto Liikevaihto :-4150",
+    };
+    EXPECT_EQ(tekstit(r), odotettu);
+    EXPECT_EQ(t.m.Myynnit, 16000.0f);
+    EXPECT_EQ(r.rivit[0].sisennys, 5);
+    EXPECT_EQ(r.rivit[2].väri, Musta);
+    EXPECT_EQ(r.rivit[3].väri, Tummanpunainen);
+    EXPECT_EQ(r.rivit[8].sisennys, 0);
+    EXPECT_EQ(r.rivit[10].sisennys, 10);
+    EXPECT_EQ(r.rivit[10].väri, Musta);
+    EXPECT_EQ(r.rivit[11].sisennys, 0);
+    EXPECT_EQ(r.rivit[12].väri, Tummanpunainen);
+    EXPECT_EQ(t.m.Käyrät.Netto, std::vector<std::string>{"-4150"});
+    EXPECT_EQ(t.m.Käyrät.YHTPalkat, std::vector<std::string>{"16000"});
+    EXPECT_EQ(t.m.Käyrät.Rakennuksia, std::vector<std::string>{"0"});
+}
+
+TEST(MonthlyReport, PropertyTaxFromFiftyUp)
+{
+    for (auto [pelto, vero] : {std::pair{20.0f, 0LL}, {23.0f, 53LL}}) {
+        TestPeli t;
+        t.m.Pelto = pelto;
+        t.m.NavetanKoko = 7;
+        t.m.SiilonKoko = 150;
+        t.m.VarastonKoko = 150;
+        KuukaudenSummat s;
+        const Raportti r = KuukausiRaportti(t.p, Naapurit{}, s);
+        EXPECT_EQ(s.vero, vero);
+        EXPECT_EQ(sisältää(r, "Omaisuus, kiinteistö- ja maavero : -53"), vero == 53);
+    }
+    Muuttujat m;
+    m.Rakennus[RakennusLaji::Pakkaamo] = 5;
+    EXPECT_EQ(omaisuusvero(m), 2450);
+    m = {};
+    m.Rakennus[RakennusLaji::Marjatarha] = 5;
+    EXPECT_EQ(omaisuusvero(m), 225);
+    m = {};
+    m.Eläinmäärät[EläinLaji::Kana][EläinRyhmä::Naaraat] = 100000; // the square leaves 32 bits
+    EXPECT_EQ(omaisuusvero(m), 380000000LL);
+}
+
+TEST(MonthlyReport, DarkRedStaysInForce)
+{
+    TestPeli t;
+    t.m.Rakennus[RakennusLaji::Pakkaamo] = 1;
+    t.m.PakkaamonTuotto = 100;
+    t.m.Työntekijät[K::Varastotyöntekijä] = 1;
+    t.m.Palkka[K::Varastotyöntekijä] = 1000;
+    t.m.SopimusTulot = 500;
+    t.m.Verovähennykset = 300;
+    KuukaudenSummat s;
+    const Raportti r = KuukausiRaportti(t.p, Naapurit{}, s);
+    auto rivi = [&](const std::string& teksti) {
+        return *std::find_if(r.rivit.begin(), r.rivit.end(), [&](auto& x) { return x.teksti == teksti; });
+    };
+    EXPECT_EQ(rivi("Pakkaamon tuotto : -900").väri, Tummanpunainen);
+    EXPECT_EQ(rivi("Sopimukset : +500").väri, Tummanpunainen);
+    EXPECT_EQ(rivi("Verovähennykset : +300").väri, Musta);
+    EXPECT_EQ(t.m.Myynnit, 800.0f);
+}
+
+TEST(MonthlyReport, OvertimeLoanPlantingAndInsuranceLines)
+{
+    TestPeli t;
+    t.m.Ylityökorvaukset = 250.5f;
+    t.m.KuukausiMyynnit[TuoteLaji::Rehu] = -1234.4f;
+    KuukaudenSummat s;
+    s.palkat = 3000;
+    s.lyhennys = 2512;
+    s.istutus = 2000;
+    Naapurit n;
+    n.LaskeVaku = [](Peli& p) { p.m.Vakuutusmaksut += 321; };
+    t.m.Vakuutusmaksut = 999; // set to 0 before the premiums are totalled
+    const Raportti r = KuukausiRaportti(t.p, n, s);
+    EXPECT_TRUE(sisältää(r, "Rehu : -1234"));
+    EXPECT_TRUE(sisältää(r, "Ylityö korvaukset : -250,5"));
+    EXPECT_TRUE(sisältää(r, "Nettopalkat : -3250"));
+    EXPECT_TRUE(sisältää(r, "Lainan lyhennys : -2512"));
+    EXPECT_TRUE(sisältää(r, "Metsän istutus kustannukset : -2000"));
+    EXPECT_TRUE(sisältää(r, "Vakuutusmaksut : -321"));
+    EXPECT_FALSE(sisältää(r, "Palkat : -3000")); // no subsidy, no wage line
+    EXPECT_EQ(t.m.Vakuutusmaksut, 321.0f);
+    EXPECT_TRUE(sisältää(r, "Netto Liikevaihto :-5571")); // 0 − 3250 − 321 − 2000
+}

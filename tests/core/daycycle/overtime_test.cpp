@@ -1,0 +1,116 @@
+// Overtime and weekend pay, and the riding lessons.
+#include "core/daycycle/overtime.h"
+
+#include "support/scripted_ui.h"
+
+#include <gtest/gtest.h>
+
+using namespace vorna;
+using namespace vorna::test;
+using E = EläinLaji::Arvo;
+using G = EläinRyhmä::Arvo;
+constexpr int Talli = TyöntekijäLaji::Tallimestari;
+
+namespace {
+
+// Summer, clear sky, the cheapest lessons and room enough: every draw gives 4 hours.
+void talli(Muuttujat& m, int32_t mestareita, int32_t tammoja)
+{
+    m.Päivä = 3;
+    m.Kuukausi = 7;
+    m.Vuodenaika = "Kesä";
+    m.SääTyyppi = 1;
+    m.Hevostalli.rulla = 0;
+    m.Laidunmaa = 1e6f;
+    m.Rakennus[RakennusLaji::Hevostalli] = 1;
+    m.Työntekijät[Talli] = mestareita;
+    m.Eläinmäärät[E::Hevonen][G::Naaraat] = tammoja;
+    m.RatsastustunninHinta = 20;
+}
+
+} // namespace
+
+TEST(RidingLessons, DrawsCountWhileMaresAreLeft)
+{
+    struct Case { int32_t mestarit, tammat, tunnit; };
+    for (Case c : {Case{1, 1, 4}, {1, 2, 8}, {2, 2, 12}}) {
+        TestPeli t;
+        talli(t.m, c.mestarit, c.tammat);
+        Ratsastustunnit(t.p);
+        EXPECT_EQ(t.rnd.nostoja(), 2u * c.mestarit);
+        ASSERT_EQ(t.m.Hevostalli.Ratsastus.size(), 1u);
+        EXPECT_EQ(t.m.Hevostalli.Ratsastus[0],
+                  "3.7 - " + std::to_string(c.tunnit) + " tuntia. Summa:" + std::to_string(c.tunnit * 20));
+        EXPECT_EQ(t.m.RatsastusTulot, c.tunnit * 20);
+        EXPECT_EQ(t.m.Myynnit, static_cast<float>(c.tunnit * 20));
+    }
+}
+
+TEST(RidingLessons, OvertimeAllowsUpToSixHours)
+{
+    TestPeli t;
+    talli(t.m, 1, 2);
+    t.m.Ylityö[Talli] = true;
+    t.rnd.käsikirjoita({0.99f, 0.0f}); // round(4 × 0.99 + 4) = 8 → 6; then 4
+    Ratsastustunnit(t.p);
+    EXPECT_EQ(t.m.RatsastusTulot, 10 * 20);
+}
+
+TEST(RidingLessons, WinterRainAndDearLessonsSellNothing)
+{
+    TestPeli t;
+    talli(t.m, 1, 3);
+    t.m.Vuodenaika = "Talvi";
+    t.m.SääTyyppi = 6;
+    t.m.Hevostalli.rulla = 4;
+    t.m.RatsastustunninHinta = 100;
+    Ratsastustunnit(t.p);
+    EXPECT_EQ(t.m.Hevostalli.Ratsastus, std::vector<std::string>{"3.7 - 0 tuntia. Summa:0"});
+}
+
+TEST(RidingLessons, WeekendWithAndWithoutOvertime)
+{
+    TestPeli t;
+    talli(t.m, 2, 2);
+    t.m.Päivä = 6;
+    t.m.Viikonloppu = true;
+    t.m.Palkka[Talli] = 3000;
+    Ratsastustunnit(t.p);
+    EXPECT_EQ(t.m.Hevostalli.Ratsastus, std::vector<std::string>{"6.7 - Viikonloppu. Ei tuottoa"});
+    EXPECT_EQ(t.rnd.nostoja(), 0u);
+    t.m.Ylityö[Talli] = true;
+    t.rnd.käsikirjoita({0.0f, 0.0f, 0.0f, 0.0f});
+    Ratsastustunnit(t.p);
+    EXPECT_EQ(t.m.Hevostalli.Ratsastus.back(), "6.7 - 12 tuntia (ylityö).Summa:240");
+    EXPECT_EQ(t.m.Ylityökorvaukset, 200.0f); // once for the day, not per master
+}
+
+TEST(RidingLessons, NoPastureLowersDemandByTwo)
+{
+    TestPeli t;
+    talli(t.m, 1, 2);
+    t.m.Laidunmaa = 0;
+    t.rnd.käsikirjoita({0.0f, 0.0f});
+    Ratsastustunnit(t.p);
+    EXPECT_EQ(t.m.RatsastusTulot, 2 * 2 * 20);
+}
+
+TEST(Overtime, HoursOnlyWithOvertimeAndWeekendPayOnlyOnWeekends)
+{
+    TestPeli t;
+    constexpr int k = TyöntekijäLaji::Leipuri;
+    t.m.Palkka[k] = 5000;
+    EXPECT_TRUE(TöissäTänään(t.m, k));
+    EXPECT_EQ(YlityöTunnit(t.p, k, 50), 0);
+    EXPECT_EQ(t.rnd.nostoja(), 0u);
+    ViikonloppuKorvaus(t.m, k, 15);
+    EXPECT_EQ(t.m.Ylityökorvaukset, 0.0f);
+    t.m.Viikonloppu = true;
+    EXPECT_FALSE(TöissäTänään(t.m, k));
+    t.m.Ylityö[k] = true;
+    EXPECT_TRUE(TöissäTänään(t.m, k));
+    t.rnd.käsikirjoita({0.7f});
+    EXPECT_EQ(YlityöTunnit(t.p, k, 50), 1);
+    ViikonloppuKorvaus(t.m, k, 15);
+    EXPECT_EQ(t.m.Ylityökorvaukset, 100.0f + 333.0f);
+}

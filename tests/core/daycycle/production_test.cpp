@@ -1,0 +1,221 @@
+// The day's production: feed plant, forest, gardens, fields and processing buildings.
+#include "core/daycycle/production.h"
+
+#include "core/daycycle/daycycle_tables.h"
+#include "support/scripted_ui.h"
+
+#include <gtest/gtest.h>
+
+using namespace vorna;
+using namespace vorna::test;
+using L = TuoteLaji::Arvo;
+using R = RakennusLaji::Arvo;
+using K = TyöntekijäLaji::Arvo;
+
+namespace {
+
+PäivänArvot tilaa(Muuttujat& m)
+{
+    m.VarastonKoko = 10000;
+    m.Vuodenaika = "Kesä";
+    m.TuotantoTaso.fill(100);
+    return {};
+}
+
+} // namespace
+
+TEST(Production, MillNeedsMoreGrainThanItsAmount)
+{
+    for (auto [vilja, jauho, jää] : {std::tuple{7.0f, 0.0f, 7.0f}, {8.0f, 14.0f, 1.0f}}) {
+        TestPeli t;
+        const PäivänArvot a = tilaa(t.m);
+        t.m.Rakennus[R::Mylly] = 1;
+        t.m.Työntekijät[K::Mylläri] = 1;
+        t.m.OmatTarvikkeet[Tarvike::SuuriLämminvesivaraaja] = true;
+        t.m.Varasto[L::Vilja] = vilja;
+        t.rnd.käsikirjoita({0.99f}); // floor(3u) + 4 + 1 = 7
+        Työyksikkö(t.p, a, Yksikkö::Mylly);
+        EXPECT_EQ(t.m.Varasto[L::Jauho], jauho);
+        EXPECT_EQ(t.m.Varasto[L::Vilja], jää);
+    }
+}
+
+TEST(Production, BakerMakesBreadAndPastryWithTheSameAmount)
+{
+    TestPeli t;
+    const PäivänArvot a = tilaa(t.m);
+    t.m.Rakennus[R::Leipomo] = 1;
+    t.m.Työntekijät[K::Leipuri] = 1;
+    t.m.Varasto[L::Jauho] = 10;
+    t.m.Varasto[L::Kananmuna] = 3;
+    t.rnd.käsikirjoita({0.3f}); // floor(5u) + 5 = 6
+    Työyksikkö(t.p, a, Yksikkö::Leipomo);
+    EXPECT_EQ(t.m.Varasto[L::Leipä], 7.0f); // round(7.2)
+    EXPECT_EQ(t.m.Varasto[L::Leivos], 0.0f);
+    EXPECT_EQ(t.m.Varasto[L::Jauho], 4.0f);
+    EXPECT_EQ(t.m.Varasto[L::Kananmuna], 3.0f);
+    t.m.Varasto[L::Jauho] = 20;
+    t.m.Varasto[L::Kananmuna] = 10;
+    t.rnd.käsikirjoita({0.3f});
+    Työyksikkö(t.p, a, Yksikkö::Leipomo);
+    EXPECT_EQ(t.m.Varasto[L::Leipä], 14.0f);
+    EXPECT_EQ(t.m.Varasto[L::Leivos], 5.0f); // round(4.8)
+    EXPECT_EQ(t.m.Varasto[L::Jauho], 8.0f);
+    EXPECT_EQ(t.m.Varasto[L::Kananmuna], 4.0f);
+}
+
+TEST(Production, RateZeroUsesNothingAndRoundsTheOutput)
+{
+    TestPeli t;
+    const PäivänArvot a = tilaa(t.m);
+    t.m.TuotantoTaso[TuotantoTasoLaji::Saha] = 0;
+    t.m.Rakennus[R::Saha] = 1;
+    t.m.Työntekijät[K::Kirvesmies] = 2;
+    t.m.Varasto[L::Puu] = 50;
+    t.m.Varasto[L::Lauta] = 2.6f;
+    Työyksikkö(t.p, a, Yksikkö::Saha);
+    EXPECT_EQ(t.m.Varasto[L::Puu], 50.0f);
+    EXPECT_EQ(t.m.Varasto[L::Lauta], 3.0f);
+}
+
+TEST(Production, ThreeForestersFellNineADay)
+{
+    for (bool kone : {false, true}) {
+        TestPeli t;
+        tilaa(t.m);
+        t.m.Työntekijät[K::Metsuri] = 3;
+        t.m.Metsä = 5;
+        t.m.MetsääJäljellä = 100;
+        t.m.OmatTarvikkeet[Tarvike::Metsäkone] = kone;
+        Metsätyöt(t.p);
+        EXPECT_EQ(t.m.MetsääJäljellä, kone ? 82 : 91);
+        EXPECT_EQ(t.m.MetsäKkTuotto, kone ? 18 : 9);
+        EXPECT_GE(t.m.Varasto[L::Puu], kone ? 15.0f : 9.0f);
+        EXPECT_LE(t.m.Varasto[L::Puu], kone ? 24.0f : 12.0f);
+    }
+}
+
+TEST(Production, TheLastHectareAndItsLines)
+{
+    TestPeli t;
+    tilaa(t.m);
+    t.m.Työntekijät[K::Metsuri] = 1;
+    t.m.Metsä = 1;
+    t.m.MetsääJäljellä = 2; // less than any felling: set to 0, the hectare becomes waste land
+    Metsätyöt(t.p);
+    EXPECT_EQ(t.m.Metsä, 0.0f);
+    EXPECT_EQ(t.m.Joutomaa, 1.0f);
+    EXPECT_EQ(t.m.MetsääJäljellä, 100);
+    EXPECT_TRUE(t.ui.tapahtumat.empty());
+    t.m.MetsääJäljellä = 30;
+    t.rnd.käsikirjoita({0.0f});
+    Metsätyöt(t.p);
+    EXPECT_EQ(t.ui.tapahtumat, std::vector<std::string>{"Metsurisi on kaatanut lähes kaiken metsäsi. 29 % jäljellä."});
+    t.m.MetsääJäljellä = 2;
+    Metsätyöt(t.p);
+    EXPECT_EQ(t.ui.tapahtumat.back(), "Metsurisi on kaatanut kaiken metsäsi.");
+}
+
+TEST(Production, FeedPlantDrawsBeforeTheStoreGate)
+{
+    TestPeli t;
+    PäivänArvot a = tilaa(t.m);
+    t.m.Pelto = 1;
+    t.m.Rakennus[R::Rehuntuotanto] = 1;
+    t.m.Rakennus[R::Mylly] = 1;
+    t.m.Varasto[L::Vilja] = 2;
+    Rehutehdas(t.p, a); // estimate 0 with a mill: one grain
+    EXPECT_FLOAT_EQ(t.m.Varasto[L::Rehu], 1.2f);
+    EXPECT_EQ(t.m.Varasto[L::Vilja], 1.0f);
+    EXPECT_EQ(t.m.RehuaTuotettu, 1);
+    EXPECT_EQ(t.m.ViljaaKäytetty, 1);
+
+    // Over-full store: the plant still draws, nothing else works.
+    t.m.Varasto[L::Vilja] = 100;
+    t.m.Työntekijät[K::Metsuri] = 2;
+    a.VarastonTäyttö = t.m.VarastonKoko + 1;
+    const uint64_t ennen = t.rnd.nostoja();
+    Tuotanto(t.p, a);
+    EXPECT_EQ(t.rnd.nostoja(), ennen + 1);
+    EXPECT_EQ(t.m.Varasto[L::Vilja], 100.0f);
+    EXPECT_EQ(t.m.MetsäKkTuotto, 0);
+}
+
+TEST(Production, FeedPlantCapsTheGrainByLevel)
+{
+    TestPeli t;
+    PäivänArvot a = tilaa(t.m);
+    a.Rehuntarve = 10000;
+    t.m.Pelto = 1;
+    t.m.Rakennus[R::Rehuntuotanto] = 2;
+    t.m.Varasto[L::Vilja] = 1000;
+    t.rnd.käsikirjoita({0.01f}); // no mill: floor(5000 × 0.01) + 1 = 50, above the cap of 17
+    Rehutehdas(t.p, a);
+    EXPECT_EQ(t.m.Varasto[L::Vilja], 983.0f);
+    EXPECT_FLOAT_EQ(t.m.Varasto[L::Rehu], 17 * 1.2f);
+    t.m.Varasto[L::Vilja] = 50; // the stock must be above the uncapped amount (50)
+    t.rnd.käsikirjoita({0.01f});
+    Rehutehdas(t.p, a);
+    EXPECT_EQ(t.m.Varasto[L::Vilja], 50.0f);
+}
+
+TEST(Production, WeekendWorkNeedsOvertimeAndWinterStopsTheGardens)
+{
+    TestPeli t;
+    PäivänArvot a = tilaa(t.m);
+    t.m.Viikonloppu = true;
+    t.m.Rakennus[R::Meijeri] = 1;
+    t.m.Työntekijät[K::Meijerityöntekijä] = 1;
+    t.m.Varasto[L::Maito] = 100;
+    Työyksikkö(t.p, a, Yksikkö::Meijeri);
+    EXPECT_EQ(t.m.Varasto[L::Maito], 100.0f);
+    EXPECT_EQ(t.m.Ylityökorvaukset, 0.0f);
+    t.m.Ylityö[K::Meijerityöntekijä] = true;
+    t.m.Palkka[K::Meijerityöntekijä] = 5500;
+    t.rnd.käsikirjoita({0.6f, 0.0f}); // one overtime hour, then floor(3u) + 6 + 1 = 7
+    Työyksikkö(t.p, a, Yksikkö::Meijeri);
+    EXPECT_EQ(t.m.Varasto[L::Maito], 93.0f);
+    EXPECT_EQ(t.m.Varasto[L::Juusto], 5.0f); // round(4.55)
+    EXPECT_EQ(t.m.Ylityökorvaukset, 100.0f + 275.0f);
+
+    TestPeli w;
+    PäivänArvot b = tilaa(w.m);
+    w.m.Vuodenaika = "Talvi";
+    w.m.Pelto = 10;
+    w.m.Rakennus[R::Kasvihuone] = 1;
+    w.m.Työntekijät[K::Puutarhuri] = 2;
+    Sadot(w.p, b);
+    EXPECT_EQ(w.rnd.nostoja(), 0u);
+    EXPECT_EQ(w.m.Varasto[L::Vihannes], 0.0f);
+}
+
+TEST(Production, BeeAndBerryGardensRaiseTheCropBase)
+{
+    TestPeli t;
+    PäivänArvot a = tilaa(t.m);
+    t.m.Lämpötila = -40; // no warmth term
+    t.m.Rakennus[R::Mehiläistarha] = 1;
+    t.m.Rakennus[R::Marjatarha] = 3;
+    t.m.Työntekijät[K::Mehiläishoitaja] = 1;
+    t.rnd.käsikirjoita({0.0f});
+    Sadot(t.p, a);
+    EXPECT_EQ(a.Satopohja, 5.0f + 3.0f);
+    EXPECT_EQ(t.m.Varasto[L::Hunaja], 1.0f);
+}
+
+TEST(Production, FieldsYieldGrainWithoutWorkers)
+{
+    TestPeli t;
+    PäivänArvot a = tilaa(t.m);
+    t.m.Vuodenaika = "Syksy";
+    t.m.Lämpötila = -40;
+    t.m.Pelto = 10;
+    t.m.KäytäLannoitetta = true;
+    t.m.Varasto[L::Lannoite] = 12; // 12 \ 3 = 4 hectares' worth, below the field
+    t.rnd.käsikirjoita(std::deque<float>(10, 0.99f));
+    Sadot(t.p, a);
+    EXPECT_EQ(t.m.Varasto[L::Lannoite], 8.0f);
+    // floor(6 + 0.4) × 0.99 × 0.1 per hectare, ten hectares.
+    EXPECT_EQ(t.m.Varasto[L::Vilja], 5.0f);
+    EXPECT_EQ(t.m.PeltoKkTuotto, 6);
+}

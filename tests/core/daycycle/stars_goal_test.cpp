@@ -1,0 +1,101 @@
+// The star rating and the goal check.
+#include "core/daycycle/stars_goal.h"
+
+#include "support/scripted_ui.h"
+
+#include <gtest/gtest.h>
+
+using namespace vorna;
+using namespace vorna::test;
+
+namespace {
+
+// A farm that meets every star's minimums.
+PäivänArvot huipputila(Muuttujat& m)
+{
+    m.TähtiJärjestelmä = true;
+    m.Eläinmäärät[EläinLaji::Nauta][EläinRyhmä::Naaraat] = 60;
+    m.Eläinmäärät[EläinLaji::Sika][EläinRyhmä::Urokset] = 40;
+    m.SiilonKoko = 5000;
+    m.VarastonKoko = 5000;
+    m.Tarvikkeet.Tavarat.assign(10, "Kaivo");
+    m.Pelto = 100.5f;
+    m.OnnistuneetSopimukset = 10;
+    PäivänArvot a;
+    a.TyöntekijöitäYhteensä = 10;
+    a.RakennustasojaYhteensä = 6;
+    return a;
+}
+
+} // namespace
+
+TEST(Stars, FiveStarsInFiveDaysOnAFarmMeetingEveryMinimum)
+{
+    TestPeli t;
+    const PäivänArvot a = huipputila(t.m);
+    std::vector<float> bonukset;
+    for (int päivä = 0; päivä < 6; ++päivä) {
+        const float ennen = t.m.Raha;
+        TarkistaTähdet(t.p, a);
+        bonukset.push_back(t.m.Raha - ennen);
+    }
+    EXPECT_EQ(t.m.Tähdet, 5);
+    EXPECT_EQ(bonukset, (std::vector<float>{1000, 2000, 3000, 5000, 10000, 0}));
+    ASSERT_EQ(t.ui.ponnahdukset.size(), 5u);
+    EXPECT_EQ(t.ui.ponnahdusKuvat[0], "\\Kuvat\\sattumat\\Onnittelu.jpg");
+    EXPECT_EQ(t.ui.ponnahdukset[0].rfind("Tilasi on valittu tämän kylän parhaaksi tilaksi.", 0), 0u);
+    EXPECT_NE(t.ui.ponnahdukset[3].find("5000"), std::string::npos);
+    EXPECT_NE(t.ui.ponnahdukset[4].find("10000"), std::string::npos);
+}
+
+TEST(Stars, StarSystemOffNeverRates)
+{
+    TestPeli t;
+    const PäivänArvot a = huipputila(t.m);
+    t.m.TähtiJärjestelmä = false;
+    TarkistaTähdet(t.p, a);
+    EXPECT_EQ(t.m.Tähdet, 0);
+    EXPECT_EQ(t.m.Raha, 0.0f);
+}
+
+TEST(Stars, ThirdStarNeedsMoreThanFiveHectaresAndAdultsOnly)
+{
+    TestPeli t;
+    PäivänArvot a = huipputila(t.m);
+    t.m.Tähdet = 2;
+    t.m.Pelto = 5;
+    TarkistaTähdet(t.p, a);
+    EXPECT_EQ(t.m.Tähdet, 2);
+    t.m.Pelto = 5.5f;
+    t.m.Eläinmäärät = {};
+    t.m.Eläinmäärät[EläinLaji::Kana][EläinRyhmä::Nuoret] = 100;
+    t.m.Eläinmäärät[EläinLaji::Kana][EläinRyhmä::Naaraat] = 29;
+    TarkistaTähdet(t.p, a);
+    EXPECT_EQ(t.m.Tähdet, 2); // young animals do not count
+    t.m.Eläinmäärät[EläinLaji::Kana][EläinRyhmä::Urokset] = 1;
+    TarkistaTähdet(t.p, a);
+    EXPECT_EQ(t.m.Tähdet, 3);
+}
+
+TEST(Goal, MillionOnNetWorthAndTenYearsIn1990)
+{
+    struct Case { const char* tavoite; float raha, talletus, laina; int16_t vuosi; bool ilmoitus; bool loppu; };
+    for (Case c : {Case{"Miljoona", 1000000, 0, 0, 1985, true, true}, {"Miljoona", 999999, 0, 0, 1985, false, false},
+                   {"Miljoona", 900000, 200000, 100000, 1985, true, true},
+                   {"Miljoona", 1000000, 0, 1, 1985, false, false}, {"10 vuotta", 0, 0, 0, 1990, true, false},
+                   {"10 vuotta", 0, 0, 0, 1991, false, false}, {"Vapaa", 5e6f, 0, 0, 1990, false, false},
+                   {"miljoona", 5e6f, 0, 0, 1990, false, false}}) {
+        TestPeli t;
+        t.m.Tavoite = c.tavoite;
+        t.m.Raha = c.raha;
+        t.m.Talletus = c.talletus;
+        t.m.Laina = c.laina;
+        t.m.Vuosi = c.vuosi;
+        int loppuja = 0;
+        Naapurit n;
+        n.LoppuJuttu = [&](Peli&) { ++loppuja; };
+        TarkistaTavoite(t.p, n);
+        EXPECT_EQ(t.ui.ilmoitukset.size(), c.ilmoitus ? 1u : 0u) << c.tavoite << " " << c.raha;
+        EXPECT_EQ(loppuja, c.loppu ? 1 : 0) << c.tavoite;
+    }
+}

@@ -1,0 +1,142 @@
+// The day's weather and its readouts.
+#include "core/daycycle/weather.h"
+
+#include "core/daycycle/daycycle_tables.h"
+#include "support/scripted_ui.h"
+
+#include <gtest/gtest.h>
+
+using namespace vorna;
+using namespace vorna::test;
+
+namespace {
+
+// Draws of one weather day: temperature step, pull, kind step, thunder, hail.
+void sää(TestPeli& t, std::deque<float> nostot) { t.rnd.käsikirjoita(std::move(nostot)); }
+
+} // namespace
+
+TEST(Weather, PullIntoTheMonthsBoundsIsStrict)
+{
+    struct Case { int16_t alku; float askel; int16_t odotettu; };
+    // July (15..35), summer steps −2..+2; the pull draw u = 0 gives x = 1.
+    for (Case c : {Case{34, 0.8f, 35}, {33, 0.8f, 35}, {16, 0.0f, 15}, {15, 0.0f, 14}}) {
+        TestPeli t;
+        t.m.Kuukausi = 7;
+        t.m.Vuodenaika = "Kesä";
+        t.m.Lämpötila = c.alku;
+        sää(t, {c.askel, 0.0f, 0.5f, 0.5f, 0.5f});
+        Keli(t.p);
+        EXPECT_EQ(t.m.Lämpötila, c.odotettu) << c.alku;
+    }
+    // February (−35..−5): −5 stays, −4 comes back down.
+    for (auto [alku, odotettu] : {std::pair<int16_t, int16_t>{-5, -5}, {-4, -5}}) {
+        TestPeli t;
+        t.m.Kuukausi = 2;
+        t.m.Vuodenaika = "Talvi";
+        t.m.Lämpötila = alku;
+        sää(t, {0.4f, 0.0f, 0.5f, 0.5f, 0.5f}); // step 0
+        Keli(t.p);
+        EXPECT_EQ(t.m.Lämpötila, odotettu);
+    }
+}
+
+TEST(Weather, HailOverridesThunder)
+{
+    TestPeli t;
+    t.m.Kuukausi = 6;
+    t.m.Vuodenaika = "Kesä";
+    t.m.Lämpötila = 20;
+    t.m.SääTyyppi = 2;
+    sää(t, {0.4f, 0.5f, 0.4f, 0.0f, 0.5f}); // thunder only
+    Keli(t.p);
+    EXPECT_EQ(t.m.SäänKuva, SääKuva::Ukkonen);
+    EXPECT_EQ(sääKuvanTeksti(t.m.SäänKuva), "Ukkosmyrsky");
+    sää(t, {0.4f, 0.5f, 0.4f, 0.0f, 0.0f}); // both: hail wins
+    Keli(t.p);
+    EXPECT_EQ(t.m.SäänKuva, SääKuva::Raekuuro);
+    EXPECT_EQ(sääKuvanTeksti(t.m.SäänKuva), "Raekuuro");
+    EXPECT_EQ(t.m.SääTyyppi, 2); // the kind itself stays
+    EXPECT_FLOAT_EQ(t.m.Aurinkoa, 0.4f * 0.92f + 0.4f);
+}
+
+TEST(Weather, ThunderNeedsWarmthAndClouds)
+{
+    for (auto [lämpö, tyyppi, ukkonen] : {std::tuple{16, 2, true}, {15, 2, false}, {20, 1, false}}) {
+        TestPeli t;
+        t.m.Kuukausi = 7;
+        t.m.Vuodenaika = "Kesä";
+        t.m.Lämpötila = static_cast<int16_t>(lämpö);
+        t.m.SääTyyppi = static_cast<int16_t>(tyyppi);
+        sää(t, {0.4f, 0.5f, 0.4f, 0.0f, 0.5f});
+        Keli(t.p);
+        EXPECT_EQ(t.m.SäänKuva == SääKuva::Ukkonen, ukkonen) << lämpö << " " << tyyppi;
+    }
+}
+
+TEST(Weather, RainBelowZeroIsSnow)
+{
+    struct Case { int16_t lämpö; int16_t tyyppi; int16_t kuva; };
+    for (Case c : {Case{-1, 5, SääKuva::Lumisateinen}, {-1, 6, SääKuva::Lumipyry}, {0, 5, SääKuva::Sadekuuro},
+                   {0, 6, SääKuva::Sateinen}, {-10, 1, SääKuva::Aurinkoinen}}) {
+        TestPeli t;
+        t.m.Kuukausi = 1;
+        t.m.Vuodenaika = "Talvi";
+        t.m.Lämpötila = c.lämpö;
+        t.m.SääTyyppi = c.tyyppi;
+        sää(t, {0.4f, 0.5f, 0.4f, 0.5f, 0.5f}); // nothing moves; January keeps −30..0
+        Keli(t.p);
+        EXPECT_EQ(t.m.SäänKuva, c.kuva) << c.lämpö << " " << c.tyyppi;
+    }
+}
+
+TEST(Weather, KindStaysWithinOneToSixAndFeedsTheAccumulators)
+{
+    TestPeli t;
+    t.m.Kuukausi = 6;
+    t.m.Vuodenaika = "Kesä";
+    t.m.Lämpötila = 20;
+    t.m.SääTyyppi = 0; // as after program start
+    t.m.Vettä = 10;
+    sää(t, {0.4f, 0.5f, 0.0f, 0.5f, 0.5f});
+    Keli(t.p);
+    EXPECT_EQ(t.m.SääTyyppi, 1);
+    t.m.SääTyyppi = 6;
+    sää(t, {0.4f, 0.5f, 0.99f, 0.5f, 0.5f});
+    Keli(t.p);
+    EXPECT_EQ(t.m.SääTyyppi, 6);
+    EXPECT_FLOAT_EQ(t.m.Vettä, static_cast<float>(static_cast<float>(10 * 0.92) * 0.92 + 0.8));
+}
+
+TEST(Weather, UnknownSeasonOrMonthIsReportedAndTheRestRuns)
+{
+    TestPeli t;
+    t.m.Kuukausi = 13;
+    t.m.Vuodenaika = "talvi";
+    t.m.Lämpötila = 50;
+    Keli(t.p);
+    EXPECT_EQ(t.ui.ilmoitukset, (std::vector<std::string>{"Vorna havaitsi virheen vuodenajan asetemuutoksessa!",
+                                                         "Ongelma säätilan tarkastuksessa. Tuntematon kuukausi"}));
+    EXPECT_EQ(t.m.Lämpötila, 50);
+    EXPECT_EQ(t.rnd.nostoja(), 4u); // no temperature step; pull, kind, thunder, hail
+}
+
+TEST(Weather, TemperatureReadout)
+{
+    EXPECT_EQ(lämpötilanTeksti(0), "+0 °c");
+    EXPECT_EQ(lämpötilanTeksti(23), "+23 °c");
+    EXPECT_EQ(lämpötilanTeksti(-7), "-7 °c");
+    EXPECT_EQ(lämpötilanVäri(0), (Väri{125, 120, 0}));
+    EXPECT_EQ(lämpötilanVäri(30), (Väri{255, 60, 60}));
+    EXPECT_EQ(lämpötilanVäri(-10), (Väri{140, 90, 255}));
+    EXPECT_EQ(lämpötilanVäri(-40), (Väri{0, 0, 255}));
+}
+
+TEST(Weather, PicturesByIndex)
+{
+    EXPECT_EQ(sääKuvanTiedosto(SääKuva::Aurinkopuolipilvinen), "\\kuvat\\sää\\aurinkopuolipilvinen.gif");
+    EXPECT_EQ(sääKuvanTiedosto(SääKuva::Raekuuro), "\\kuvat\\sää\\raekuuro.gif");
+    EXPECT_EQ(sääKuvanTiedosto(10), "");
+    for (int i = 0; i < SääKuva::Lukumäärä; ++i)
+        EXPECT_FALSE(sääKuvanKuvaus[i].empty());
+}

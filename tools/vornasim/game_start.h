@@ -1,0 +1,22 @@
+// How vornasim starts a game and saves it: through the game's own settings reading, new-game
+// set-up, load and save.
+#pragma once
+
+#include "core/state/paths.h"
+#include "core/state/ui.h"
+
+#include <string>
+
+namespace vorna::sim {
+
+// Reads `Asetukset.dat` of the data folder as the start-up does. False when stopped.
+bool lueAsetukset(Peli& p, const Kansiot& kansiot);
+
+// A new game exactly as the start window starts it. False when refused or stopped.
+bool uusiPeli(Peli& p, const Kansiot& kansiot, const std::string& nimi, int vaikeustaso, int tavoite);
+
+// Loads the save `nimi` of the data folder; saves the game under `nimi`.
+bool avaa(Peli& p, const Kansiot& kansiot, const std::string& nimi);
+bool tallenna(Peli& p, const Kansiot& kansiot, const std::string& nimi);
+
+} // namespace vorna::sim

@@ -1,0 +1,26 @@
+// The player of vornasim.
+#include "headless_ui.h"
+
+#include <ostream>
+
+namespace vorna::sim {
+
+TulostavaUi::TulostavaUi(std::ostream& ulos, std::ostream& virheet, std::string vastaus)
+    : ulos_(ulos), virheet_(virheet), vastaus_(std::move(vastaus))
+{
+}
+
+void TulostavaUi::näytäViesti(Muuttujat& m) { m.ViestiVastaus = m.ViestiTyyppi == 0 ? "vastattu" : vastaus_; }
+
+void TulostavaUi::ilmoitusLaatikko(const std::string& teksti) { virheet_ << "ilmoitus: " << teksti << '\n'; }
+
+bool TulostavaUi::kysymysLaatikko(const std::string& teksti, const std::string& otsikko)
+{
+    ++virheraportteja;
+    virheet_ << otsikko << ": " << teksti << '\n';
+    return true; // go on, so one run shows every fault
+}
+
+void TulostavaUi::tapahtuma(const std::string& rivi) { ulos_ << rivi << '\n'; }
+
+} // namespace vorna::sim

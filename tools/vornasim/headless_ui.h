@@ -1,0 +1,35 @@
+// The player of vornasim: prints the event lines, answers every question alike and counts the
+// error reports.
+#pragma once
+
+#include "core/state/ui.h"
+
+#include <iosfwd>
+#include <string>
+
+namespace vorna::sim {
+
+class TulostavaUi : public Ui {
+public:
+    TulostavaUi(std::ostream& ulos, std::ostream& virheet, std::string vastaus);
+
+    void näytäViesti(Muuttujat& m) override;
+    void ilmoitusLaatikko(const std::string& teksti) override;
+    bool kysymysLaatikko(const std::string& teksti, const std::string& otsikko) override;
+    void ponnahdus(const std::string&, const std::string&) override {}
+    void tapahtuma(const std::string& rivi) override;
+    void näytäRaha(const std::string&) override {}
+    int äänilaitteita() override { return 1; }
+    void soitaÄäni(const std::string&) override {}
+    void näytäKuukausiRaportti(const Raportti&) override { raporttiAuki = true; }
+
+    int virheraportteja = 0;
+    bool raporttiAuki = false; // a monthly report waits to be closed
+
+private:
+    std::ostream& ulos_;
+    std::ostream& virheet_;
+    std::string vastaus_;
+};
+
+} // namespace vorna::sim
