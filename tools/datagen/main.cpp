@@ -3,6 +3,7 @@
 //   datagen --inventory assets/inventory.tsv --names assets/ravihevoset.txt --out PROGRAM_DIR
 #include "inventory.h"
 
+#include "core/state/scramble.h"
 #include "core/state/text_file.h"
 
 #include <cstdio>
@@ -13,8 +14,6 @@
 
 namespace {
 
-// Every character of a high-score list is stored this much higher (the save file uses the same).
-constexpr int kMerkkiSiirto = 3;
 // The races use at most this many names; more would bring up a notice in every race.
 constexpr size_t kMostHorses = 100;
 
@@ -42,16 +41,14 @@ std::vector<std::string> horseNames(const char* path)
     return names;
 }
 
-// The reset's list: "Testi" at all ten places, the values 100 down to 10; every byte shifted.
+// The reset's list: "Testi" at all ten places, the values 100 down to 10, scrambled as the game
+// scrambles its lists.
 std::string startingList()
 {
     std::vector<std::string> lines(10, "Testi");
     for (int v = 100; v >= 10; v -= 10)
         lines.push_back(std::to_string(v));
-    for (std::string& line : lines)
-        for (char& c : line)
-            c = static_cast<char>(static_cast<unsigned char>(c) + kMerkkiSiirto);
-    return vorna::joinLines(lines);
+    return vorna::SekoitaTiedosto(lines);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Every picture, sound, song and data file of the inventory is in the built program folder under
 // every name the game asks for it by, and each one loads.
 #include "core/state/paths.h"
+#include "core/state/scramble.h"
 #include "core/state/text_file.h"
 #include "inventory.h"
 
@@ -221,11 +222,8 @@ private slots:
         for (const char* file : {"Topten.dat", "Topmilj.dat", "Top10v.dat"}) {
             const std::string bytes = readBytes(kProgram / "Data" / file);
             QVERIFY(bytes.size() > 2 && bytes.compare(bytes.size() - 2, 2, "\r\n") == 0);
-            std::vector<std::string> lines = splitLines(bytes);
-            for (std::string& line : lines)
-                for (char& c : line)
-                    c = static_cast<char>(static_cast<unsigned char>(c) - 3);
-            QVERIFY2(lines == expected, file);
+            QCOMPARE(bytes.substr(0, 7), std::string("Whvwl\r\n")); // "Testi", every code 3 higher
+            QVERIFY2(PuraTiedosto(bytes) == expected, file);
         }
     }
 };
