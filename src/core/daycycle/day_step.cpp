@@ -106,7 +106,7 @@ struct Päivänkulku::Vaiheet {
     static void sattumat(Päivä& d)
     {
         if (d.p.m.Päivä >= 3 && d.p.m.Päivä <= 29)
-            d.k.naapurit_.Sattumat(d.p);
+            d.k.naapurit_.Sattumat(d.p, d.k.naapurit_);
     }
     static void kunto(Päivä& d) { EläintenKunto(d.p); }
     static void pakkaamo(Päivä& d) { Pakkaamo(d.p.m); }

@@ -2,6 +2,7 @@
 #include "core/daycycle/neighbours.h"
 
 #include "core/bank/insurance.h"
+#include "core/daycycle/random_events.h"
 #include "core/products/automatic_selling.h"
 #include "core/products/price_drift.h"
 #include "core/state/numerics.h"
@@ -14,8 +15,7 @@ namespace {
 
 void eiMitään(Peli&) {}
 
-// TEMPORARY until the random events land: their motivation update only, no draws.
-void sattumatSijainen(Peli& p) { LaskeTyytyväisyys(p.m); }
+void sattumat(Peli& p, const Naapurit& n) { Sattumat(p, n); }
 
 // TEMPORARY until aging lands: no aging, only the month's adult total for the animal chart.
 void vanhentuminenSijainen(Peli& p)
@@ -48,7 +48,7 @@ Naapurit::Naapurit()
     , AutomaattiTeurastus(eiMitään)  // TEMPORARY: automatic slaughter (animals)
     , Vanhentuminen(vanhentuminenSijainen) // TEMPORARY
     , Lisääntyminen(eiMitään)        // TEMPORARY: breeding (animals)
-    , Sattumat(sattumatSijainen)     // TEMPORARY: random events
+    , Sattumat(sattumat)
     , Palkkaneuvottelut(eiMitään)    // TEMPORARY: wage talks (workforce)
     , SopimusTarjoukset(eiMitään)    // TEMPORARY: contract offers (contracts)
     , SopimustenTilitys(eiMitään)    // TEMPORARY: contract settlement (contracts)

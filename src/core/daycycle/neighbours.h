@@ -23,8 +23,9 @@ struct Naapurit {
     Toiminto AutomaattiTeurastus; // the butchers' and tanners' daily slaughter
     Toiminto Vanhentuminen;       // the month's aging; appends the adult total to Käyrät.Eläimiä
     Toiminto Lisääntyminen;       // the month's births
-    // Random events and wage talks.
-    Toiminto Sattumat;            // days 3..29
+    // Random events and wage talks. The events (days 3..29) are the day cycle's own; they take
+    // the set they belong to, so that they reach its wage talks.
+    std::function<void(Peli&, const Naapurit&)> Sattumat;
     Toiminto Palkkaneuvottelut;   // called by the random events
     // Contracts and bank.
     Toiminto SopimusTarjoukset;   // the daily contract offers

@@ -110,14 +110,14 @@ TEST(DayStep, GiftRangeFromTheExtremeDraws)
     }
 }
 
-TEST(DayStep, AQuietDayDrawsBoardsWeatherAndStarvationRollsOnly)
+TEST(DayStep, AQuietDayDrawsBoardsWeatherEventRollsAndStarvationRollsOnly)
 {
     TestPeli t;
     hiljainenTila(t.m);
     t.m.Varasto[TuoteLaji::Rehu] = 0; // no feed: the starvation rule rolls twelve times
     Päivänkulku kulku;
     kulku.SeuraavaPäivä(t.p);
-    EXPECT_EQ(t.rnd.nostoja(), 1u + 5u + 12u);
+    EXPECT_EQ(t.rnd.nostoja(), 1u + 5u + 2u + 12u); // the events: the wage talks' and the day's rolls
     EXPECT_EQ(t.m.Varasto[TuoteLaji::Rehu], 0.0f);
     EXPECT_FALSE(t.ui.listaNäkyy); // no line: the list stays hidden
     EXPECT_EQ(t.ui.viimeinenValittu, 1);
@@ -198,7 +198,7 @@ TEST(DayStep, AFailingStepIsReportedAndGoOnSkipsOnlyThatStep)
         hiljainenTila(t.m);
         t.ui.oletusKyllä = jatka;
         KirjaavatNaapurit k;
-        k.naapurit.Sattumat = [](Peli&) { throw AjoVirhe(Virhe::Ylivuoto); };
+        k.naapurit.Sattumat = [](Peli&, const Naapurit&) { throw AjoVirhe(Virhe::Ylivuoto); };
         Päivänkulku kulku(k.naapurit);
         kulku.SeuraavaPäivä(t.p);
         ASSERT_EQ(t.ui.kysymykset.size(), 1u);

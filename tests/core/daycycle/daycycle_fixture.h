@@ -83,10 +83,10 @@ struct KirjaavatNaapurit {
 
     KirjaavatNaapurit()
     {
-        auto kirjaa = [this](const char* nimi, Naapurit::Toiminto& t) {
-            t = [this, nimi, alkuperäinen = t](Peli& p) {
+        auto kirjaa = [this](const char* nimi, auto& t) {
+            t = [this, nimi, alkuperäinen = t](auto&... a) {
                 kutsut.emplace_back(nimi);
-                alkuperäinen(p);
+                alkuperäinen(a...);
             };
         };
         kirjaa("KurssiMuutokset", naapurit.KurssiMuutokset);

@@ -1,0 +1,213 @@
+// The random events' frame, the gates of the chain, spoilage and the relatives' gifts.
+#include "core/daycycle/random_events_fixture.h"
+
+#include "core/state/shared_rules.h"
+
+#include <functional>
+
+using namespace vorna;
+using namespace vorna::test;
+
+TEST(RandomEvents, NeverOnTheDaysStepsReachingTwoThirtyOrThirtyOne)
+{
+    for (auto [alku, kutsuttu] : {std::pair{1, false}, {29, false}, {30, false}, {2, true}, {28, true}}) {
+        TestPeli t;
+        hiljainenTila(t.m);
+        t.m.Päivä = static_cast<uint8_t>(alku);
+        Naapurit n;
+        bool kutsu = false;
+        n.Sattumat = [&](Peli& p, const Naapurit& nn) {
+            kutsu = true;
+            Sattumat(p, nn);
+        };
+        Päivänkulku kulku(n);
+        kulku.SeuraavaPäivä(t.p);
+        EXPECT_EQ(kutsu, kutsuttu) << alku;
+    }
+}
+
+TEST(RandomEvents, ADayWithoutTheRollChangesOnlyTheMotivations)
+{
+    Sattumakoe k;
+    k.t.m.Palkka[TyöntekijäLaji::Leipuri] = 3000; // the normal wages are 0: motivation 3, no talks
+    k.t.m.Työntekijät[TyöntekijäLaji::Leipuri] = 1;
+    k.t.m.Eläinmäärät[EläinLaji::Kana][EläinRyhmä::Naaraat] = 4;
+    Muuttujat odotettu = k.t.m;
+    LaskeTyytyväisyys(odotettu);
+    ASSERT_EQ(odotettu.Motivaatio[TyöntekijäLaji::Leipuri], 3);
+    k.t.rnd.käsikirjoita({0.0f, 0.5f}); // the daily roll is 15
+    EXPECT_EQ(Sattumat(k.t.p, k.naapurit), 0);
+    EXPECT_EQ(k.t.rnd.nostoja(), 2u);
+    EXPECT_TRUE(k.t.m == odotettu);
+    EXPECT_TRUE(k.hiljaista());
+    EXPECT_EQ(k.neuvotteluja, 0);
+}
+
+TEST(RandomEvents, WageTalksWhenTheRollAndTheMotivationsStayBelowThree)
+{
+    struct Tapaus {
+        int16_t motivaatio; // of the baker, the only one off the normal wage
+        float u;
+        bool neuvottelut;
+    };
+    for (Tapaus c : {Tapaus{0, 0.19f, true}, {0, 0.2f, false}, {-12, 0.99f, true}, {3, 0.0f, false}}) {
+        Sattumakoe k;
+        k.t.m.Palkka[TyöntekijäLaji::Leipuri] = static_cast<int16_t>(c.motivaatio * 1000);
+        k.t.m.Työntekijät[TyöntekijäLaji::Leipuri] = 2;
+        k.t.m.Palkat = -1;
+        k.t.rnd.käsikirjoita({c.u, 0.5f});
+        Sattumat(k.t.p, k.naapurit);
+        EXPECT_EQ(k.neuvotteluja, c.neuvottelut ? 1 : 0) << c.motivaatio << " " << c.u;
+        EXPECT_EQ(k.t.m.Palkat, c.neuvottelut ? 2.0f * c.motivaatio * 1000 : -1.0f);
+    }
+}
+
+// Each row: the number, the farm, the event's draws and whether the event happens.
+struct Portti {
+    const char* nimi;
+    int N;
+    std::function<void(Muuttujat&)> tila;
+    std::initializer_list<float> arvot;
+    bool tapahtuu;
+};
+
+TEST(RandomEvents, TheGatesOfTheChain)
+{
+    using T = TyöntekijäLaji::Arvo;
+    auto kirjanpitäjä = [](Muuttujat& m) { m.Työntekijät[T::Kirjanpitäjä] = 1; };
+    const Portti portit[] = {
+        {"21 is nothing", 21, [](Muuttujat& m) { m.Raha = 50000; }, {}, false},
+        {"22 is nothing", 22, [](Muuttujat&) {}, {}, false},
+        {"56 is nothing", 56, [](Muuttujat& m) { m.Laidunmaa = 5; }, {}, false},
+        {"60 is nothing", 60, [](Muuttujat&) {}, {}, false},
+        {"gift at 99999", 9, [](Muuttujat& m) { m.Raha = 59999, m.Talletus = 40000; }, {0.1f, 0.1f, 0.1f}, true},
+        {"no gift at 100000", 9, [](Muuttujat& m) { m.Raha = 60000, m.Talletus = 40000; }, {}, false},
+        {"negative cash lets gifts in", 13, [](Muuttujat& m) { m.Raha = -1000, m.Talletus = 100500; }, {0.1f, 0.1f, 0.1f}, true},
+        {"no theft at 8000", 19, [](Muuttujat& m) { m.Raha = 8000; }, {}, false},
+        {"no activists without animals", 23, [](Muuttujat&) {}, {}, false},
+        {"no dog, no dog lawsuit", 24, [](Muuttujat&) {}, {}, false},
+        {"no fox lawsuit with a tanner", 25, [](Muuttujat& m) {
+             m.Eläinmäärät[EläinLaji::Kettu][EläinRyhmä::Naaraat] = 5;
+             m.Työntekijät[T::Nahkuri] = 1;
+         }, {}, false},
+        {"tax lawsuit only above 100000", 28, [](Muuttujat& m) { m.Raha = 100000; }, {}, false},
+        {"refund with a bookkeeper at 19999", 34, [&](Muuttujat& m) { kirjanpitäjä(m), m.Raha = 19999; }, {0.5f}, true},
+        {"no refund at 20000", 35, [&](Muuttujat& m) { kirjanpitäjä(m), m.Raha = 20000; }, {}, false},
+        {"no refund without a bookkeeper", 34, [](Muuttujat&) {}, {}, false},
+        {"a loss without a bookkeeper", 36, [](Muuttujat&) {}, {0.5f}, true},
+        {"no loss with a bookkeeper", 37, kirjanpitäjä, {}, false},
+        {"a resignation without a bookkeeper", 29, [](Muuttujat& m) { m.Työntekijät[T::Leipuri] = 1; }, {0.5f}, true},
+        {"no resignation with a bookkeeper", 29, [&](Muuttujat& m) { kirjanpitäjä(m), m.Työntekijät[T::Leipuri] = 1; }, {}, false},
+        {"no resignation without the worker", 33, [](Muuttujat&) {}, {}, false},
+        {"hygiene needs Kunto above 90", 43, [](Muuttujat& m) { m.Kunto = 90, m.Työntekijät[T::Siivooja] = 1; }, {}, false},
+        {"hygiene at 91", 43, [](Muuttujat& m) { m.Kunto = 91, m.Työntekijät[T::Siivooja] = 1; }, {0.5f}, true},
+        {"hygiene needs cash below 50000", 43, [](Muuttujat& m) {
+             m.Kunto = 95, m.Työntekijät[T::Siivooja] = 1, m.Raha = 50000;
+         }, {}, false},
+        {"no protection money at 10000", 51, [](Muuttujat& m) {
+             m.Raha = 10000, m.NavetanKoko = 20, m.SiilonKoko = 300, m.VarastonKoko = 300;
+         }, {}, false},
+        {"no protection money with a barn of 15", 51, [](Muuttujat& m) {
+             m.Raha = 20000, m.NavetanKoko = 15, m.SiilonKoko = 300, m.VarastonKoko = 300;
+         }, {}, false},
+        {"storm on a day of thunder", 53, [](Muuttujat& m) { m.SäänKuva = SääKuva::Ukkonen; }, {0.1f, 0.1f, 0.1f, 0.1f}, true},
+        {"storm on a day of hail", 53, [](Muuttujat& m) { m.SäänKuva = SääKuva::Raekuuro; }, {0.1f, 0.1f, 0.1f, 0.1f}, true},
+        {"no storm on a rainy day", 53, [](Muuttujat& m) { m.SäänKuva = SääKuva::Sateinen; }, {}, false},
+        {"nothing breaks without equipment", 54, [](Muuttujat&) {}, {}, false},
+        {"no escape without pasture", 55, [](Muuttujat&) {}, {}, false},
+        {"no escape in winter", 55, [](Muuttujat& m) { m.Laidunmaa = 5, m.Vuodenaika = "Talvi"; }, {}, false},
+    };
+    for (const Portti& p : portit) {
+        Sattumakoe k;
+        p.tila(k.t.m);
+        const Muuttujat ennen = k.t.m;
+        EXPECT_EQ(k.aja(p.N, p.arvot), p.N) << p.nimi;
+        EXPECT_EQ(!k.t.ui.tapahtumat.empty(), p.tapahtuu) << p.nimi;
+        if (!p.tapahtuu) {
+            EXPECT_TRUE(k.hiljaista()) << p.nimi;
+            EXPECT_TRUE(k.t.m == ennen) << p.nimi;
+        }
+    }
+}
+
+TEST(RandomEvents, SpoilageByTheAnimalsCondition)
+{
+    struct Tapaus {
+        int16_t kunto;
+        float mahdollisuus;
+        bool pilaantuu;
+    };
+    for (Tapaus c : {Tapaus{19, 0.999f, true}, {0, 0.999f, true}, {100, 0.09f, true}, {100, 0.1f, false}, {50, 0.19f, true}}) {
+        Sattumakoe k;
+        k.t.m.Kunto = c.kunto;
+        k.t.m.Varasto[TuoteLaji::Maito] = 40;
+        if (c.pilaantuu)
+            k.aja(4, {c.mahdollisuus, 0.15f}); // the product draw 1: milk
+        else
+            k.aja(4, {c.mahdollisuus});
+        EXPECT_EQ(k.t.m.Varasto[TuoteLaji::Maito], c.pilaantuu ? 0.0f : 40.0f) << c.kunto << " " << c.mahdollisuus;
+        if (c.pilaantuu) {
+            EXPECT_EQ(k.t.ui.tapahtumat, std::vector<std::string>{"Maitosi pilaantui säiliössä!"});
+            EXPECT_EQ(k.kuva(), sattumaKuva("pilaantunut.jpg"));
+            EXPECT_EQ(k.teksti(), "Varastosi on niin likainen että maitosi pilaantuivat. Kannattaisi palkata enemmän siivoojia.");
+        }
+    }
+}
+
+TEST(RandomEvents, SpoilageOfAProductOutOfStockDoesNothing)
+{
+    Sattumakoe k;
+    k.t.m.Varasto[TuoteLaji::Kananmuna] = 0;
+    k.t.m.Varasto[TuoteLaji::Maito] = 40;
+    const Muuttujat ennen = k.t.m;
+    k.aja(1, {0.0f, 0.0f}); // eggs
+    EXPECT_TRUE(k.hiljaista());
+    EXPECT_TRUE(k.t.m == ennen);
+}
+
+TEST(RandomEvents, ProductGifts)
+{
+    Sattumakoe k;
+    k.aja(12, {0.6f, 0.0f, 0.99f, 0.0f, 0.5f});
+    EXPECT_EQ(k.t.ui.tapahtumat, std::vector<std::string>{"Mummosi kävi sinulle kaupassa."});
+    EXPECT_EQ(k.teksti(), "Mummosi kävi sinulle kaupassa.");
+    EXPECT_EQ(k.kuva(), sattumaKuva("suku2.jpg"));
+    EXPECT_EQ(k.t.m.Varasto[TuoteLaji::Maito], 5.0f);
+    EXPECT_EQ(k.t.m.Varasto[TuoteLaji::Juusto], 1.0f);
+    EXPECT_EQ(k.t.m.Varasto[TuoteLaji::Leipä], 3.0f);
+
+    Sattumakoe liha;
+    liha.aja(10, {0.0f, 0.99f, 0.99f});
+    EXPECT_EQ(liha.teksti(), "Tuttavasi oli käynyt hirvimetsällä ja antoi sinulle lihaa");
+    EXPECT_EQ(liha.kuva(), sattumaKuva("Metsästäjä.jpg"));
+    EXPECT_EQ(liha.t.m.Varasto[TuoteLaji::Liha], 20.0f);
+}
+
+TEST(RandomEvents, AnimalGiftsNeedRoomInTheBarn)
+{
+    struct Tapaus {
+        float raha;
+        int32_t eläimiä; // in a barn of 10
+        float k;
+        int32_t annetut;
+    };
+    for (Tapaus c : {Tapaus{500, 5, 0.9f, 4}, {500, 6, 0.9f, 0}, {5000, 6, 0.9f, 3}, {5000, 12, 0.0f, 0}}) {
+        Sattumakoe k;
+        k.t.m.Raha = c.raha;
+        k.t.m.Eläinmäärät[EläinLaji::Nauta][EläinRyhmä::Nuoret] = c.eläimiä;
+        k.aja(15, {0.0f, 0.1f, c.k});
+        EXPECT_EQ(k.t.m.Eläinmäärät[EläinLaji::Kana][EläinRyhmä::Naaraat], c.annetut) << c.raha << " " << c.eläimiä;
+        EXPECT_EQ(k.t.ui.tapahtumat.size(), c.annetut > 0 ? 1u : 0u);
+        if (c.annetut > 0)
+            EXPECT_EQ(k.teksti(), "Setäsi antoi sinulle kanoja.");
+        else
+            EXPECT_TRUE(k.hiljaista());
+    }
+    Sattumakoe lammas; // one sheep needs two free places
+    lammas.t.m.Eläinmäärät[EläinLaji::Kana][EläinRyhmä::Naaraat] = 8;
+    lammas.aja(16, {0.0f, 0.0f});
+    EXPECT_EQ(lammas.t.m.Eläinmäärät[EläinLaji::Lammas][EläinRyhmä::Naaraat], 1);
+    lammas.t.m.Eläinmäärät[EläinLaji::Kana][EläinRyhmä::Naaraat] = 9;
+    lammas.aja(16, {0.0f, 0.0f});
+    EXPECT_EQ(lammas.t.m.Eläinmäärät[EläinLaji::Lammas][EläinRyhmä::Naaraat], 1);
+}

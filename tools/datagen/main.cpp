@@ -1,0 +1,88 @@
+// datagen: the data files the game ships in its program folder's Data: the trotters' names and
+// the starting high-score lists.
+//   datagen --inventory assets/inventory.tsv --names assets/ravihevoset.txt --out PROGRAM_DIR
+#include "inventory.h"
+
+#include "core/state/scramble.h"
+#include "core/state/text_file.h"
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <set>
+#include <stdexcept>
+
+namespace {
+
+// The races use at most this many names; more would bring up a notice in every race.
+constexpr size_t kMostHorses = 100;
+
+std::vector<std::string> horseNames(const char* path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw std::runtime_error(std::string("cannot read ") + path);
+    std::vector<std::string> names;
+    std::set<std::string> seen;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty())
+            continue;
+        if (!seen.insert(line).second)
+            throw std::runtime_error("horse name twice: " + line);
+        bool ok = true;
+        names.push_back(vorna::utf8ToCp1252(line, &ok));
+        if (!ok)
+            throw std::runtime_error("horse name outside Windows-1252: " + line);
+    }
+    if (names.size() <= 10 || names.size() > kMostHorses)
+        throw std::runtime_error("the races need 11 to 100 horse names, the list has " + std::to_string(names.size()));
+    return names;
+}
+
+// The reset's list: "Testi" at all ten places, the values 100 down to 10, scrambled as the game
+// scrambles its lists.
+std::string startingList()
+{
+    std::vector<std::string> lines(10, "Testi");
+    for (int v = 100; v >= 10; v -= 10)
+        lines.push_back(std::to_string(v));
+    return vorna::SekoitaTiedosto(lines);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        const char* inventory = nullptr;
+        const char* out = nullptr;
+        const char* names = nullptr;
+        for (int i = 1; i + 1 < argc; ++i) {
+            if (!std::strcmp(argv[i], "--inventory")) inventory = argv[i + 1];
+            if (!std::strcmp(argv[i], "--out")) out = argv[i + 1];
+            if (!std::strcmp(argv[i], "--names")) names = argv[i + 1];
+        }
+        if (!inventory || !out || !names)
+            throw std::runtime_error("usage: datagen --inventory FILE --names FILE --out DIR");
+        int count = 0;
+        for (const auto& a : vorna::assets::ofKind(vorna::assets::readInventory(inventory), vorna::assets::Kind::Data)) {
+            const std::string& recipe = a.recipe.at(0);
+            const auto path = vorna::assets::onDisk(out, a);
+            std::filesystem::create_directories(path.parent_path());
+            if (recipe == "horses")
+                vorna::writeBytesAtomically(path, vorna::joinLines(horseNames(names)));
+            else if (recipe == "highscores")
+                vorna::writeBytesAtomically(path, startingList());
+            else
+                throw std::runtime_error("unknown data recipe: " + recipe);
+            ++count;
+        }
+        std::printf("datagen: %d files\n", count);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "datagen: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,33 @@
+// soundgen: synthesises every sound effect of the inventory as a 16-bit WAV file.
+//   soundgen --inventory assets/inventory.tsv --out PROGRAM_DIR
+#include "effects.h"
+
+#include "inventory.h"
+
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+
+int main(int argc, char** argv)
+{
+    try {
+        const char* inventory = nullptr;
+        const char* out = nullptr;
+        for (int i = 1; i + 1 < argc; ++i) {
+            if (!std::strcmp(argv[i], "--inventory")) inventory = argv[i + 1];
+            if (!std::strcmp(argv[i], "--out")) out = argv[i + 1];
+        }
+        if (!inventory || !out)
+            throw std::runtime_error("usage: soundgen --inventory FILE --out DIR");
+        int count = 0;
+        for (const auto& a : vorna::assets::ofKind(vorna::assets::readInventory(inventory), vorna::assets::Kind::Sound)) {
+            snd::writeWav(vorna::assets::onDisk(out, a), snd::effect(a.recipe));
+            ++count;
+        }
+        std::printf("soundgen: %d sounds\n", count);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "soundgen: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
