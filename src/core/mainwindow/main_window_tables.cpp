@@ -80,7 +80,7 @@ const std::array<Korostus, 13> valikonKorostukset = {{
     {"Lopetus",
      {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7", "Command8", "Hepotalli",
       "Stat"},
-     "Tämä valikko sulkee vornan välittömästi, ilman eläkkeelle jäämistä."},
+     ""}, // the quit button's own text, `LopetusOhje`
 }};
 
 const std::array<std::string_view, 13> taustanPalautettavat = {

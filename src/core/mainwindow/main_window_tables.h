@@ -19,7 +19,8 @@ struct Valikkonappi {
 // In tab order; `Command11` ("Mainonta") is not part of the menu.
 extern const std::array<Valikkonappi, 13> valikkoNapit;
 
-// A hover: the button under the mouse, the buttons set back to 12 points, and the help text.
+// A hover: the button under the mouse, the buttons set back to 12 points, and the help text
+// (empty for the quit button, whose text is `LopetusOhje` of core/mainwindow/quit.h).
 struct Korostus {
     std::string_view nappi;
     std::array<std::string_view, 12> palautettavat; // empty names end the list

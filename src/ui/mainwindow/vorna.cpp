@@ -4,6 +4,7 @@
 #include "core/daycycle/day_step.h"
 #include "core/mainwindow/main_window_tables.h"
 #include "core/mainwindow/music.h"
+#include "core/mainwindow/quit.h"
 #include "core/mainwindow/readouts.h"
 #include "core/state/error_reporter.h"
 #include "core/state/numerics.h"
@@ -434,7 +435,7 @@ void Vorna::napinHiiri(const QString& nappi)
                 m->setFont(g);
             }
         if (m().Ohjeet)
-            ohjeeksi(k.ohje);
+            ohjeeksi(k.ohje.empty() ? std::string_view(LopetusOhje) : k.ohje);
         return;
     }
 }
