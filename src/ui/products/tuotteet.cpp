@@ -5,6 +5,7 @@
 #include "core/products/product_tables.h"
 #include "core/state/tables.h"
 #include "platform/fonts.h"
+#include "ui/mainwindow/menu.h"
 #include "ui/products/zoomaus.h"
 #include "ui/shell/ikkunat.h"
 #include "ui/shell/sovellus.h"
@@ -177,16 +178,8 @@ void Tuotteet::PäivitäTuotteet()
 
 void Tuotteet::Command1_Click()
 {
-    SoitaWav(peli(), "klik");
-    KuvanPienennys();
-    Lomake* vorna = sovellus().ikkunat().hae("Vorna");
-    if (vorna)
-        vorna->näytä();
-    piilota();
-    // TEMPORARY: the main window's grow `Vorna.KuvanSuurennus` (which ends with the focus on its
-    // next-day button) is called here once the main window exists.
-    if (vorna)
-        vorna->setFocus();
+    if (!palaaValikkoon(*this))
+        return;
     akkuna_->hide();
     Taulu_->hide();
 }

@@ -62,6 +62,14 @@ public:
     // Activation: when the window becomes current, and (a panel) when an overlay over it closes.
     virtual void aktivoitu() {}
 
+    // The zoom pair (zoom.cpp), only while animations are on. The grow opens the window out from
+    // its middle line and the shrink collapses it toward that line, in steps paced by
+    // `Odotusaika`; the window is disabled while it moves and ends at its own size and place.
+    virtual void KuvanSuurennus();
+    virtual void KuvanPienennys();
+    // The grow moves the top by the exact half step (the animals window).
+    void asetaTarkkaKasvu(bool tarkka) { tarkkaKasvu_ = tarkka; }
+
     // A rectangle in twips as pixels.
     static QRect twipit(int vasen, int ylä, int leveys, int korkeus);
 
@@ -72,6 +80,7 @@ private:
     Sovellus& sovellus_;
     Kerros kerros_;
     QPixmap taustakuva_;
+    bool tarkkaKasvu_ = false;
 };
 
 } // namespace vorna

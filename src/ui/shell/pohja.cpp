@@ -186,6 +186,19 @@ void Pohja::sovita()
     centerOn(sijainen_);
 }
 
+void Pohja::focusOutEvent(QFocusEvent* e)
+{
+    viimeFokus_ = pinta_->focusWidget();
+    QGraphicsView::focusOutEvent(e);
+}
+
+void Pohja::focusInEvent(QFocusEvent* e)
+{
+    QGraphicsView::focusInEvent(e);
+    if (viimeFokus_ && viimeFokus_->isVisible() && viimeFokus_->isEnabled())
+        viimeFokus_->setFocus(e->reason());
+}
+
 void Pohja::closeEvent(QCloseEvent* e)
 {
     e->ignore();

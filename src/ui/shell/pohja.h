@@ -57,6 +57,20 @@ public:
     // Makes every wait look at its condition now.
     void herätä();
 
+    // Busy: a day, a window animation or a wait for the player is running. The menu and the
+    // next-day button do nothing while it holds, so no second exchange starts inside one.
+    bool kiireinen() const { return kiire_ > 0 || !odotukset_.empty(); }
+    class Kiire {
+    public:
+        explicit Kiire(Pohja& pohja) : pohja_(pohja) { ++pohja_.kiire_; }
+        ~Kiire() { --pohja_.kiire_; }
+        Kiire(const Kiire&) = delete;
+        Kiire& operator=(const Kiire&) = delete;
+
+    private:
+        Pohja& pohja_;
+    };
+
     // Full screen with the surface scaled (true), or the 800 x 600 window (false).
     void kokoNäyttö(bool päällä);
     bool onKokoNäyttö() const { return kokoNäyttö_; }
@@ -71,6 +85,10 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     // Closing the game window from outside ends the program like the game's own quit.
     void closeEvent(QCloseEvent* e) override;
+    // The game window losing the keyboard to a box of the platform or another program, and
+    // getting it back: the control that had it gets it again.
+    void focusOutEvent(QFocusEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
     bool eventFilter(QObject* kohde, QEvent* e) override;
 
 private:
@@ -92,6 +110,8 @@ private:
     };
     std::vector<Odotus> odotukset_;
     bool kokoNäyttö_ = false;
+    int kiire_ = 0;
+    QPointer<QWidget> viimeFokus_;
     std::vector<std::function<void()>> lopetusToimet_;
     std::function<void()> lopettaja_;
 };

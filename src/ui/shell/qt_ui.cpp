@@ -5,12 +5,16 @@
 #include "platform/midi_synth.h"
 #include "platform/quit.h"
 #include "platform/wav_player.h"
+#include "ui/mainwindow/cash_sign.h"
+#include "ui/mainwindow/message.h"
+#include "ui/mainwindow/popup.h"
+#include "ui/mainwindow/report.h"
+#include "ui/mainwindow/vorna.h"
 #include "ui/shell/display_mode.h"
 #include "ui/shell/pohja.h"
 #include "ui/shell/sovellus.h"
 
-#include <QMessageBox>
-#include <QPushButton>
+#include <QListWidget>
 
 namespace vorna {
 
@@ -26,25 +30,7 @@ QtUi::QtUi(Sovellus& sovellus) : sovellus_(sovellus)
 
 QtUi::~QtUi() = default;
 
-// TEMPORARY: the message window `Message` is not built yet; a box of the platform asks instead.
-void QtUi::näytäViesti(Muuttujat& m)
-{
-    QMessageBox box(QMessageBox::NoIcon, "Vorna", q(m.ViestiTeksti), QMessageBox::NoButton,
-                    &sovellus_.pohja());
-    QPushButton* kyllä = nullptr;
-    if (m.ViestiTyyppi == 1) {
-        kyllä = box.addButton("Kyllä", QMessageBox::YesRole);
-        box.addButton("Ei", QMessageBox::NoRole);
-    } else {
-        box.addButton("Sulje", QMessageBox::AcceptRole);
-    }
-    box.exec();
-    if (m.ViestiTyyppi == 1)
-        m.ViestiVastaus = box.clickedButton() == kyllä ? "Kyllä" : "Ei";
-    else
-        m.ViestiVastaus = "vastattu";
-    sovellus_.pohja().aktivoiNykyinen();
-}
+void QtUi::näytäViesti(Muuttujat&) { näytäViestiJaOdota(sovellus_); }
 
 void QtUi::ilmoitusLaatikko(const std::string& teksti)
 {
@@ -56,17 +42,41 @@ bool QtUi::kysymysLaatikko(const std::string& teksti, const std::string& otsikko
     return platform::kysymysLaatikko(&sovellus_.pohja(), q(teksti), q(otsikko));
 }
 
-// TEMPORARY: the event popup `ikkuna` is not built yet; its text shows in a box of the platform.
-void QtUi::ponnahdus(const std::string&, const std::string& teksti)
+void QtUi::ponnahdus(const std::string& kuva, const std::string& teksti)
 {
-    platform::ilmoitusLaatikko(&sovellus_.pohja(), q(teksti));
+    sovellus_.ikkunat().hae<Ikkuna>().näytäTapahtuma(kuva, teksti);
 }
 
-// TEMPORARY: the main window's event list is not built yet; the line is dropped.
-void QtUi::tapahtuma(const std::string&) {}
+void QtUi::tapahtuma(const std::string& rivi) { sovellus_.ikkunat().hae<Vorna>().lisääTapahtuma(rivi); }
 
-// TEMPORARY: the cash sign `RahaKyltti` is not built yet; nothing shows.
-void QtUi::näytäRaha(const std::string&) {}
+void QtUi::piilotaTapahtumat()
+{
+    sovellus_.ikkunat().hae<Vorna>().Lista->hide();
+    if (Lomake* ponnahdus = sovellus_.ikkunat().olemassa(Ikkuna::Nimi))
+        ponnahdus->piilota();
+}
+
+void QtUi::tyhjennäTapahtumat()
+{
+    Vorna& v = sovellus_.ikkunat().hae<Vorna>();
+    v.Lista->clear();
+    v.Lista->hide();
+}
+
+void QtUi::valitseViimeinenTapahtuma()
+{
+    QListWidget* lista = sovellus_.ikkunat().hae<Vorna>().Lista;
+    if (lista->count() > 0)
+        lista->setCurrentRow(lista->count() - 1);
+}
+
+void QtUi::näytäKuukausiRaportti(const Raportti& raportti)
+{
+    sovellus_.ikkunat().hae<Vorna>().setEnabled(false);
+    sovellus_.ikkunat().hae<RaporttiIkkuna>().näytäKuukausiRaportti(raportti);
+}
+
+void QtUi::näytäRaha(const std::string& teksti) { sovellus_.ikkunat().hae<RahaKyltti>().näytäRaha(teksti); }
 
 platform::WavSoitin& QtUi::äänet()
 {

@@ -23,6 +23,10 @@ public:
     bool kysymysLaatikko(const std::string& teksti, const std::string& otsikko) override;
     void ponnahdus(const std::string& kuva, const std::string& teksti) override;
     void tapahtuma(const std::string& rivi) override;
+    void piilotaTapahtumat() override;
+    void tyhjennäTapahtumat() override;
+    void valitseViimeinenTapahtuma() override;
+    void näytäKuukausiRaportti(const Raportti& raportti) override;
     void näytäRaha(const std::string& teksti) override;
     int äänilaitteita() override;
     void soitaÄäni(const std::string& nimi) override;

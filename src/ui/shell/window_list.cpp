@@ -1,6 +1,11 @@
 // Every window of the game, by name: a window is created on its first touch.
 #include "ui/shell/ikkunat.h"
 
+#include "ui/mainwindow/cash_sign.h"
+#include "ui/mainwindow/message.h"
+#include "ui/mainwindow/placeholder.h"
+#include "ui/mainwindow/popup.h"
+#include "ui/mainwindow/report.h"
 #include "ui/mainwindow/vorna.h"
 #include "ui/products/tuotteet.h"
 #include "ui/start/alku.h"
@@ -9,8 +14,13 @@ namespace vorna {
 
 void rekisteröiIkkunat(Ikkunat& ikkunat)
 {
+    rekisteröiPaikkaikkunat(ikkunat); // feature windows not built yet; built ones follow
     ikkunat.rekisteröi<Alku>();
     ikkunat.rekisteröi<Vorna>();
+    ikkunat.rekisteröi<Message>();
+    ikkunat.rekisteröi<Ikkuna>();
+    ikkunat.rekisteröi<RahaKyltti>();
+    ikkunat.rekisteröi<RaporttiIkkuna>();
     ikkunat.rekisteröi<Tuotteet>();
 }
 

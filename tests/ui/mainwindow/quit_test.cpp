@@ -91,6 +91,7 @@ private slots:
         kirjoitaKappale(ohjelma_.filePath("Midi/a.mid").toStdString());
         s_ = std::make_unique<Sovellus>(Kansiot{ohjelma_.path().toStdString(), data_.path().toStdString()});
         s_->ikkunat().rekisteröi<AlkuKoe>();
+        s_->ikkunat().hae("Vorna"); // the main window (with its music set-up) exists before a game
         lopetuksia_ = 0;
         s_->pohja().asetaLopettaja([this] {
             ++lopetuksia_;

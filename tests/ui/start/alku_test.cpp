@@ -26,6 +26,17 @@ namespace {
 // A player who answers every message and records what he was shown.
 struct Pelaaja : Ui {
     std::vector<std::string> viestit, ilmoitukset, kysymykset;
+    // The notices of the start window itself: the main window's load, made during the intro,
+    // tells of its own missing pictures and music in a bare program folder.
+    std::vector<std::string> omat() const
+    {
+        std::vector<std::string> o;
+        for (const std::string& i : ilmoitukset)
+            if (i.rfind("Tuotteiden kuvien", 0) != 0 && i.find("DirectX") == std::string::npos
+                && i.find("Midien") == std::string::npos)
+                o.push_back(i);
+        return o;
+    }
     void näytäViesti(Muuttujat& m) override
     {
         viestit.push_back(m.ViestiTeksti);
@@ -118,7 +129,7 @@ private slots:
         QVERIFY(s_->m.Animaatiot);
         QVERIFY(!s_->m.OmaKursori);
         QCOMPARE(ohjain("ikkuna")->geometry().center(), QPoint(399, 299));
-        QVERIFY(pelaaja_->ilmoitukset.empty());
+        QVERIFY(pelaaja_->omat().empty());
     }
 
     void noLastSaveDisablesContinue()
@@ -126,12 +137,12 @@ private slots:
         QFile::remove(kansio_->path() + "/Data/Savetus.dat");
         käynnistä();
         QVERIFY(!ohjain("Command2")->isEnabled());
-        QCOMPARE(pelaaja_->ilmoitukset.size(), size_t(1));
+        QCOMPARE(pelaaja_->omat().size(), size_t(1));
         s_.reset();
         kirjoita("Savetus.dat", "..\\..\\jotain\\liian\\pitkää\r\n");
         käynnistä();
         QVERIFY(!ohjain("Command2")->isEnabled());
-        QVERIFY(pelaaja_->ilmoitukset.empty());
+        QVERIFY(pelaaja_->omat().empty());
     }
 
     void emptyNameIsRefused()
@@ -229,7 +240,7 @@ private slots:
         QCOMPARE(s_->m.Vuodenaika, std::string("Syksy"));
         QCOMPARE(s_->m.PakkaamoMaxTuotanto, 1000.0f);
         // Windows touched on the way may miss their pictures in this bare program folder.
-        for (const auto& i : pelaaja_->ilmoitukset)
+        for (const auto& i : pelaaja_->omat())
             QVERIFY2(i.find("kuvi") != std::string::npos, i.c_str());
         QVERIFY(pelaaja_->viestit.empty());
     }

@@ -1,0 +1,52 @@
+// The cash sign `RahaKyltti`.
+#include "ui/mainwindow/cash_sign.h"
+
+#include "platform/fonts.h"
+
+#include <QLabel>
+#include <QPainter>
+
+namespace vorna {
+
+namespace {
+constexpr int otsikonKorkeus = 16;
+}
+
+RahaKyltti::RahaKyltti(Sovellus& s) : Lomake(s, Nimi, Kerros::Kyltti)
+{
+    asetaOtsikko("Rahatilanteesi");
+    resize(twipit(0, 0, 3300, 900).size() + QSize(0, otsikonKorkeus));
+    asetaTaustaväri(QColor(70, 50, 30));
+    Label1 = new QLabel("Käteinen :", this);
+    Label1->setObjectName("Label1");
+    Label1->setGeometry(8, otsikonKorkeus + 4, 80, 20);
+    Rahatilaz = new QLabel(this);
+    Rahatilaz->setObjectName("Rahatilaz");
+    Rahatilaz->setGeometry(84, otsikonKorkeus + 4, width() - 90, 20);
+    for (QLabel* l : {Label1, Rahatilaz}) {
+        l->setFont(platform::peliFontti("Tahoma", 9, true));
+        l->setStyleSheet("color: #fff6dc;");
+    }
+    Rahatilaz->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void RahaKyltti::näytäRaha(const std::string& teksti)
+{
+    Rahatilaz->setText(QString::fromStdString(teksti));
+    näytä();
+    Rahatilaz->repaint();
+}
+
+void RahaKyltti::paintEvent(QPaintEvent* e)
+{
+    Lomake::paintEvent(e);
+    QPainter p(this);
+    p.fillRect(0, 0, width(), otsikonKorkeus, QColor(20, 40, 110));
+    p.setPen(Qt::white);
+    p.setFont(platform::peliFontti("Tahoma", 8, true));
+    p.drawText(QRect(4, 0, width() - 8, otsikonKorkeus), Qt::AlignVCenter | Qt::AlignLeft, otsikko());
+    p.setPen(QColor(30, 20, 10));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+} // namespace vorna

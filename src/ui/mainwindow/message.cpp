@@ -1,0 +1,206 @@
+// The message window `Message`.
+#include "ui/mainwindow/message.h"
+
+#include "core/mainwindow/sound.h"
+#include "platform/fonts.h"
+#include "ui/shell/dressing.h"
+#include "ui/shell/pohja.h"
+#include "ui/shell/sovellus.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace vorna {
+
+namespace {
+
+// The game windows a message disables, in this order.
+constexpr std::array<const char*, 14> estettävät = {
+    "Vorna",      "Eläimet",     "Hevostalli", "ikkuna",  "Käyrät", "Pankki",   "Pellot",
+    "RahaKyltti", "Rakennukset", "Raportti",   "Tilanne", "Topten", "Tuotteet", "Työvoima",
+};
+
+constexpr int leveys = 7230, korkeus = 4455; // twips
+
+void fonttikoko(QPushButton* b, double pisteet)
+{
+    QFont f = b->font();
+    f.setPointSizeF(pisteet);
+    b->setFont(f);
+}
+
+} // namespace
+
+Message::Message(Sovellus& s) : Lomake(s, Nimi, Kerros::Peite)
+{
+    const QSize koko = twipit(0, 0, leveys, korkeus).size();
+    setGeometry((800 - koko.width()) / 2, (600 - koko.height()) / 2, koko.width(), koko.height());
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    const QFont teksti = platform::peliFontti("Tahoma", 12, true);
+    Txt[0] = new QLabel("viestiruutu", this);
+    Txt[0]->setObjectName("Txt(0)");
+    Txt[0]->setGeometry(twipit(480, 360, 6255, 3015));
+    Txt[0]->setStyleSheet("color: black;");
+    Txt[1] = new QLabel("viestiruutu", this);
+    Txt[1]->setObjectName("Txt(1)");
+    Txt[1]->setGeometry(twipit(450, 330, 6255, 3000));
+    Txt[1]->setStyleSheet("color: white;");
+    for (QLabel* l : Txt) {
+        l->setFont(teksti);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    struct Nappi {
+        QPushButton** kohde;
+        const char* nimi;
+        const char* teksti;
+        QRect paikka;
+        void (Message::*käsittelijä)();
+    };
+    const std::array<Nappi, 3> napit = {{
+        {&kyllä, "kyllä", "Kyllä", twipit(720, 3840, 1935, 495), &Message::kyllä_Click},
+        {&sulje, "sulje", "Sulje", twipit(2880, 3840, 1695, 495), &Message::sulje_Click},
+        {&ei, "ei", "Ei", twipit(4800, 3840, 1695, 495), &Message::ei_Click},
+    }};
+    for (const Nappi& n : napit) {
+        auto* b = new QPushButton(QString::fromUtf8(n.teksti), this);
+        b->setObjectName(QString::fromUtf8(n.nimi));
+        b->setGeometry(n.paikka);
+        b->setFont(platform::peliFontti("Tahoma", 9.75, true));
+        b->setAutoDefault(true);
+        b->setMouseTracking(true);
+        b->installEventFilter(this);
+        connect(b, &QPushButton::clicked, this, [this, k = n.käsittelijä] { (this->*k)(); });
+        *n.kohde = b;
+    }
+}
+
+void Message::lataa()
+{
+    const QPixmap nappi = sovellus().kuvat().kuva("\\kuvat\\nappi2.jpg");
+    for (QPushButton* b : {kyllä, ei, sulje})
+        asetaKuva(b, nappi);
+    valitseTausta();
+}
+
+void Message::valitseTausta()
+{
+    const bool toinen = std::floor(2.0f * sovellus().rnd.rnd()) != 0;
+    asetaTaustakuva(sovellus().kuvat().kuva(toinen ? "\\kuvat\\peltosumu2.jpg" : "\\kuvat\\peltosumu.jpg"));
+}
+
+void Message::aktivoitu()
+{
+    const Muuttujat& t = m();
+    update();
+    const auto n = static_cast<int16_t>(QString::fromStdString(t.ViestiTeksti).size());
+    const float ylä0 = static_cast<float>(korkeus / 10.0 * 4 - n * 0.3);
+    Txt[0]->move(Txt[0]->x(), static_cast<int>(std::lround(ylä0 / 15.0)));
+    const float ylä1 = static_cast<float>(std::lround(ylä0 / 15.0) * 15 - 2);
+    Txt[1]->move(Txt[1]->x(), static_cast<int>(std::lround(ylä1 / 15.0)));
+    for (QLabel* l : Txt)
+        l->setText(QString::fromStdString(t.ViestiTeksti));
+    if (t.ViestiTyyppi == 0) {
+        kyllä->hide();
+        ei->hide();
+        sulje->show();
+    } else if (t.ViestiTyyppi == 1) {
+        kyllä->show();
+        ei->show();
+        sulje->hide();
+    }
+    if (!auki_) {
+        auki_ = true;
+        estetyt_.clear();
+        for (const char* nimi : estettävät)
+            if (Lomake* w = sovellus().ikkunat().hae(nimi)) {
+                estetyt_.emplace_back(w, w->isEnabled());
+                w->setEnabled(false);
+            }
+    }
+    raise();
+    (sulje->isVisible() ? sulje : kyllä)->setFocus(Qt::OtherFocusReason);
+}
+
+void Message::vastaa(const char* vastaus)
+{
+    SoitaWav(peli(), "klik");
+    m().ViestiVastaus = vastaus;
+    SuljeViesti();
+    sovellus().pohja().herätä();
+}
+
+void Message::kyllä_Click() { vastaa("Kyllä"); }
+void Message::ei_Click() { vastaa("Ei"); }
+void Message::sulje_Click() { vastaa("vastattu"); }
+
+void Message::SuljeViesti()
+{
+    if (auki_) {
+        for (auto& [w, päällä] : estetyt_)
+            if (w)
+                w->setEnabled(päällä);
+        estetyt_.clear();
+        auki_ = false;
+    }
+    piilota();
+    valitseTausta();
+}
+
+void Message::paintEvent(QPaintEvent* e)
+{
+    Lomake::paintEvent(e);
+    QPainter p(this);
+    p.setPen(QColor(20, 20, 20));
+    p.drawRect(twipit(120, 120, 6975, 3615));
+    p.setPen(QColor(60, 45, 25));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void Message::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_K)
+        kyllä_Click();
+    else if (e->key() == Qt::Key_E)
+        ei_Click();
+    else
+        Lomake::keyPressEvent(e);
+}
+
+void Message::korosta(QPushButton* nappi)
+{
+    for (QPushButton* b : {kyllä, ei, sulje}) {
+        if (b == nappi && b->font().pointSizeF() < 12)
+            fonttikoko(b, 12);
+        else if (b != nappi && b->font().pointSizeF() > 10)
+            fonttikoko(b, 10);
+    }
+}
+
+void Message::mouseMoveEvent(QMouseEvent* e)
+{
+    korosta(nullptr);
+    Lomake::mouseMoveEvent(e);
+}
+
+bool Message::eventFilter(QObject* kohde, QEvent* e)
+{
+    if (e->type() == QEvent::MouseMove)
+        korosta(qobject_cast<QPushButton*>(kohde));
+    return Lomake::eventFilter(kohde, e);
+}
+
+void näytäViestiJaOdota(Sovellus& s)
+{
+    Muuttujat& m = s.m;
+    s.ikkunat().hae<Message>().näytä();
+    s.pohja().odotaKunnes([&m] { return !m.ViestiVastaus.empty(); });
+}
+
+} // namespace vorna

@@ -1,0 +1,94 @@
+// The event popup `ikkuna`.
+#include "ui/mainwindow/popup.h"
+
+#include "platform/fonts.h"
+#include "ui/mainwindow/built_in_pictures.h"
+#include "ui/mainwindow/vorna.h"
+#include "ui/shell/pohja.h"
+#include "ui/shell/sovellus.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QThread>
+
+#include <algorithm>
+
+namespace vorna {
+
+Ikkuna::Ikkuna(Sovellus& s) : Lomake(s, Nimi, Kerros::Kyltti)
+{
+    setGeometry(twipit(2400, 1200, 7200, 6300));
+    kuva = new QLabel(this);
+    kuva->setObjectName("kuva");
+    kuva->setGeometry(twipit(240, 240, 6720, 3600));
+    kuva->setAlignment(Qt::AlignCenter);
+    kuva->setPixmap(maatilanKuva(kuva->size()));
+    Tapahtuma = new QLabel("Tapahtumat", this);
+    Tapahtuma->setObjectName("Tapahtuma");
+    Tapahtuma->setGeometry(twipit(240, 3960, 6720, 1560));
+    Tapahtuma->setFont(platform::peliFontti("Arial", 10));
+    Tapahtuma->setStyleSheet("color: white;");
+    Tapahtuma->setWordWrap(true);
+    Tapahtuma->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Command1 = new QPushButton("Sulje", this);
+    Command1->setObjectName("Command1");
+    Command1->setGeometry(twipit(2760, 5640, 1680, 450));
+    Command1->setAutoDefault(true);
+    Command1->setFont(platform::peliFontti("Times New Roman", 10, true));
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    setStyleSheet("vorna--Ikkuna { border: 1px solid #806040; }");
+}
+
+void Ikkuna::lataa() { asetaTaustaväri(Qt::black); }
+
+void Ikkuna::aktivoitu() { Command1->setFocus(Qt::OtherFocusReason); }
+
+void Ikkuna::asetaKuva(const std::string& tiedosto)
+{
+    if (tiedosto.empty())
+        return;
+    QPixmap p = sovellus().kuvat().kuva(tiedosto);
+    if (p.isNull())
+        return; // a missing picture was told; the last one stays
+    if (p.width() > kuva->width() || p.height() > kuva->height())
+        p = p.scaled(kuva->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    kuva->setPixmap(p);
+}
+
+void Ikkuna::asetaTeksti(const std::string& teksti) { Tapahtuma->setText(QString::fromStdString(teksti)); }
+
+void Ikkuna::näytäTapahtuma(const std::string& kuvaTiedosto, const std::string& teksti)
+{
+    näytä();
+    asetaKuva(kuvaTiedosto);
+    asetaTeksti(teksti);
+}
+
+void Ikkuna::Command1_Click()
+{
+    if (suljetaan_)
+        return; // a second click during the wait
+    suljetaan_ = true;
+    Muuttujat& t = m();
+    kuva->repaint();
+    const int odotus = std::clamp(2 * static_cast<int>(t.Odotusaika), 0, 32767);
+    if (t.SäästäProsessoria) {
+        QThread::msleep(static_cast<unsigned long>(odotus));
+        QCoreApplication::processEvents();
+    } else {
+        for (int i = 0; i <= odotus; ++i)
+            QCoreApplication::processEvents();
+    }
+    if (t.IkkunanAvaaja == "Työvoima") {
+        if (Lomake* työvoima = sovellus().ikkunat().hae("Työvoima"))
+            työvoima->näytä();
+    } else {
+        sovellus().ikkunat().hae<Vorna>().näytä();
+    }
+    piilota();
+    t.IkkunanAvaaja.clear();
+    suljetaan_ = false;
+}
+
+} // namespace vorna

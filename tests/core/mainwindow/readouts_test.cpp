@@ -1,0 +1,113 @@
+// The main window's readouts: cash text, store load, gauges, capacity defaults and star lock.
+#include "core/mainwindow/readouts.h"
+
+#include "core/state/numerics.h"
+
+#include <gtest/gtest.h>
+
+using namespace vorna;
+using L = TuoteLaji::Arvo;
+
+TEST(Readouts, CashTextByRange)
+{
+    const struct {
+        float raha;
+        const char* teksti;
+    } tapaukset[] = {
+        {999999.0f, "999999"},         {999999.4f, "999999"},        {0.5f, "0"},
+        {1.5f, "2"},                   {-5000.0f, "-5000"},          {1000000.0f, "1 Miljoonaa"},
+        {1234567.0f, "1,23 Miljoonaa"}, {1500000.0f, "1,5 Miljoonaa"}, {2500000000.0f, "2,5 Miljardia"},
+    };
+    for (const auto& t : tapaukset)
+        EXPECT_EQ(lukemienRaha(t.raha), t.teksti) << t.raha;
+}
+
+TEST(Readouts, StoreLoadCountsEggsAndGrainHalfAndLeavesOutFeedAndFlour)
+{
+    Muuttujat m;
+    m.Varasto[L::Rehu] = 500;
+    m.Varasto[L::Jauho] = 300;
+    EXPECT_EQ(varastonKuorma(m), 0);
+    m.Varasto[L::Kananmuna] = 100;
+    EXPECT_EQ(varastonKuorma(m), 50);
+    m.Varasto[L::Vilja] = 41;
+    EXPECT_EQ(varastonKuorma(m), 70); // 50 + 20.5, half to even
+    for (int i = 0; i < TuoteLaji::Lukumäärä; ++i)
+        m.Varasto[i] = 10;
+    EXPECT_EQ(varastonKuorma(m), 170); // 16 whole stocks and two halves
+    m.Varasto[L::Maito] = 3e12f;
+    EXPECT_EQ(varastonKuorma(m), 2147483647); // bounded, no overflow
+}
+
+TEST(Readouts, GaugePercentagesAndDefaults)
+{
+    Muuttujat m;
+    m.VarastonKoko = 200;
+    m.Varasto[L::Kananmuna] = 100;
+    m.Varasto[L::Maito] = 25; // load 75 of 200
+    m.SiilonKoko = 400;
+    m.Varasto[L::Rehu] = 100;
+    m.NavetanKoko = 8;
+    m.Eläinmäärät[EläinLaji::Nauta][EläinRyhmä::Naaraat] = 3;
+    m.Eläinmäärät[EläinLaji::Kana][EläinRyhmä::Urokset] = 1;
+    m.Eläinmäärät[EläinLaji::Sika][EläinRyhmä::Nuoret] = 50; // young ones are not in the barn count
+    m.Kunto = 73;
+    Lukemat l = PäivitäLukemat(m);
+    EXPECT_EQ(l.varasto, 38); // 37.5 to even
+    EXPECT_EQ(l.siilo, 25);
+    EXPECT_EQ(l.navetta, 50);
+    EXPECT_EQ(l.kunto, 73);
+
+    m.Varasto[L::Rehu] = -20;
+    m.Eläinmäärät = {};
+    m.Eläinmäärät[EläinLaji::Sika][EläinRyhmä::Nuoret] = 50;
+    l = PäivitäLukemat(m);
+    EXPECT_EQ(m.Varasto[L::Rehu], 0.0f);
+    EXPECT_EQ(l.siilo, 0);
+    EXPECT_EQ(l.navetta, 0); // only young animals: an empty barn bar
+
+    Muuttujat tyhjä;
+    tyhjä.Varasto[L::Rehu] = -5; // no silo: the stock is left alone
+    l = PäivitäLukemat(tyhjä);
+    EXPECT_FALSE(l.varasto || l.siilo || l.navetta);
+    EXPECT_EQ(tyhjä.VarastonKoko, 100.0f);
+    EXPECT_EQ(tyhjä.SiilonKoko, 100.0f);
+    EXPECT_EQ(tyhjä.NavetanKoko, 10.0f);
+    EXPECT_EQ(tyhjä.Varasto[L::Rehu], -5.0f);
+}
+
+TEST(Readouts, DateAndSeasonTexts)
+{
+    Muuttujat m;
+    m.Päivä = 7;
+    m.Kuukausi = 11;
+    m.Vuosi = 1982;
+    m.Vuodenaika = "Syksy";
+    Lukemat l = PäivitäLukemat(m);
+    EXPECT_EQ(l.Päiväz, "7");
+    EXPECT_EQ(l.Kuukausiz, "11");
+    EXPECT_EQ(l.Vuosiz, "1982");
+    EXPECT_EQ(l.Vuodenaikaz, "Syksy");
+}
+
+TEST(Readouts, BarsFillFromTheBottomWithinTheBox)
+{
+    EXPECT_EQ(mittarinPalkki(82, 50).korkeus, 41);
+    EXPECT_EQ(mittarinPalkki(82, 50).ylä, 41);
+    EXPECT_EQ(mittarinPalkki(82, 250).korkeus, 82); // a full box shows full
+    EXPECT_EQ(mittarinPalkki(82, 250).ylä, 0);
+    EXPECT_EQ(mittarinPalkki(82, -30).korkeus, 0); // a negative fill shows empty
+    EXPECT_EQ(mittarinPalkki(82, -30).ylä, 82);
+}
+
+TEST(Readouts, LandAndEquipmentButtonsLockedUntilTheFirstStar)
+{
+    Muuttujat m;
+    for (int tähdet : {0, 1, 3}) {
+        m.Tähdet = static_cast<uint8_t>(tähdet);
+        m.TähtiJärjestelmä = false;
+        EXPECT_TRUE(tähtiLukkoAuki(m));
+        m.TähtiJärjestelmä = true;
+        EXPECT_EQ(tähtiLukkoAuki(m), tähdet != 0);
+    }
+}

@@ -1,0 +1,169 @@
+// The message window, the event popup, the cash sign and the report window.
+#include "fixture.h"
+
+#ifndef Q_MOC_RUN
+#include "core/state/shared_rules.h"
+#include "ui/mainwindow/cash_sign.h"
+#include "ui/mainwindow/message.h"
+#include "ui/mainwindow/popup.h"
+#include "ui/mainwindow/report.h"
+#endif
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace vorna;
+
+class DialogsTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<test::Peliikkuna> p_;
+
+    Message& viesti() { return p_->s->ikkunat().hae<Message>(); }
+    // Answers the next message by `toimi` once it is open.
+    void vastaaKun(std::function<void(Message&)> toimi)
+    {
+        QTimer::singleShot(10, [this, toimi] {
+            QVERIFY(viesti().isVisible());
+            toimi(viesti());
+        });
+    }
+
+private slots:
+    void init() { p_ = std::make_unique<test::Peliikkuna>(); }
+    void cleanup() { p_.reset(); }
+
+    void questionAnsweredWithKeys()
+    {
+        vastaaKun([](Message& w) { QTest::keyClick(&w, Qt::Key_K); });
+        QCOMPARE(Kysy(p_->s->peli(), "Jatketaanko?"), std::string("Kyllä"));
+        QVERIFY(!viesti().isVisible());
+        QVERIFY(!viesti().sulje->isVisibleTo(&viesti()));
+        vastaaKun([](Message& w) { QTest::keyClick(w.kyllä, Qt::Key_E, Qt::ShiftModifier); });
+        QCOMPARE(Kysy(p_->s->peli(), "Jatketaanko?"), std::string("Ei"));
+        // A notice answered with K closes with "Kyllä"; its close button gives "vastattu".
+        vastaaKun([](Message& w) { QTest::keyClick(&w, Qt::Key_K); });
+        QCOMPARE(Viesti(p_->s->peli(), "Huomio", 0), std::string("Kyllä"));
+        vastaaKun([](Message& w) { w.sulje->click(); });
+        QCOMPARE(Viesti(p_->s->peli(), "Huomio", 0), std::string("vastattu"));
+    }
+
+    void layoutFollowsTheText()
+    {
+        vastaaKun([](Message& w) {
+            QCOMPARE(w.Txt[0]->y(), 119); // 40 % of 4455 twips with no text
+            QCOMPARE(w.Txt[0]->text(), QString());
+            w.sulje->click();
+        });
+        Ilmoita(p_->s->peli(), "");
+        vastaaKun([](Message& w) {
+            QCOMPARE(w.Txt[0]->y(), 117); // 100 characters lift the text by 30 twips
+            QCOMPARE(w.Txt[1]->text(), w.Txt[0]->text());
+            w.sulje->click();
+        });
+        Ilmoita(p_->s->peli(), std::string(100, 'x'));
+    }
+
+    void messageDisablesTheGameWindowsAndGivesTheirStatesBack()
+    {
+        Lomake* pankki = p_->s->ikkunat().hae("Pankki");
+        Lomake* tilanne = p_->s->ikkunat().hae("Tilanne");
+        tilanne->setEnabled(false); // disabled for a reason of its own
+        Lomake* sopimukset = p_->s->ikkunat().hae("Sopimukset");
+        vastaaKun([&](Message& w) {
+            for (const char* nimi : {"Vorna", "Pankki", "Eläimet", "ikkuna", "RahaKyltti", "Raportti", "Tilanne"})
+                QVERIFY2(!p_->s->ikkunat().olemassa(nimi)->isEnabled(), nimi);
+            QVERIFY(sopimukset->isEnabled()); // not one of the game windows it disables
+            w.ei->click();
+        });
+        QCOMPARE(Kysy(p_->s->peli(), "Kysymys"), std::string("Ei"));
+        QVERIFY(p_->vorna().isEnabled());
+        QVERIFY(pankki->isEnabled());
+        QVERIFY(!tilanne->isEnabled());
+        QCOMPARE(p_->vorna().focusWidget(), p_->vorna().Command[4]); // the main window is active again
+    }
+
+    void backgroundDrawnAtCreationAndAfterEveryClose()
+    {
+        const uint64_t alku = p_->s->rnd.nostoja();
+        viesti();
+        QCOMPARE(p_->s->rnd.nostoja(), alku + 1);
+        vastaaKun([](Message& w) { w.sulje->click(); });
+        Ilmoita(p_->s->peli(), "Yksi");
+        QCOMPARE(p_->s->rnd.nostoja(), alku + 2); // a new background for the next message
+    }
+
+    void cashSignShowsMillions()
+    {
+        Lomake* kyltti = p_->s->ikkunat().hae("RahaKyltti");
+        QVERIFY(!kyltti->isVisible());
+        p_->m().Raha = 1234567;
+        p_->vorna().Päivitälukemat();
+        QCOMPARE(static_cast<RahaKyltti*>(kyltti)->Rahatilaz->text(), QString("1,23 Miljoonaa"));
+        QCOMPARE(p_->vorna().Rahaz->text(), QString("1,23 Miljoonaa"));
+        QVERIFY(!kyltti->isVisible()); // the readouts do not show the sign
+        p_->m().Raha = 2500000000.0f;
+        PäivitäRaha(p_->s->peli());
+        QCOMPARE(static_cast<RahaKyltti*>(kyltti)->Rahatilaz->text(), QString("2,5 Miljardia"));
+        QVERIFY(kyltti->isVisible());
+    }
+
+    void closingTheMonthlyReportStartsTheTurnoverAtZero()
+    {
+        auto& r = p_->s->ikkunat().hae<RaporttiIkkuna>();
+        Vorna& v = p_->vorna();
+        p_->m().Myynnit = 1234;
+        v.setEnabled(false);
+        r.näytä();
+        r.asetaOtsikko("Pelaaja - Kuukausiraportti : 31.6.1980");
+        r.tyhjennä();
+        r.tulosta("Kuukauden tapahtumat :", 5);
+        r.asetaVäri(QColor(180, 0, 0));
+        r.tulosta("Sähkölasku : -12", 5);
+        r.uusiRivi();
+        QCOMPARE(r.rivit(), QStringList({"     Kuukauden tapahtumat :", "     Sähkölasku : -12", ""}));
+        r.Command1->click();
+        QCOMPARE(p_->m().Myynnit, 0.0f);
+        QVERIFY(!r.isVisible() && v.isVisible() && v.isEnabled());
+        QCOMPARE(v.focusWidget(), v.Command[4]);
+    }
+
+    void closingThePriceListLeavesTheTurnover()
+    {
+        auto& r = p_->s->ikkunat().hae<RaporttiIkkuna>();
+        Lomake* pankki = p_->s->ikkunat().hae("Pankki");
+        pankki->näytä();
+        p_->m().Myynnit = 1234;
+        pankki->setEnabled(false);
+        r.näytä();
+        r.tyhjennä();
+        r.tulosta("Maito : 5");
+        r.Command1->click();
+        QCOMPARE(p_->m().Myynnit, 1234.0f);
+        QVERIFY(pankki->isEnabled() && pankki->isVisible() && !r.isVisible());
+        QCOMPARE(p_->s->pohja().nykyinen(), pankki);
+    }
+
+    void popupReturnsToTheWindowThatOpenedIt()
+    {
+        auto& w = p_->s->ikkunat().hae<Ikkuna>();
+        p_->s->peli().ui.ponnahdus("", "Tapahtui jotain");
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.Tapahtuma->text(), QString("Tapahtui jotain"));
+        QVERIFY(!w.kuva->pixmap().isNull()); // the window's own picture before the first event
+        p_->m().IkkunanAvaaja = "Työvoima";
+        w.Command1->click();
+        QCOMPARE(p_->s->pohja().nykyinen(), p_->s->ikkunat().olemassa("Työvoima"));
+        QVERIFY(!w.isVisible());
+        QCOMPARE(p_->m().IkkunanAvaaja, std::string());
+        w.näytä();
+        p_->m().IkkunanAvaaja = "työvoima"; // any other text returns to the main window
+        w.Command1->click();
+        QCOMPARE(p_->s->pohja().nykyinen(), &p_->vorna());
+    }
+};
+
+QTEST_MAIN(DialogsTest)
+#include "dialogs_test.moc"

@@ -1,0 +1,247 @@
+// The main window: every menu button opens its window and "Takaisin" comes back with the focus on
+// the next-day button, with animations on and off; set-ups on the controls a window has; an
+// error on the way is reported and the exchange completes; no second action inside a busy one;
+// the next day; the star lock; hover help.
+#include "fixture.h"
+
+#ifndef Q_MOC_RUN
+#include "core/state/numerics.h"
+#include "ui/mainwindow/menu.h"
+#include "ui/mainwindow/placeholder.h"
+#endif
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace vorna;
+
+namespace {
+
+// The menu buttons and the windows they open.
+const std::vector<std::pair<QString, QString>> valikko = {
+    {"Command1", "Eläimet"},  {"Command2", "Rakennukset"}, {"Command3", "Tuotteet"}, {"Command5", "Pellot"},
+    {"Command6", "Pankki"},   {"Command7", "Tilanne"},     {"Command8", "Työvoima"}, {"Hepotalli", "Hevostalli"},
+    {"Stat", "Käyrät"},       {"Command10", "Sopimukset"}, {"Command9", "Tarvikkeet"},
+};
+
+// A workers window with the controls the menu sets up.
+struct Työvoima : Paikkaikkuna {
+    static constexpr const char* Nimi = "Työvoima";
+    explicit Työvoima(Sovellus& s) : Paikkaikkuna(s, Nimi, Nimi)
+    {
+        auto* l = new QListWidget(this);
+        l->setObjectName("Lista");
+        l->addItem("vanha");
+        auto* a = new QLabel(this);
+        a->setObjectName("akkuna");
+    }
+};
+
+// A mouse move over a control, as the window system sends it.
+void liikuta(QWidget* w)
+{
+    QMouseEvent e(QEvent::MouseMove, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+} // namespace
+
+class VornaTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<test::Peliikkuna> p_;
+
+    QPushButton* nappi(QWidget& w, const QString& nimi) { return w.findChild<QPushButton*>(nimi); }
+    // The close button: "Takaisin" of a window not built yet, the window's own `Command1` else.
+    QPushButton* takaisin(QWidget& w)
+    {
+        QPushButton* b = nappi(w, "Takaisin");
+        return b ? b : nappi(w, "Command1");
+    }
+
+    void avaaJaPalaa(bool animaatiot)
+    {
+        p_->animaatiot(animaatiot);
+        Vorna& v = p_->vorna();
+        for (const auto& [nimi, ikkuna] : valikko) {
+            nappi(v, nimi)->click();
+            Lomake* w = p_->s->ikkunat().olemassa(ikkuna);
+            QVERIFY2(w, qPrintable(ikkuna));
+            QCOMPARE(p_->s->pohja().nykyinen(), w);
+            QVERIFY(w->isVisible() && w->isEnabled());
+            QCOMPARE(w->geometry(), QRect(0, 0, 800, 600));
+            QVERIFY(!v.isVisible());
+            takaisin(*w)->click();
+            QCOMPARE(p_->s->pohja().nykyinen(), &v);
+            QVERIFY(v.isVisible() && v.isEnabled() && !w->isVisible());
+            QCOMPARE(v.geometry(), QRect(0, 0, 800, 600));
+            QCOMPARE(v.focusWidget(), v.Command[4]);
+        }
+        QVERIFY(!p_->s->pohja().kiireinen());
+    }
+
+private slots:
+    void init() { p_ = std::make_unique<test::Peliikkuna>(); }
+    void cleanup() { p_.reset(); }
+
+    void everyMenuButtonOpensItsWindowAndComesBack() { avaaJaPalaa(false); }
+    void everyMenuButtonOpensAndComesBackAnimated() { avaaJaPalaa(true); }
+
+    void loadTouchesTheFeatureWindowsAndPlacesTheCashSign()
+    {
+        for (const auto& [nimi, ikkuna] : valikko) // all but the two the load does not touch
+            if (ikkuna != "Sopimukset" && ikkuna != "Tarvikkeet")
+                QVERIFY2(p_->s->ikkunat().olemassa(ikkuna), qPrintable(ikkuna));
+        Lomake* kyltti = p_->s->ikkunat().olemassa("RahaKyltti");
+        QVERIFY(kyltti);
+        QCOMPARE(kyltti->x() + kyltti->width(), 800);
+        QCOMPARE(kyltti->y(), 0);
+        QCOMPARE(p_->vorna().Versio->text(), QString("v 1,5"));
+        QCOMPARE(p_->vorna().AlkuKorkeus, int16_t{9000});
+        QVERIFY(p_->vorna().TP_Kuva[1]->x() == p_->vorna().TP_Kuva[0]->x() + p_->vorna().TP_Kuva[1]->width());
+    }
+
+    void workersListFollowsTheStars()
+    {
+        p_->s->ikkunat().rekisteröi<Työvoima>();
+        p_->s->ikkunat().pura("Työvoima");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        p_->m().TähtiJärjestelmä = true;
+        p_->m().Tähdet = 1;
+        p_->vorna().Command8_Click();
+        auto* lista = p_->s->ikkunat().olemassa("Työvoima")->findChild<QListWidget*>("Lista");
+        QCOMPARE(lista->count(), 9);
+        QCOMPARE(lista->item(0)->text(), QString("Kirjanpitäjä"));
+        QVERIFY(!p_->s->ikkunat().olemassa("Työvoima")->findChild<QLabel*>("akkuna")->isVisible());
+    }
+
+    void errorOnTheWayIsReportedAndTheExchangeCompletes()
+    {
+        p_->m().Vuosi = 5000; // the charts' middle year leaves 16 bits: run-time error 6
+        p_->kysymysVastaus = false; // the player stops the handler
+        p_->vorna().Stat->click();
+        QCOMPARE(p_->kysymykset.size(), 1);
+        Lomake* käyrät = p_->s->ikkunat().olemassa("Käyrät");
+        QCOMPARE(p_->s->pohja().nykyinen(), käyrät);
+        QVERIFY(!p_->s->pohja().kiireinen());
+        takaisin(*käyrät)->click();
+        QCOMPARE(p_->s->pohja().nykyinen(), &p_->vorna());
+    }
+
+    void noSecondActionWhileBusy()
+    {
+        Vorna& v = p_->vorna();
+        bool tehty = false;
+        QTimer::singleShot(20, [&] {
+            // Inside the wait of a message: the menu and the next day do nothing.
+            v.Command1_Click();
+            v.SeuraavaPäivä();
+            QCOMPARE(p_->s->pohja().nykyinen(), &v);
+            QCOMPARE(p_->m().Päivä, uint8_t{1});
+            p_->m().ViestiVastaus = "vastattu";
+            p_->s->pohja().herätä();
+            tehty = true;
+        });
+        p_->s->pohja().odotaKunnes([&] { return !p_->m().ViestiVastaus.empty(); });
+        QVERIFY(tehty);
+        v.SeuraavaPäivä();
+        QCOMPARE(p_->m().Päivä, uint8_t{2});
+    }
+
+    void nextDayByButtonAndEnter()
+    {
+        Vorna& v = p_->vorna();
+        v.Command[4]->click();
+        QCOMPARE(p_->m().Päivä, uint8_t{2});
+        QCOMPARE(v.Päiväz->text(), QString("2"));
+        QVERIFY(v.Command[4]->isEnabled());
+        QVERIFY(!v.AsteLuku->text().isEmpty());
+        QTest::keyClick(&v, Qt::Key_Return);
+        QTest::qWait(300); // the default button's click animation
+        QCOMPARE(p_->m().Päivä, uint8_t{3});
+    }
+
+    void monthEndShowsTheReportOverTheDisabledMainWindow()
+    {
+        Vorna& v = p_->vorna();
+        p_->m().Päivä = 30;
+        p_->m().Pelaaja = "Testi";
+        v.Command[4]->click();
+        QCOMPARE(p_->m().Päivä, uint8_t{1});
+        QCOMPARE(p_->m().Kuukausi, uint8_t{7});
+        auto* raportti = p_->s->ikkunat().olemassa("Raportti");
+        QVERIFY(raportti->isVisible());
+        QVERIFY(raportti->otsikko().startsWith("Testi - Kuukausiraportti : 31.6.1980"));
+        QVERIFY(!v.isEnabled());
+        raportti->findChild<QPushButton*>("Command1")->click();
+        QVERIFY(v.isEnabled() && !raportti->isVisible());
+        QCOMPARE(p_->m().Myynnit, 0.0f);
+        QCOMPARE(v.focusWidget(), v.Command[4]);
+    }
+
+    void landAndEquipmentLockedWithoutStars()
+    {
+        Vorna& v = p_->vorna();
+        p_->m().TähtiJärjestelmä = true;
+        p_->m().Tähdet = 0;
+        v.aktivoitu();
+        QVERIFY(!v.Command[5]->isEnabled() && !v.Command[9]->isEnabled());
+        p_->m().Tähdet = 1;
+        v.aktivoitu();
+        QVERIFY(v.Command[5]->isEnabled() && v.Command[9]->isEnabled());
+    }
+
+    void readoutsAndGauges()
+    {
+        Vorna& v = p_->vorna();
+        p_->m().Raha = -5000;
+        p_->m().VarastonKoko = 200;
+        p_->m().Varasto[TuoteLaji::Maito] = 100;
+        p_->m().Kunto = 100;
+        v.Päivitälukemat();
+        QCOMPARE(v.Rahaz->text(), QString("-5000"));
+        QCOMPARE(v.Mittari[1]->height(), v.mit[1]->height() / 2);
+        QCOMPARE(v.Mittari[3]->height(), v.mit[3]->height());
+        QCOMPARE(v.Mittari[3]->y(), 0);
+        v.piilota(); // a hidden main window changes nothing, not even the defaults
+        p_->m().SiilonKoko = 0;
+        v.Päivitälukemat();
+        QCOMPARE(p_->m().SiilonKoko, 0.0f);
+    }
+
+    void hoverHelpAndHighlight()
+    {
+        Vorna& v = p_->vorna();
+        p_->m().Ohjeet = true;
+        v.aktivoitu();
+        QVERIFY(v.Ohje->isVisible());
+        QVERIFY(v.Ohje->text().startsWith("Tervetuloa"));
+        liikuta(v.Command[1]);
+        QCOMPARE(v.Command[1]->font().pointSizeF(), 14.0);
+        QVERIFY(v.Ohje->text().startsWith("Tästä valikosta pääset ostamaan eläimiä"));
+        liikuta(v.Command[9]); // the equipment set holds Command1
+        QCOMPARE(v.Command[1]->font().pointSizeF(), 12.0);
+        QCOMPARE(v.Command[9]->font().pointSizeF(), 14.0);
+        liikuta(&v); // the background takes the highlights back
+        QCOMPARE(v.Command[9]->font().pointSizeF(), 12.0);
+        p_->m().Ohjeet = false;
+        liikuta(v.Command[2]);
+        QVERIFY(v.Ohje->text().startsWith("Valikko sisältää")); // left as it was
+    }
+
+    void starClickShowsItsRequirements()
+    {
+        Vorna& v = p_->vorna();
+        QTimer::singleShot(20, [&] { p_->s->ikkunat().olemassa("Message")->findChild<QPushButton*>("sulje")->click(); });
+        v.TP_Kuva_Click(2);
+        QVERIFY(QString::fromStdString(p_->m().ViestiTeksti).startsWith("Tähden saavuttamiseen :\nEläimiä : 30"));
+        QCOMPARE(p_->m().ViestiVastaus, std::string("vastattu"));
+    }
+};
+
+QTEST_MAIN(VornaTest)
+#include "vorna_test.moc"
