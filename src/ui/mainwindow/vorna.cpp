@@ -297,13 +297,8 @@ void Vorna::alustaMusiikki()
         return;
     }
     m().VirhePaikka = "Ladattaessa DirectX 8:aa ja midejä.";
-    peli().ui.ilmoitusLaatikko(
-        "Vorna suoritti vikatilan DirectX 8:n latauksessa.\nVian numero : 0. Vika selite : \r\n"
-        "Jos omistat Windows Vista käyttöjärjestelmän on tämä todennäköinen syy ongelmaan.\r\n"
-        "Windows Vista käyttöjärjestelmä ei kykene soittamaan DirectX 8:n midi toistoa, koska sinulla ei ole "
-        "asennettuna kaikkia vaadittavia .dll tiedostoja.Peli tulee toimimaan muuten normaalisti, mutta et tule "
-        "kuulemaan musiikkia taustalla.\r\n"
-        "Neuvoja musiikin saamiseksi toimimaan löydät Vornan keskustelupalstalta.");
+    const platform::FluidMidi::Vika& vika = soitin.viimeVika();
+    peli().ui.ilmoitusLaatikko(pääikkunanMidivirheenTeksti(vika.numero, vika.selite, vika.syy));
 }
 
 void Vorna::aktivoitu()

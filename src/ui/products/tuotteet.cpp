@@ -6,7 +6,6 @@
 #include "core/state/tables.h"
 #include "platform/fonts.h"
 #include "ui/mainwindow/menu.h"
-#include "ui/products/zoomaus.h"
 #include "ui/shell/ikkunat.h"
 #include "ui/shell/sovellus.h"
 
@@ -150,10 +149,6 @@ void Tuotteet::aktivoitu()
     Ohje_->setText("Tervetuloa tuotteiden ostoon ja myyntiin.");
     Ohje_->show();
 }
-
-void Tuotteet::KuvanSuurennus() { kasvataIkkuna(*this, m()); }
-
-void Tuotteet::KuvanPienennys() { kutistaIkkuna(*this, m()); }
 
 void Tuotteet::valmisteleAvaus()
 {

@@ -7,8 +7,15 @@
 #ifndef Q_MOC_RUN
 #include "core/state/numerics.h"
 #include "ui/mainwindow/menu.h"
+#include "ui/mainwindow/message.h"
 #include "ui/mainwindow/placeholder.h"
+#include "ui/mainwindow/report.h"
 #endif
+
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
 
 #include <QLabel>
 #include <QListWidget>
@@ -181,6 +188,50 @@ private slots:
         QVERIFY(v.isEnabled() && !raportti->isVisible());
         QCOMPARE(p_->m().Myynnit, 0.0f);
         QCOMPARE(v.focusWidget(), v.Command[4]);
+    }
+
+    void aMonthOfDaysEndsInTheReportAndKeepsItsPicture()
+    {
+        // Every question of the month is answered "Ei", every notice closed.
+        QTimer vastaaja;
+        connect(&vastaaja, &QTimer::timeout, [&] {
+            auto* viesti = static_cast<Message*>(p_->s->ikkunat().olemassa(Message::Nimi));
+            if (viesti && viesti->isVisible())
+                (viesti->ei->isVisible() ? viesti->ei : viesti->sulje)->click();
+        });
+        vastaaja.start(5);
+        QImage kesä(8, 8, QImage::Format_RGB32);
+        kesä.fill(QColor(10, 200, 30));
+        QDir(p_->ohjelma.path()).mkpath("Kuvat");
+        QVERIFY(kesä.save(p_->ohjelma.path() + "/Kuvat/Kesä.jpg"));
+        QGuiApplication::clipboard()->setText("pelaajan oma leike");
+        Vorna& v = p_->vorna();
+        p_->m().Pelaaja = "Testi";
+        QVERIFY(v.taustakuva().isNull());
+        for (int i = 0; i < 30; ++i)
+            v.Command[4]->click();
+        QCOMPARE(p_->m().Päivä, uint8_t{1});
+        QCOMPARE(p_->m().Kuukausi, uint8_t{7});
+        QVERIFY(!v.taustakuva().isNull()); // the season's picture ("Kesä" again)
+        auto& raportti = p_->s->ikkunat().hae<RaporttiIkkuna>();
+        QVERIFY(raportti.isVisible() && !v.isEnabled());
+        QVERIFY(raportti.otsikko().startsWith("Testi - Kuukausiraportti : "));
+        raportti.Command1->click();
+        QCOMPARE(p_->m().Myynnit, 0.0f);
+        QVERIFY(v.isEnabled() && v.isVisible());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("pelaajan oma leike"));
+
+        // The charts window shows the picture of the report; a click puts it away.
+        v.Stat->click();
+        auto* käyrät = p_->s->ikkunat().olemassa("Käyrät");
+        auto* kuva = käyrät->findChild<QLabel*>("KuukaudenvaihdeKuva");
+        QVERIFY(!kuva->pixmap().isNull());
+        QVERIFY(kuva->isVisible());
+        QCOMPARE(kuva->geometry(), QRect(0, 0, 800, 600));
+        QTest::mouseClick(kuva, Qt::LeftButton);
+        QVERIFY(!kuva->isVisible());
+        nappi(*käyrät, "Takaisin")->click();
+        QVERIFY(v.isVisible());
     }
 
     void landAndEquipmentLockedWithoutStars()
