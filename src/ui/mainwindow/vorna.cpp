@@ -67,6 +67,12 @@ Vorna::Vorna(Sovellus& s) : Lomake(s, Nimi)
     kytke();
     päivänkulku_ = std::make_unique<Päivänkulku>(naapuritPelille(s.kansiot()));
     päivänkulku_->naapurit().Päivitälukemat = [this](Peli&) { Päivitälukemat(); };
+    // TEMPORARY until the status window tells the end-of-game story: the goal's end shows the
+    // status window, and the day goes on.
+    päivänkulku_->naapurit().LoppuJuttu = [this](Peli&) {
+        if (Lomake* tilanne = sovellus().ikkunat().hae("Tilanne"))
+            tilanne->näytä();
+    };
 }
 
 Vorna::~Vorna() = default;

@@ -190,16 +190,22 @@ private slots:
         QCOMPARE(v.focusWidget(), v.Command[4]);
     }
 
-    void aMonthOfDaysEndsInTheReportAndKeepsItsPicture()
+    // While it lives, every question of the message window is answered "Ei", every notice closed.
+    std::unique_ptr<QTimer> vastaaEi()
     {
-        // Every question of the month is answered "Ei", every notice closed.
-        QTimer vastaaja;
-        connect(&vastaaja, &QTimer::timeout, [&] {
+        auto vastaaja = std::make_unique<QTimer>();
+        connect(vastaaja.get(), &QTimer::timeout, [this] {
             auto* viesti = static_cast<Message*>(p_->s->ikkunat().olemassa(Message::Nimi));
             if (viesti && viesti->isVisible())
                 (viesti->ei->isVisible() ? viesti->ei : viesti->sulje)->click();
         });
-        vastaaja.start(5);
+        vastaaja->start(5);
+        return vastaaja;
+    }
+
+    void aMonthOfDaysEndsInTheReportAndKeepsItsPicture()
+    {
+        auto vastaaja = vastaaEi();
         QImage kesä(8, 8, QImage::Format_RGB32);
         kesä.fill(QColor(10, 200, 30));
         QDir(p_->ohjelma.path()).mkpath("Kuvat");
@@ -232,6 +238,26 @@ private slots:
         QVERIFY(!kuva->isVisible());
         nappi(*käyrät, "Takaisin")->click();
         QVERIFY(v.isVisible());
+    }
+
+    void millionGoalIsToldAndShowsTheStatusWindow()
+    {
+        auto vastaaja = vastaaEi();
+        Vorna& v = p_->vorna();
+        p_->m().Tavoite = "Miljoona";
+        p_->m().Raha = 1000000;
+        const QString ilmoitus = "Tavoitteesi oli kerätä miljoona ja olet päässyt tavoitteeseesi";
+        for (int päivä = 2; päivä <= 3; ++päivä) {
+            v.Command[4]->click();
+            QCOMPARE(p_->m().Päivä, uint8_t(päivä));
+            QCOMPARE(p_->ilmoitukset.count(ilmoitus), päivä - 1); // once a day
+            Lomake* tilanne = p_->s->ikkunat().olemassa("Tilanne");
+            QVERIFY(tilanne && tilanne->isVisible());
+            QCOMPARE(p_->s->pohja().nykyinen(), tilanne);
+            QVERIFY(v.Command[4]->isEnabled());
+            nappi(*tilanne, "Takaisin")->click();
+            QVERIFY(v.isVisible() && v.isEnabled());
+        }
     }
 
     void landAndEquipmentLockedWithoutStars()
