@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QGraphicsProxyWidget>
+#include <QGraphicsSceneMouseEvent>
 #include <QLabel>
 #include <QTimer>
 
@@ -16,6 +17,22 @@
 #include <cstdlib>
 
 namespace vorna {
+
+namespace {
+
+// The surface in the scene. It keeps the mouse from a press to its release even when the control
+// under the mouse (a picture) lets the press pass, so that the release, a click on a picture,
+// still reaches that control.
+class Sijainen : public QGraphicsProxyWidget {
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* e) override
+    {
+        QGraphicsProxyWidget::mousePressEvent(e);
+        e->accept();
+    }
+};
+
+} // namespace
 
 Pohja::Pohja()
 {
@@ -34,7 +51,9 @@ Pohja::Pohja()
         l->setAttribute(Qt::WA_TranslucentBackground);
         l->hide();
     }
-    sijainen_ = näkymä_->addWidget(pinta_);
+    sijainen_ = new Sijainen;
+    sijainen_->setWidget(pinta_);
+    näkymä_->addItem(sijainen_);
     näkymä_->setSceneRect(0, 0, Leveys, Korkeus);
     setScene(näkymä_);
     setFrameShape(QFrame::NoFrame);

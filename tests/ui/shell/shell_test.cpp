@@ -153,6 +153,27 @@ private slots:
         QCOMPARE(toimet, 0); // the recorder replaces the whole ending
     }
 
+    void clickOnAPictureReachesIt()
+    {
+        // A picture lets the press pass; the game window still brings it the release.
+        struct Kuuntelija : QObject {
+            int vapautuksia = 0;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                vapautuksia += e->type() == QEvent::MouseButtonRelease;
+                return false;
+            }
+        } kuuntelija;
+        s_->pohja().show();
+        auto& koe = s_->ikkunat().hae<Koe>();
+        koe.näytä();
+        auto* kuva = koe.findChild<QLabel*>("Image1");
+        kuva->setGeometry(100, 100, 40, 40);
+        kuva->installEventFilter(&kuuntelija);
+        QTest::mouseClick(s_->pohja().viewport(), Qt::LeftButton, {}, QPoint(120, 120));
+        QCOMPARE(kuuntelija.vapautuksia, 1);
+    }
+
     void zoomStepsFollowTheWaitSetting()
     {
         // Steps of (Odotusaika + 50) twips in height and half of that at the top; the grow ends
