@@ -24,12 +24,19 @@ namespace {
 // under the mouse (a picture) lets the press pass, so that the release, a click on a picture,
 // still reaches that control.
 class Sijainen : public QGraphicsProxyWidget {
+public:
+    explicit Sijainen(Pohja& pohja) : pohja_(pohja) {}
+
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent* e) override
     {
+        pohja_.hiiriPainettu(e->pos().toPoint());
         QGraphicsProxyWidget::mousePressEvent(e);
         e->accept();
     }
+
+private:
+    Pohja& pohja_;
 };
 
 } // namespace
@@ -51,7 +58,7 @@ Pohja::Pohja()
         l->setAttribute(Qt::WA_TranslucentBackground);
         l->hide();
     }
-    sijainen_ = new Sijainen;
+    sijainen_ = new Sijainen(*this);
     sijainen_->setWidget(pinta_);
     näkymä_->addItem(sijainen_);
     näkymä_->setSceneRect(0, 0, Leveys, Korkeus);
@@ -136,6 +143,18 @@ bool Pohja::eventFilter(QObject* kohde, QEvent* e)
             aktivoiNykyinen();
     }
     return QGraphicsView::eventFilter(kohde, e);
+}
+
+void Pohja::hiiriPainettu(const QPoint& kohta)
+{
+    QWidget* w = pinta_->childAt(kohta);
+    while (w && w->parentWidget() != pinta_)
+        w = w->parentWidget();
+    if (!w || w != nykyinen_)
+        return;
+    for (Lomake* p : peitteet_)
+        if (p->kerros() == Kerros::Kyltti && p->isVisible())
+            p->stackUnder(nykyinen_);
 }
 
 void Pohja::nostaPeitteet()

@@ -46,6 +46,11 @@ struct Peite : Koe {
     explicit Peite(Sovellus& s) : Koe(s, Nimi, Kerros::Peite) {}
 };
 
+struct Kyltti : Koe {
+    static constexpr const char* Nimi = "Kyltti";
+    explicit Kyltti(Sovellus& s) : Koe(s, Nimi, Kerros::Kyltti) { setGeometry(600, 0, 200, 60); }
+};
+
 } // namespace
 
 class ShellTest : public QObject {
@@ -64,6 +69,7 @@ private slots:
         s_ = std::make_unique<Sovellus>(Kansiot{ohjelma_.path().toStdString(), data_.path().toStdString()});
         s_->ikkunat().rekisteröi<Koe>();
         s_->ikkunat().rekisteröi<Peite>();
+        s_->ikkunat().rekisteröi<Kyltti>();
     }
     void cleanup() { s_.reset(); }
 
@@ -172,6 +178,27 @@ private slots:
         kuva->installEventFilter(&kuuntelija);
         QTest::mouseClick(s_->pohja().viewport(), Qt::LeftButton, {}, QPoint(120, 120));
         QCOMPARE(kuuntelija.vapautuksia, 1);
+    }
+
+    void clickedPanelComesAboveTheSign()
+    {
+        s_->pohja().show();
+        auto& koe = s_->ikkunat().hae<Koe>();
+        koe.näytä();
+        auto& kyltti = s_->ikkunat().hae<Kyltti>();
+        kyltti.näytä();
+        auto päällä = [&] {
+            QWidget* w = s_->pohja().pinta()->childAt(700, 30);
+            return w == &koe || koe.isAncestorOf(w) ? "koe" : "kyltti";
+        };
+        QCOMPARE(päällä(), "kyltti");
+        QTest::mouseClick(s_->pohja().viewport(), Qt::LeftButton, {}, QPoint(700, 30)); // on the sign
+        QCOMPARE(päällä(), "kyltti");
+        QTest::mouseClick(s_->pohja().viewport(), Qt::LeftButton, {}, QPoint(300, 300)); // on the panel
+        QCOMPARE(päällä(), "koe");
+        QVERIFY(kyltti.isVisible());
+        kyltti.näytä(); // shown again: on top
+        QCOMPARE(päällä(), "kyltti");
     }
 
     void zoomStepsFollowTheWaitSetting()
