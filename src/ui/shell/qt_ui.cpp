@@ -80,7 +80,7 @@ void QtUi::näytäKuukausiRaportti(const Raportti& raportti)
     // The charts window keeps a picture of the printed report to look at later.
     if (Lomake* käyrät = sovellus_.ikkunat().hae("Käyrät"))
         if (auto* kuva = käyrät->findChild<QLabel*>("KuukaudenvaihdeKuva"))
-            kuva->setPixmap(ikkuna.grab());
+            kuva->setPixmap(ikkuna.kuvaSivusta());
 }
 
 void QtUi::vuodenajanKuva(const std::string& tiedosto)

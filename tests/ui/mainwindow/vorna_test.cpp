@@ -231,7 +231,13 @@ private slots:
         v.Stat->click();
         auto* käyrät = p_->s->ikkunat().olemassa("Käyrät");
         auto* kuva = käyrät->findChild<QLabel*>("KuukaudenvaihdeKuva");
-        QVERIFY(!kuva->pixmap().isNull());
+        const QImage sivu = kuva->pixmap().toImage();
+        QCOMPARE(sivu.size(), QSize(800, 600));
+        bool painettu = false; // the page holds more than its background
+        for (int y = 0; y < sivu.height() && !painettu; ++y)
+            for (int x = 0; x < sivu.width() && !painettu; ++x)
+                painettu = sivu.pixel(x, y) != sivu.pixel(0, 0);
+        QVERIFY(painettu);
         QVERIFY(kuva->isVisible());
         QCOMPARE(kuva->geometry(), QRect(0, 0, 800, 600));
         QTest::mouseClick(kuva, Qt::LeftButton);
