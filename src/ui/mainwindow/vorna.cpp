@@ -338,7 +338,9 @@ bool Vorna::eventFilter(QObject* kohde, QEvent* e)
     const QString nimi = w ? w->objectName() : QString();
     switch (e->type()) {
     case QEvent::MouseMove:
-        if (nimi.startsWith("TP_Kuva("))
+        if (w && !w->isEnabled()) // a disabled control leaves the mouse to the window under it
+            taustanHiiri();
+        else if (nimi.startsWith("TP_Kuva("))
             TP_Kuva_MouseMove(nimi.mid(8, 1).toInt());
         else if (nimi == "Puhelin") {
             if (!Puhelin->hasScaledContents())

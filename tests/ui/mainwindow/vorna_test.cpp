@@ -311,6 +311,9 @@ private slots:
         QCOMPARE(v.Command[9]->font().pointSizeF(), 14.0);
         liikuta(&v); // the background takes the highlights back
         QCOMPARE(v.Command[9]->font().pointSizeF(), 12.0);
+        v.Command[5]->setEnabled(false); // a locked button is the background
+        liikuta(v.Command[5]);
+        QCOMPARE(v.Command[5]->font().pointSizeF(), 12.0);
         p_->m().Ohjeet = false;
         liikuta(v.Command[2]);
         QVERIFY(v.Ohje->text().startsWith("Valikko sisältää")); // left as it was
