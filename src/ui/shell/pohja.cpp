@@ -87,14 +87,16 @@ void Pohja::lisää(Lomake* lomake)
 {
     lomake->setParent(pinta_);
     lomake->hide();
+    // A new window waits hidden under what is shown, so creating it moves nothing on screen;
+    // showing it puts it in its place.
     if (lomake->kerros() == Kerros::Paneeli) {
         paneelit_.push_back(lomake);
-        lomake->raise();
+        lomake->lower();
     } else {
         peitteet_.push_back(lomake);
         lomake->installEventFilter(this);
+        lomake->lower();
     }
-    nostaPeitteet();
 }
 
 void Pohja::poista(Lomake* lomake)
