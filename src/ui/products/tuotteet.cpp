@@ -7,6 +7,7 @@
 #include "platform/fonts.h"
 #include "ui/mainwindow/menu.h"
 #include "ui/shell/ikkunat.h"
+#include "ui/shell/pohja.h"
 #include "ui/shell/sovellus.h"
 
 #include <QLabel>
@@ -160,7 +161,7 @@ void Tuotteet::valmisteleAvaus()
     const int n = arvoKuva(peli().rnd, 5);
     akkuna_->setPixmap(sovellus().kuvat().kuva("\\Kuvat\\Valotausta" + std::to_string(n) + ".jpg"));
     PäivitäTuotteet();
-    if (!isAncestorOf(focusWidget()))
+    if (!isAncestorOf(sovellus().pohja().pinta()->focusWidget()))
         Command1_->setFocus();
 }
 

@@ -120,7 +120,29 @@ void Pohja::näytä(Lomake* lomake)
     lomake->raise();
     nostaPeitteet();
     nykyinen_ = lomake;
+    annaFokus(lomake);
     lomake->aktivoitu();
+}
+
+void Pohja::annaFokus(Lomake* lomake)
+{
+    // The keyboard goes to the panel shown, as it goes to a window that comes up: to the control
+    // that had it there last, else to the first control that takes it.
+    auto ottaa = [lomake](QWidget* w) {
+        return w && w != lomake && lomake->isAncestorOf(w) && w->isVisible() && w->isEnabled()
+            && (w->focusPolicy() & Qt::TabFocus);
+    };
+    if (lomake->isAncestorOf(pinta_->focusWidget()))
+        return;
+    if (ottaa(lomake->focusWidget())) {
+        lomake->focusWidget()->setFocus(Qt::ActiveWindowFocusReason);
+        return;
+    }
+    for (QWidget* w = lomake->nextInFocusChain(); w && w != lomake; w = w->nextInFocusChain())
+        if (ottaa(w)) {
+            w->setFocus(Qt::ActiveWindowFocusReason);
+            return;
+        }
 }
 
 void Pohja::piilota(Lomake* lomake)

@@ -98,6 +98,7 @@ protected:
 private:
     void sovita();
     void nostaPeitteet();
+    void annaFokus(Lomake* lomake);
 
     QGraphicsScene* näkymä_ = nullptr;
     QWidget* pinta_ = nullptr;

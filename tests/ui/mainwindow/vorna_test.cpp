@@ -266,6 +266,23 @@ private slots:
         }
     }
 
+    void escClosesTheProductsWindowOpenedFromTheMenu()
+    {
+        Vorna& v = p_->vorna();
+        QWidget* pinta = p_->s->pohja().pinta();
+        for (int kerta = 0; kerta < 2; ++kerta) {
+            v.Command[4]->setFocus();
+            v.Command[4]->clearFocus(); // the keyboard had gone to a box of the platform
+            v.Command[3]->click();
+            Lomake* tuotteet = p_->s->ikkunat().olemassa("Tuotteet");
+            QVERIFY(tuotteet->isVisible());
+            QVERIFY(tuotteet->isAncestorOf(pinta->focusWidget()));
+            QTest::keyClick(&p_->s->pohja(), Qt::Key_Escape);
+            QVERIFY(!tuotteet->isVisible() && v.isVisible());
+            QCOMPARE(pinta->focusWidget(), v.Command[4]);
+        }
+    }
+
     void landAndEquipmentLockedWithoutStars()
     {
         Vorna& v = p_->vorna();
