@@ -260,6 +260,7 @@ private slots:
             Lomake* tilanne = p_->s->ikkunat().olemassa("Tilanne");
             QVERIFY(tilanne && tilanne->isVisible());
             QCOMPARE(p_->s->pohja().nykyinen(), tilanne);
+            QCOMPARE(p_->s->pohja().pinta()->focusWidget(), nappi(*tilanne, "Takaisin")); // the keyboard is there
             QVERIFY(v.Command[4]->isEnabled());
             nappi(*tilanne, "Takaisin")->click();
             QVERIFY(v.isVisible() && v.isEnabled());
