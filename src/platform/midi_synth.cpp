@@ -122,6 +122,7 @@ bool FluidMidi::AlustaMidit(Peli& p)
         avaaÄänilaite();
         return true;
     } catch (const Alustusvirhe& e) {
+        vika_ = {e.numero(), e.selite(), e.syy};
         SuljeMidit();
         midienAlustusEpäonnistui(p, e, e.syy);
         return false;

@@ -30,6 +30,14 @@ public:
     // `AlustaMidit`: the synthesizer and its sound output (PulseAudio, PipeWire or ALSA).
     // False after telling the player why there is no music.
     bool AlustaMidit(Peli& p);
+    // The last set-up failure: its error number (53 no soundfont, 440 no sound output), its
+    // description and its cause.
+    struct Vika {
+        int numero = 0;
+        std::string selite;
+        MidiVika syy = MidiVika::Muu;
+    };
+    const Vika& viimeVika() const { return vika_; }
     // The synthesizer alone, with no sound output: `kirjoita` renders it (tests).
     void alustaIlmanÄäntä(const std::filesystem::path& äänifontti);
     // `SuljeMidit`: stops the music and shuts the synthesizer and its output down.
@@ -56,6 +64,7 @@ private:
 
     Kansiot kansiot_;
     std::unique_ptr<Sisus> d_;
+    Vika vika_;
     std::vector<char> ladattu_; // the song loaded last
     bool soitetaan_ = false;
     QTimer vahti_;

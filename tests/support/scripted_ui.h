@@ -32,6 +32,7 @@ public:
     int listaTyhjennetty = 0;                  // times the month end emptied the list
     int viimeinenValittu = 0;                  // times the last line was selected
     std::vector<Raportti> raportit;            // monthly reports shown
+    std::vector<std::string> vuodenajanKuvat;  // season pictures put on the main window
     int lopetuksia = 0;                        // LopetaPeli calls
 
     void näytäViesti(Muuttujat& m) override;
@@ -54,6 +55,7 @@ public:
     }
     void valitseViimeinenTapahtuma() override { ++viimeinenValittu; }
     void näytäKuukausiRaportti(const Raportti& r) override { raportit.push_back(r); }
+    void vuodenajanKuva(const std::string& tiedosto) override { vuodenajanKuvat.push_back(tiedosto); }
     void lopetaPeli() override { ++lopetuksia; }
 };
 

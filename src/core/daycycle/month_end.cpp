@@ -4,6 +4,7 @@
 #include "core/animals/herd_condition.h"
 #include "core/daycycle/day_values.h"
 #include "core/mainwindow/sound.h"
+#include "core/start/dressing_tables.h"
 #include "core/state/numerics.h"
 #include "core/state/shared_rules.h"
 #include "core/state/tables.h"
@@ -169,7 +170,7 @@ void TyhjennäTulot(Muuttujat& m)
     m.KuukausiMyynnit.fill(0);
 }
 
-void KuukausiEteenpäin(Muuttujat& m)
+bool KuukausiEteenpäin(Muuttujat& m)
 {
     m.Päivä = 1;
     m.Kuukausi = checkedByte(m.Kuukausi + 1LL);
@@ -178,8 +179,19 @@ void KuukausiEteenpäin(Muuttujat& m)
         m.Vuosi = checked16(m.Vuosi + 1LL);
     } else if (auto kausi = vuodenaikaKuukaudelle(m.Kuukausi); !kausi.empty()) {
         m.Vuodenaika = std::string(kausi);
+        return true;
     }
+    return false;
 }
+
+namespace {
+// The new month, with the main window's season picture whenever the season was set.
+void uusiKuukausi(Peli& p)
+{
+    if (KuukausiEteenpäin(p.m))
+        p.ui.vuodenajanKuva(std::string(vuodenajanKuva(p.m.Vuodenaika)));
+}
+} // namespace
 
 Raportti KuukaudenVaihde(Peli& p, const Naapurit& naapurit)
 {
@@ -187,10 +199,10 @@ Raportti KuukaudenVaihde(Peli& p, const Naapurit& naapurit)
     try {
         raportti = kuukaudenTyöt(p, naapurit);
     } catch (...) {
-        KuukausiEteenpäin(p.m); // never leave day 31 behind: the next day would close the month again
+        uusiKuukausi(p); // never leave day 31 behind: the next day would close the month again
         throw;
     }
-    KuukausiEteenpäin(p.m);
+    uusiKuukausi(p);
     automaattiTallennus(p, naapurit);
     return raportti;
 }

@@ -137,6 +137,28 @@ std::string midienAlustusvirheenTeksti(const AjoVirhe& e, MidiVika syy)
     return t;
 }
 
+std::string pääikkunanMidivirheenTeksti(int numero, const std::string& selite, MidiVika syy)
+{
+    std::string t = "Vorna suoritti vikatilan DirectX 8:n latauksessa.";
+    t += '\n';
+    t += "Vian numero : " + toText(numero) + ". Vika selite : " + selite + "\r\n";
+    switch (syy) {
+    case MidiVika::EiÄänifonttia:
+        t += "Koneesta ei löytynyt General MIDI -äänipankkia (SoundFont-tiedostoa), jonka soittimilla "
+             "taustamusiikki soitetaan.";
+        break;
+    case MidiVika::EiÄänilaitetta:
+        t += "Koneesta ei löytynyt äänilaitetta, jolle taustamusiikin voisi soittaa: äänipalvelu "
+             "(PulseAudio, PipeWire tai ALSA) ei vastannut.";
+        break;
+    case MidiVika::Muu:
+        t += "Midisyntetisaattoria ei saatu käynnistettyä.";
+        break;
+    }
+    t += "\r\nPeli tulee toimimaan muuten normaalisti, mutta et tule kuulemaan musiikkia taustalla.";
+    return t;
+}
+
 void midienAlustusEpäonnistui(Peli& p, const AjoVirhe& e, MidiVika syy)
 {
     p.m.VirhePaikka = "Initializoimassa Midejä";

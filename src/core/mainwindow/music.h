@@ -58,6 +58,9 @@ enum class MidiVika { EiÄänifonttia, EiÄänilaitetta, Muu };
 // `AlustaMidit`'s failure path: names the place and tells the player why there is no music.
 void midienAlustusEpäonnistui(Peli& p, const AjoVirhe& e, MidiVika syy);
 std::string midienAlustusvirheenTeksti(const AjoVirhe& e, MidiVika syy);
+// The main window's own notice of the same failure, with the synthesizer's error number and
+// description (`VirhePaikka` is set by the main window).
+std::string pääikkunanMidivirheenTeksti(int numero, const std::string& selite, MidiVika syy);
 
 // The help text of the player logo on the main window.
 extern const char* const PlayerLogoOhje;

@@ -48,6 +48,8 @@ public:
     // The month end: disable the main window and show the monthly report on the report window
     // (modeless; its close button calls SuljeKuukausiRaportti).
     virtual void näytäKuukausiRaportti(const Raportti&) {}
+    // The month end: the main window's picture of the new season (a "\Kuvat\" file).
+    virtual void vuodenajanKuva(const std::string&) {}
     // The no-sound-device notice has been shown in this run (it is shown only once).
     bool äänikorttiPuuttuuKerrottu = false;
 

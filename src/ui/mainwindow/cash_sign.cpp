@@ -17,15 +17,17 @@ RahaKyltti::RahaKyltti(Sovellus& s) : Lomake(s, Nimi, Kerros::Kyltti)
     asetaOtsikko("Rahatilanteesi");
     resize(twipit(0, 0, 3300, 900).size() + QSize(0, otsikonKorkeus));
     asetaTaustaväri(QColor(70, 50, 30));
+    // The texts stand on the sign's light plate, in the middle of its height.
+    const int ylä = otsikonKorkeus + (height() - otsikonKorkeus - 20) / 2;
     Label1 = new QLabel("Käteinen :", this);
     Label1->setObjectName("Label1");
-    Label1->setGeometry(8, otsikonKorkeus + 4, 80, 20);
+    Label1->setGeometry(14, ylä, 76, 20);
     Rahatilaz = new QLabel(this);
     Rahatilaz->setObjectName("Rahatilaz");
-    Rahatilaz->setGeometry(84, otsikonKorkeus + 4, width() - 90, 20);
+    Rahatilaz->setGeometry(90, ylä, width() - 104, 20);
     for (QLabel* l : {Label1, Rahatilaz}) {
         l->setFont(platform::peliFontti("Tahoma", 9, true));
-        l->setStyleSheet("color: #fff6dc;");
+        l->setStyleSheet("color: #3a2612;");
     }
     Rahatilaz->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
@@ -39,8 +41,9 @@ void RahaKyltti::näytäRaha(const std::string& teksti)
 
 void RahaKyltti::paintEvent(QPaintEvent* e)
 {
-    Lomake::paintEvent(e);
+    QWidget::paintEvent(e);
     QPainter p(this);
+    p.drawPixmap(0, otsikonKorkeus, taustakuva()); // the sign's picture lies under its title
     p.fillRect(0, 0, width(), otsikonKorkeus, QColor(20, 40, 110));
     p.setPen(Qt::white);
     p.setFont(platform::peliFontti("Tahoma", 8, true));

@@ -76,6 +76,7 @@ Player::Player(Peli& peli, QWidget* vorna)
     SoivaBiisi = luo<QLabel>(this, Paikat[0]);
     SoivaBiisi->setText(Paikat[0].teksti);
     SoivaBiisi->setAlignment(Qt::AlignCenter);
+    SoivaBiisi->setStyleSheet("color: #2b1d0e; font-weight: bold;"); // dark on the panel's light picture
     MidiFile = luo<QListWidget>(this, Paikat[1]);
     cmdPlayer1 = luo<QPushButton>(this, Paikat[2]);
     stoppi = luo<QPushButton>(this, Paikat[3]);

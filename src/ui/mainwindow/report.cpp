@@ -87,6 +87,14 @@ void RaporttiIkkuna::näytäKuukausiRaportti(const Raportti& raportti)
     }
 }
 
+QPixmap RaporttiIkkuna::kuvaSivusta()
+{
+    QPixmap kuva(size());
+    kuva.fill(Qt::black);
+    render(&kuva, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    return kuva;
+}
+
 void RaporttiIkkuna::paintEvent(QPaintEvent* e)
 {
     Lomake::paintEvent(e);

@@ -46,6 +46,9 @@ public:
 
     // The printed page (for the charts window's picture of the last monthly report).
     const QPixmap& sivu() const { return sivu_; }
+    // A picture of the window as it shows the page: background, title and lines, without its
+    // close button.
+    QPixmap kuvaSivusta();
     // The lines printed since the last clear, as printed.
     const QStringList& rivit() const { return rivit_; }
 

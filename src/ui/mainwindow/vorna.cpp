@@ -67,6 +67,12 @@ Vorna::Vorna(Sovellus& s) : Lomake(s, Nimi)
     kytke();
     päivänkulku_ = std::make_unique<Päivänkulku>(naapuritPelille(s.kansiot()));
     päivänkulku_->naapurit().Päivitälukemat = [this](Peli&) { Päivitälukemat(); };
+    // TEMPORARY until the status window tells the end-of-game story: the goal's end shows the
+    // status window, and the day goes on.
+    päivänkulku_->naapurit().LoppuJuttu = [this](Peli&) {
+        if (Lomake* tilanne = sovellus().ikkunat().hae("Tilanne"))
+            tilanne->näytä();
+    };
 }
 
 Vorna::~Vorna() = default;
@@ -297,13 +303,8 @@ void Vorna::alustaMusiikki()
         return;
     }
     m().VirhePaikka = "Ladattaessa DirectX 8:aa ja midejä.";
-    peli().ui.ilmoitusLaatikko(
-        "Vorna suoritti vikatilan DirectX 8:n latauksessa.\nVian numero : 0. Vika selite : \r\n"
-        "Jos omistat Windows Vista käyttöjärjestelmän on tämä todennäköinen syy ongelmaan.\r\n"
-        "Windows Vista käyttöjärjestelmä ei kykene soittamaan DirectX 8:n midi toistoa, koska sinulla ei ole "
-        "asennettuna kaikkia vaadittavia .dll tiedostoja.Peli tulee toimimaan muuten normaalisti, mutta et tule "
-        "kuulemaan musiikkia taustalla.\r\n"
-        "Neuvoja musiikin saamiseksi toimimaan löydät Vornan keskustelupalstalta.");
+    const platform::FluidMidi::Vika& vika = soitin.viimeVika();
+    peli().ui.ilmoitusLaatikko(pääikkunanMidivirheenTeksti(vika.numero, vika.selite, vika.syy));
 }
 
 void Vorna::aktivoitu()
@@ -337,7 +338,9 @@ bool Vorna::eventFilter(QObject* kohde, QEvent* e)
     const QString nimi = w ? w->objectName() : QString();
     switch (e->type()) {
     case QEvent::MouseMove:
-        if (nimi.startsWith("TP_Kuva("))
+        if (w && !w->isEnabled()) // a disabled control leaves the mouse to the window under it
+            taustanHiiri();
+        else if (nimi.startsWith("TP_Kuva("))
             TP_Kuva_MouseMove(nimi.mid(8, 1).toInt());
         else if (nimi == "Puhelin") {
             if (!Puhelin->hasScaledContents())

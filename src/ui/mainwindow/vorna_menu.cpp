@@ -251,9 +251,10 @@ void Vorna::SeuraavaPäivä()
     päivänkulku_->SeuraavaPäivä(peli()); // reports its own errors
     näytäPäivänTulos();
     Command[4]->setEnabled(true);
-    // The keyboard goes back to the button unless the day's popup has taken it.
+    // The keyboard goes back to the button unless the day's popup or another window (the goal's
+    // status window) has taken it.
     Lomake* ponnahdus = s.ikkunat().olemassa(Ikkuna::Nimi);
-    if (fokus && isEnabled() && !(ponnahdus && ponnahdus->isVisible()))
+    if (fokus && isVisible() && isEnabled() && !(ponnahdus && ponnahdus->isVisible()))
         annaFokus();
 }
 

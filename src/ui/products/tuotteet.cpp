@@ -6,8 +6,8 @@
 #include "core/state/tables.h"
 #include "platform/fonts.h"
 #include "ui/mainwindow/menu.h"
-#include "ui/products/zoomaus.h"
 #include "ui/shell/ikkunat.h"
+#include "ui/shell/pohja.h"
 #include "ui/shell/sovellus.h"
 
 #include <QLabel>
@@ -151,10 +151,6 @@ void Tuotteet::aktivoitu()
     Ohje_->show();
 }
 
-void Tuotteet::KuvanSuurennus() { kasvataIkkuna(*this, m()); }
-
-void Tuotteet::KuvanPienennys() { kutistaIkkuna(*this, m()); }
-
 void Tuotteet::valmisteleAvaus()
 {
     kuva_->setPixmap(QPixmap());
@@ -165,7 +161,7 @@ void Tuotteet::valmisteleAvaus()
     const int n = arvoKuva(peli().rnd, 5);
     akkuna_->setPixmap(sovellus().kuvat().kuva("\\Kuvat\\Valotausta" + std::to_string(n) + ".jpg"));
     PäivitäTuotteet();
-    if (!isAncestorOf(focusWidget()))
+    if (!isAncestorOf(sovellus().pohja().pinta()->focusWidget()))
         Command1_->setFocus();
 }
 

@@ -25,9 +25,8 @@ public:
     void aktivoitu() override;
 
     // The products command of the main window runs, in this order: "klik", its own shrink,
-    // KuvanSuurennus(), its hiding and restoring, näytä(), then valmisteleAvaus().
-    void KuvanSuurennus();
-    void KuvanPienennys();
+    // KuvanSuurennus() (the shared zoom of every window), its hiding and restoring, näytä(),
+    // then valmisteleAvaus().
     // The window's part of the opening after it is shown: clears the product image, hides the
     // info box and the panel, shows the portrait with a bookkeeper, sets the base prices, draws
     // the info box's background and fills the stock labels.

@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QGraphicsProxyWidget>
+#include <QGraphicsSceneMouseEvent>
 #include <QLabel>
 #include <QTimer>
 
@@ -16,6 +17,29 @@
 #include <cstdlib>
 
 namespace vorna {
+
+namespace {
+
+// The surface in the scene. It keeps the mouse from a press to its release even when the control
+// under the mouse (a picture) lets the press pass, so that the release, a click on a picture,
+// still reaches that control.
+class Sijainen : public QGraphicsProxyWidget {
+public:
+    explicit Sijainen(Pohja& pohja) : pohja_(pohja) {}
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* e) override
+    {
+        pohja_.hiiriPainettu(e->pos().toPoint());
+        QGraphicsProxyWidget::mousePressEvent(e);
+        e->accept();
+    }
+
+private:
+    Pohja& pohja_;
+};
+
+} // namespace
 
 Pohja::Pohja()
 {
@@ -34,7 +58,9 @@ Pohja::Pohja()
         l->setAttribute(Qt::WA_TranslucentBackground);
         l->hide();
     }
-    sijainen_ = näkymä_->addWidget(pinta_);
+    sijainen_ = new Sijainen(*this);
+    sijainen_->setWidget(pinta_);
+    näkymä_->addItem(sijainen_);
     näkymä_->setSceneRect(0, 0, Leveys, Korkeus);
     setScene(näkymä_);
     setFrameShape(QFrame::NoFrame);
@@ -61,14 +87,16 @@ void Pohja::lisää(Lomake* lomake)
 {
     lomake->setParent(pinta_);
     lomake->hide();
+    // A new window waits hidden under what is shown, so creating it moves nothing on screen;
+    // showing it puts it in its place.
     if (lomake->kerros() == Kerros::Paneeli) {
         paneelit_.push_back(lomake);
-        lomake->raise();
+        lomake->lower();
     } else {
         peitteet_.push_back(lomake);
         lomake->installEventFilter(this);
+        lomake->lower();
     }
-    nostaPeitteet();
 }
 
 void Pohja::poista(Lomake* lomake)
@@ -92,7 +120,29 @@ void Pohja::näytä(Lomake* lomake)
     lomake->raise();
     nostaPeitteet();
     nykyinen_ = lomake;
+    annaFokus(lomake);
     lomake->aktivoitu();
+}
+
+void Pohja::annaFokus(Lomake* lomake)
+{
+    // The keyboard goes to the panel shown, as it goes to a window that comes up: to the control
+    // that had it there last, else to the first control that takes it.
+    auto ottaa = [lomake](QWidget* w) {
+        return w && w != lomake && lomake->isAncestorOf(w) && w->isVisible() && w->isEnabled()
+            && (w->focusPolicy() & Qt::TabFocus);
+    };
+    if (lomake->isAncestorOf(pinta_->focusWidget()))
+        return;
+    if (ottaa(lomake->focusWidget())) {
+        lomake->focusWidget()->setFocus(Qt::ActiveWindowFocusReason);
+        return;
+    }
+    for (QWidget* w = lomake->nextInFocusChain(); w && w != lomake; w = w->nextInFocusChain())
+        if (ottaa(w)) {
+            w->setFocus(Qt::ActiveWindowFocusReason);
+            return;
+        }
 }
 
 void Pohja::piilota(Lomake* lomake)
@@ -117,6 +167,18 @@ bool Pohja::eventFilter(QObject* kohde, QEvent* e)
             aktivoiNykyinen();
     }
     return QGraphicsView::eventFilter(kohde, e);
+}
+
+void Pohja::hiiriPainettu(const QPoint& kohta)
+{
+    QWidget* w = pinta_->childAt(kohta);
+    while (w && w->parentWidget() != pinta_)
+        w = w->parentWidget();
+    if (!w || w != nykyinen_)
+        return;
+    for (Lomake* p : peitteet_)
+        if (p->kerros() == Kerros::Kyltti && p->isVisible())
+            p->stackUnder(nykyinen_);
 }
 
 void Pohja::nostaPeitteet()

@@ -43,6 +43,10 @@ public:
     Lomake* nykyinen() const { return nykyinen_; }
     // Runs the shown panel's activation (an overlay over it closed).
     void aktivoiNykyinen();
+    // A mouse press on the surface. A press on the shown panel brings it above the signs
+    // (`Kerros::Kyltti`), as a window comes to the front when it is clicked; showing a sign or
+    // another panel puts the signs on top again.
+    void hiiriPainettu(const QPoint& kohta);
 
     // The background colour (the intro fades it); the whole screen takes it.
     void asetaTaustaväri(const QColor& väri);
@@ -94,6 +98,7 @@ protected:
 private:
     void sovita();
     void nostaPeitteet();
+    void annaFokus(Lomake* lomake);
 
     QGraphicsScene* näkymä_ = nullptr;
     QWidget* pinta_ = nullptr;

@@ -11,9 +11,11 @@
 #include "ui/mainwindow/report.h"
 #include "ui/mainwindow/vorna.h"
 #include "ui/shell/display_mode.h"
+#include "ui/shell/dressing.h"
 #include "ui/shell/pohja.h"
 #include "ui/shell/sovellus.h"
 
+#include <QLabel>
 #include <QListWidget>
 
 namespace vorna {
@@ -73,7 +75,17 @@ void QtUi::valitseViimeinenTapahtuma()
 void QtUi::näytäKuukausiRaportti(const Raportti& raportti)
 {
     sovellus_.ikkunat().hae<Vorna>().setEnabled(false);
-    sovellus_.ikkunat().hae<RaporttiIkkuna>().näytäKuukausiRaportti(raportti);
+    auto& ikkuna = sovellus_.ikkunat().hae<RaporttiIkkuna>();
+    ikkuna.näytäKuukausiRaportti(raportti);
+    // The charts window keeps a picture of the printed report to look at later.
+    if (Lomake* käyrät = sovellus_.ikkunat().hae("Käyrät"))
+        if (auto* kuva = käyrät->findChild<QLabel*>("KuukaudenvaihdeKuva"))
+            kuva->setPixmap(ikkuna.kuvaSivusta());
+}
+
+void QtUi::vuodenajanKuva(const std::string& tiedosto)
+{
+    asetaKuva(&sovellus_.ikkunat().hae<Vorna>(), sovellus_.kuvat().kuva(tiedosto));
 }
 
 void QtUi::näytäRaha(const std::string& teksti) { sovellus_.ikkunat().hae<RahaKyltti>().näytäRaha(teksti); }

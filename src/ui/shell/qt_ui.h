@@ -27,6 +27,7 @@ public:
     void tyhjennäTapahtumat() override;
     void valitseViimeinenTapahtuma() override;
     void näytäKuukausiRaportti(const Raportti& raportti) override;
+    void vuodenajanKuva(const std::string& tiedosto) override;
     void näytäRaha(const std::string& teksti) override;
     int äänilaitteita() override;
     void soitaÄäni(const std::string& nimi) override;

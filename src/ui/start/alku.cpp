@@ -131,7 +131,11 @@ QWidget* teeOhjain(const Ohjain& o, QWidget* isä)
     case Laji::Valinta: {
         auto* c = new QCheckBox(o.teksti, isä);
         c->setFont(platform::peliFontti("Times New Roman", 11, true));
-        c->setStyleSheet("QCheckBox { color: #f4ecd2; }");
+        QPalette väri = c->palette(); // light words beside a white box with a dark tick
+        väri.setColor(QPalette::WindowText, QColor(0xf4, 0xec, 0xd2));
+        väri.setColor(QPalette::Text, Qt::black);
+        väri.setColor(QPalette::Base, Qt::white);
+        c->setPalette(väri);
         w = c;
         break;
     }

@@ -2,6 +2,7 @@
 #include "core/daycycle/month_end.h"
 
 #include "core/daycycle/day_step.h"
+#include "core/start/dressing_tables.h"
 #include "core/state/numerics.h"
 #include "core/daycycle/daycycle_fixture.h"
 
@@ -86,21 +87,25 @@ TEST(MonthEnd, DepositInterestByDifficulty)
     EXPECT_EQ(m.Talletus, 10010.0f);
 }
 
-TEST(MonthEnd, DateAndSeason)
+TEST(MonthEnd, DateSeasonAndItsPicture)
 {
-    struct Case { uint8_t kk; const char* ennen; uint8_t uusiKk; int16_t vuosi; const char* kausi; };
-    for (Case c : {Case{12, "Talvi", 1, 1981, "Talvi"}, {10, "Syksy", 11, 1980, "Talvi"}, {2, "Talvi", 3, 1980, "Kevät"},
-                   {8, "Kesä", 9, 1980, "Syksy"}}) {
-        Muuttujat m;
-        m.Päivä = 31;
-        m.Kuukausi = c.kk;
-        m.Vuosi = 1980;
-        m.Vuodenaika = c.ennen;
-        KuukausiEteenpäin(m);
-        EXPECT_EQ(m.Päivä, 1);
-        EXPECT_EQ(m.Kuukausi, c.uusiKk);
-        EXPECT_EQ(m.Vuosi, c.vuosi);
-        EXPECT_EQ(m.Vuodenaika, c.kausi);
+    // The main window's picture follows every month 1..12, also when the season stays; month 13
+    // (the new year) touches neither the season nor the picture.
+    struct Case { uint8_t kk; const char* ennen; uint8_t uusiKk; int16_t vuosi; const char* kausi; const char* kuva; };
+    for (Case c : {Case{12, "Talvi", 1, 1981, "Talvi", nullptr}, {10, "Syksy", 11, 1980, "Talvi", "\\Kuvat\\Talvi.jpg"},
+                   {2, "Talvi", 3, 1980, "Kevät", "\\Kuvat\\Kevät.jpg"}, {8, "Kesä", 9, 1980, "Syksy", "\\Kuvat\\Syksy.jpg"},
+                   {6, "Kesä", 7, 1980, "Kesä", "\\Kuvat\\Kesä.jpg"}}) {
+        TestPeli t;
+        kuunLoppu(t.m);
+        t.m.Kuukausi = c.kk;
+        t.m.Vuosi = 1980;
+        t.m.Vuodenaika = c.ennen;
+        KuukaudenVaihde(t.p, Naapurit{});
+        EXPECT_EQ(t.m.Päivä, 1);
+        EXPECT_EQ(t.m.Kuukausi, c.uusiKk);
+        EXPECT_EQ(t.m.Vuosi, c.vuosi);
+        EXPECT_EQ(t.m.Vuodenaika, c.kausi);
+        EXPECT_EQ(t.ui.vuodenajanKuvat, c.kuva ? std::vector<std::string>{c.kuva} : std::vector<std::string>{});
     }
 }
 
@@ -219,6 +224,8 @@ TEST(MonthEnd, AnErrorStillMovesTheDate)
         kulku.SeuraavaPäivä(t.p);
         EXPECT_EQ(t.m.Päivä, 1);
         EXPECT_EQ(t.m.Kuukausi, kk + 1);
+        ASSERT_FALSE(t.ui.vuodenajanKuvat.empty());
+        EXPECT_EQ(t.ui.vuodenajanKuvat.back(), std::string(vuodenajanKuva(t.m.Vuodenaika)));
         EXPECT_EQ(k.montako("TallennaTilanne"), 0); // no autosave of a broken month end
         kulku.SeuraavaPäivä(t.p);
         EXPECT_EQ(t.m.Päivä, 2);

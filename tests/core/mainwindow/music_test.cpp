@@ -186,3 +186,23 @@ TEST(Musiikki, SetUpFailureExplainsTheCause)
     EXPECT_NE(t.ui.ilmoitukset[1].find("äänilaitetta"), std::string::npos);
     EXPECT_TRUE(t.ui.kysymykset.empty());
 }
+
+TEST(Musiikki, MainWindowNoticeNamesTheLinuxCause)
+{
+    const struct {
+        int numero;
+        MidiVika syy;
+        const char* syyssä;
+    } tapaukset[] = {{53, MidiVika::EiÄänifonttia, "äänipankkia"}, {440, MidiVika::EiÄänilaitetta, "äänilaitetta"}};
+    for (const auto& c : tapaukset) {
+        const std::string t = pääikkunanMidivirheenTeksti(c.numero, "selite", c.syy);
+        EXPECT_EQ(t.rfind("Vorna suoritti vikatilan DirectX 8:n latauksessa.\nVian numero : " + std::to_string(c.numero)
+                              + ". Vika selite : selite\r\n",
+                          0),
+                  0u);
+        EXPECT_NE(t.find(c.syyssä), std::string::npos);
+        EXPECT_NE(t.find("et tule kuulemaan musiikkia taustalla."), std::string::npos);
+        for (const char* vanha : {"Vista", ".dll", "keskustelupalsta"})
+            EXPECT_EQ(t.find(vanha), std::string::npos) << vanha;
+    }
+}

@@ -7,8 +7,15 @@
 #ifndef Q_MOC_RUN
 #include "core/state/numerics.h"
 #include "ui/mainwindow/menu.h"
+#include "ui/mainwindow/message.h"
 #include "ui/mainwindow/placeholder.h"
+#include "ui/mainwindow/report.h"
 #endif
+
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
 
 #include <QLabel>
 #include <QListWidget>
@@ -183,6 +190,100 @@ private slots:
         QCOMPARE(v.focusWidget(), v.Command[4]);
     }
 
+    // While it lives, every question of the message window is answered "Ei", every notice closed.
+    std::unique_ptr<QTimer> vastaaEi()
+    {
+        auto vastaaja = std::make_unique<QTimer>();
+        connect(vastaaja.get(), &QTimer::timeout, [this] {
+            auto* viesti = static_cast<Message*>(p_->s->ikkunat().olemassa(Message::Nimi));
+            if (viesti && viesti->isVisible())
+                (viesti->ei->isVisible() ? viesti->ei : viesti->sulje)->click();
+        });
+        vastaaja->start(5);
+        return vastaaja;
+    }
+
+    void aMonthOfDaysEndsInTheReportAndKeepsItsPicture()
+    {
+        auto vastaaja = vastaaEi();
+        QImage kesä(8, 8, QImage::Format_RGB32);
+        kesä.fill(QColor(10, 200, 30));
+        QDir(p_->ohjelma.path()).mkpath("Kuvat");
+        QVERIFY(kesä.save(p_->ohjelma.path() + "/Kuvat/Kesä.jpg"));
+        QGuiApplication::clipboard()->setText("pelaajan oma leike");
+        Vorna& v = p_->vorna();
+        p_->m().Pelaaja = "Testi";
+        QVERIFY(v.taustakuva().isNull());
+        for (int i = 0; i < 30; ++i)
+            v.Command[4]->click();
+        QCOMPARE(p_->m().Päivä, uint8_t{1});
+        QCOMPARE(p_->m().Kuukausi, uint8_t{7});
+        QVERIFY(!v.taustakuva().isNull()); // the season's picture ("Kesä" again)
+        auto& raportti = p_->s->ikkunat().hae<RaporttiIkkuna>();
+        QVERIFY(raportti.isVisible() && !v.isEnabled());
+        QVERIFY(raportti.otsikko().startsWith("Testi - Kuukausiraportti : "));
+        raportti.Command1->click();
+        QCOMPARE(p_->m().Myynnit, 0.0f);
+        QVERIFY(v.isEnabled() && v.isVisible());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("pelaajan oma leike"));
+
+        // The charts window shows the picture of the report; a click puts it away.
+        v.Stat->click();
+        auto* käyrät = p_->s->ikkunat().olemassa("Käyrät");
+        auto* kuva = käyrät->findChild<QLabel*>("KuukaudenvaihdeKuva");
+        const QImage sivu = kuva->pixmap().toImage();
+        QCOMPARE(sivu.size(), QSize(800, 600));
+        bool painettu = false; // the page holds more than its background
+        for (int y = 0; y < sivu.height() && !painettu; ++y)
+            for (int x = 0; x < sivu.width() && !painettu; ++x)
+                painettu = sivu.pixel(x, y) != sivu.pixel(0, 0);
+        QVERIFY(painettu);
+        QVERIFY(kuva->isVisible());
+        QCOMPARE(kuva->geometry(), QRect(0, 0, 800, 600));
+        QTest::mouseClick(kuva, Qt::LeftButton);
+        QVERIFY(!kuva->isVisible());
+        nappi(*käyrät, "Takaisin")->click();
+        QVERIFY(v.isVisible());
+    }
+
+    void millionGoalIsToldAndShowsTheStatusWindow()
+    {
+        auto vastaaja = vastaaEi();
+        Vorna& v = p_->vorna();
+        p_->m().Tavoite = "Miljoona";
+        p_->m().Raha = 1000000;
+        const QString ilmoitus = "Tavoitteesi oli kerätä miljoona ja olet päässyt tavoitteeseesi";
+        for (int päivä = 2; päivä <= 3; ++päivä) {
+            v.Command[4]->click();
+            QCOMPARE(p_->m().Päivä, uint8_t(päivä));
+            QCOMPARE(p_->ilmoitukset.count(ilmoitus), päivä - 1); // once a day
+            Lomake* tilanne = p_->s->ikkunat().olemassa("Tilanne");
+            QVERIFY(tilanne && tilanne->isVisible());
+            QCOMPARE(p_->s->pohja().nykyinen(), tilanne);
+            QCOMPARE(p_->s->pohja().pinta()->focusWidget(), nappi(*tilanne, "Takaisin")); // the keyboard is there
+            QVERIFY(v.Command[4]->isEnabled());
+            nappi(*tilanne, "Takaisin")->click();
+            QVERIFY(v.isVisible() && v.isEnabled());
+        }
+    }
+
+    void escClosesTheProductsWindowOpenedFromTheMenu()
+    {
+        Vorna& v = p_->vorna();
+        QWidget* pinta = p_->s->pohja().pinta();
+        for (int kerta = 0; kerta < 2; ++kerta) {
+            v.Command[4]->setFocus();
+            v.Command[4]->clearFocus(); // the keyboard had gone to a box of the platform
+            v.Command[3]->click();
+            Lomake* tuotteet = p_->s->ikkunat().olemassa("Tuotteet");
+            QVERIFY(tuotteet->isVisible());
+            QVERIFY(tuotteet->isAncestorOf(pinta->focusWidget()));
+            QTest::keyClick(&p_->s->pohja(), Qt::Key_Escape);
+            QVERIFY(!tuotteet->isVisible() && v.isVisible());
+            QCOMPARE(pinta->focusWidget(), v.Command[4]);
+        }
+    }
+
     void landAndEquipmentLockedWithoutStars()
     {
         Vorna& v = p_->vorna();
@@ -228,6 +329,9 @@ private slots:
         QCOMPARE(v.Command[9]->font().pointSizeF(), 14.0);
         liikuta(&v); // the background takes the highlights back
         QCOMPARE(v.Command[9]->font().pointSizeF(), 12.0);
+        v.Command[5]->setEnabled(false); // a locked button is the background
+        liikuta(v.Command[5]);
+        QCOMPARE(v.Command[5]->font().pointSizeF(), 12.0);
         p_->m().Ohjeet = false;
         liikuta(v.Command[2]);
         QVERIFY(v.Ohje->text().startsWith("Valikko sisältää")); // left as it was

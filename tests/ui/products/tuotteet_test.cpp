@@ -1,5 +1,5 @@
 // The products window: stock labels, tiles and trades, the Esc rule, missing pictures, the
-// bookkeeper's panel and the zoom steps. Optionally saves a screenshot (VORNA_SCREENSHOT=file.png).
+// bookkeeper's panel and the zoom. Optionally saves a screenshot (VORNA_SCREENSHOT=file.png).
 #ifndef Q_MOC_RUN // moc cannot read the game's Finnish names
 #include "ui/products/tuotteet.h"
 
@@ -7,7 +7,6 @@
 #include "support/scripted_ui.h"
 #include "core/start/dressing_tables.h"
 #include "platform/fonts.h"
-#include "ui/products/zoomaus.h"
 #include "ui/shell/dressing.h"
 #include "ui/shell/game_style.h"
 #include "ui/shell/ikkunat.h"
@@ -299,21 +298,6 @@ private slots:
         QVERIFY(!p.osa<QWidget>("Ohje")->isVisible());
         QCOMPARE(p.teksti("Ohje"), QString("ohje"));
         QCOMPARE(p.teksti("aihe"), QString("Tuotteet : Marja"));
-    }
-
-    void zoomSteps()
-    {
-        const auto kasvu = kasvunAskeleet(9000, 0);
-        QCOMPARE(kasvu.size(), size_t{181});
-        QCOMPARE(kasvu.front().korkeus, 50);
-        QCOMPARE(kasvu.back().korkeus, 9050);
-        const auto kutistus = kutistumisenAskeleet(9000, 0, 10);
-        QCOMPARE(kutistus.front().korkeus, 8940);
-        QCOMPARE(kutistus.front().ylä, 30);
-        QCOMPARE(kutistumisenAskeleet(9000, 0, 0).size(), size_t{180});
-        QCOMPARE(kutistumisenAskeleet(9000, 0, 0).back().korkeus, 0);
-        QCOMPARE(zoomOdotusaika(-60), 0);
-        QCOMPARE(zoomOdotusaika(500), 100);
     }
 
     void animationsOffAreImmediateAndOnEndEnabled()

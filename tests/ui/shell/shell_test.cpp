@@ -34,9 +34,21 @@ struct Koe : Lomake {
     int aktivoinnit = 0;
 };
 
+// Records its place after every step of a zoom.
+struct Zoomattava : Koe {
+    using Koe::Koe;
+    std::vector<QRect> askeleet;
+    void resizeEvent(QResizeEvent*) override { askeleet.push_back(geometry()); }
+};
+
 struct Peite : Koe {
     static constexpr const char* Nimi = "Viesti";
     explicit Peite(Sovellus& s) : Koe(s, Nimi, Kerros::Peite) {}
+};
+
+struct Kyltti : Koe {
+    static constexpr const char* Nimi = "Kyltti";
+    explicit Kyltti(Sovellus& s) : Koe(s, Nimi, Kerros::Kyltti) { setGeometry(600, 0, 200, 60); }
 };
 
 } // namespace
@@ -57,6 +69,7 @@ private slots:
         s_ = std::make_unique<Sovellus>(Kansiot{ohjelma_.path().toStdString(), data_.path().toStdString()});
         s_->ikkunat().rekisteröi<Koe>();
         s_->ikkunat().rekisteröi<Peite>();
+        s_->ikkunat().rekisteröi<Kyltti>();
     }
     void cleanup() { s_.reset(); }
 
@@ -144,6 +157,88 @@ private slots:
         s_->pohja().lopetaOhjelma();
         QCOMPARE(loput, 1);
         QCOMPARE(toimet, 0); // the recorder replaces the whole ending
+    }
+
+    void clickOnAPictureReachesIt()
+    {
+        // A picture lets the press pass; the game window still brings it the release.
+        struct Kuuntelija : QObject {
+            int vapautuksia = 0;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                vapautuksia += e->type() == QEvent::MouseButtonRelease;
+                return false;
+            }
+        } kuuntelija;
+        s_->pohja().show();
+        auto& koe = s_->ikkunat().hae<Koe>();
+        koe.näytä();
+        auto* kuva = koe.findChild<QLabel*>("Image1");
+        kuva->setGeometry(100, 100, 40, 40);
+        kuva->installEventFilter(&kuuntelija);
+        QTest::mouseClick(s_->pohja().viewport(), Qt::LeftButton, {}, QPoint(120, 120));
+        QCOMPARE(kuuntelija.vapautuksia, 1);
+    }
+
+    void clickedPanelComesAboveTheSign()
+    {
+        s_->pohja().show();
+        auto& koe = s_->ikkunat().hae<Koe>();
+        koe.näytä();
+        auto& kyltti = s_->ikkunat().hae<Kyltti>();
+        kyltti.näytä();
+        auto päällä = [&] {
+            QWidget* w = s_->pohja().pinta()->childAt(700, 30);
+            return w == &koe || koe.isAncestorOf(w) ? "koe" : "kyltti";
+        };
+        QCOMPARE(päällä(), "kyltti");
+        QTest::mouseClick(s_->pohja().viewport(), Qt::LeftButton, {}, QPoint(700, 30)); // on the sign
+        QCOMPARE(päällä(), "kyltti");
+        QTest::mouseClick(s_->pohja().viewport(), Qt::LeftButton, {}, QPoint(300, 300)); // on the panel
+        QCOMPARE(päällä(), "koe");
+        QVERIFY(kyltti.isVisible());
+        kyltti.näytä(); // shown again: on top
+        QCOMPARE(päällä(), "kyltti");
+    }
+
+    void zoomStepsFollowTheWaitSetting()
+    {
+        // Steps of (Odotusaika + 50) twips in height and half of that at the top; the grow ends
+        // at the first height above the window's, the shrink below one step.
+        s_->m.Animaatiot = true;
+        s_->m.SäästäProsessoria = false;
+        s_->pohja().show();
+        Zoomattava z(*s_);
+        const QRect paikka = z.geometry();
+        s_->m.Odotusaika = 0;
+        z.KuvanSuurennus();
+        QCOMPARE(z.askeleet.size(), size_t{1 + 181 + 1}); // shown at height 0, 181 steps, its own size
+        QCOMPARE(z.askeleet[1], QRect(0, 298, 800, 3));   // 50 twips high, 25 up
+        QCOMPARE(z.askeleet[181].height(), 603);          // 9050 twips
+        QCOMPARE(z.geometry(), paikka);
+        QVERIFY(z.isVisible() && z.isEnabled());
+        z.askeleet.clear();
+        s_->m.Odotusaika = 10;
+        z.KuvanPienennys();
+        QCOMPARE(z.askeleet.size(), size_t{150 + 1});
+        QCOMPARE(z.askeleet.front(), QRect(0, 2, 800, 596)); // 8940 twips high, 30 down
+        QCOMPARE(z.askeleet[149].height(), 0);
+        QCOMPARE(z.geometry(), paikka);
+        QVERIFY(z.isEnabled());
+        // Settings outside 0..100 are bounded: the steps of 0 and of 100.
+        z.askeleet.clear();
+        s_->m.Odotusaika = -60;
+        z.KuvanPienennys();
+        QCOMPARE(z.askeleet.size(), size_t{180 + 1});
+        z.askeleet.clear();
+        s_->m.Odotusaika = 500;
+        z.KuvanPienennys();
+        QCOMPARE(z.askeleet.size(), size_t{60 + 1});
+        s_->m.Animaatiot = false; // off: nothing moves
+        z.askeleet.clear();
+        z.KuvanPienennys();
+        z.KuvanSuurennus();
+        QVERIFY(z.askeleet.empty());
     }
 
     void fullScreenScalesTheSurface()
