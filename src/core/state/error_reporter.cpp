@@ -64,11 +64,11 @@ std::string vikaTilanTeksti(const Muuttujat& m, const AjoVirhe& e)
     t += LF;
     t += ratkaisu(m, e.numero()) + LF;
     if (m.VirheLaskuri > 4) {
-        t += std::string(2, LF) + "Huom! pelissä on tullut jo " + std::to_string(m.VirheLaskuri)
-            + " ongelmaa. Peliä ei todennäköisesti voida enään jatkaa normaalisti. Sulje peli ja yritä "
-              "käynnistää uudestaan. Jos ongelma ei korjaannu asenna peli uudestaan. Jos ongelmaa ei "
-              "ratkaista vieläkään lataa peli sivustolta uudestaan."
-            + LF;
+        t += "\n\nHuom! pelissä on tullut jo ";
+        t += std::to_string(m.VirheLaskuri);
+        t += " ongelmaa. Peliä ei todennäköisesti voida enään jatkaa normaalisti. Sulje peli ja yritä "
+             "käynnistää uudestaan. Jos ongelma ei korjaannu asenna peli uudestaan. Jos ongelmaa ei "
+             "ratkaista vieläkään lataa peli sivustolta uudestaan.\n";
     }
     t += LF + S20 + "Yritetäänkö jatkaa virhetilanteesta, vai ohitetaanko ongelmakohta?";
     return t;
