@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QShowEvent>
 
 #include <array>
 #include <cmath>
@@ -205,6 +206,8 @@ void Tilanne::aktivoitu()
 void Tilanne::showEvent(QShowEvent* e)
 {
     Lomake::showEvent(e);
+    if (e->spontaneous()) // the game window itself came back; this window was up all along
+        return;
     // The window comes up: its name box shows the name the game holds (the continue and the
     // autosave write it), and the list is read afresh.
     näytäKohde();
