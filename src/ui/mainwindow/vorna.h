@@ -36,6 +36,10 @@ public:
     void näytäSää();
     // The star icons by the stars earned.
     void näytäTähdet();
+    // The star icons of a started or loaded game: the first `ansaittu` with the earned picture,
+    // the rest with the not-earned one, their pictures loaded afresh; all hidden when the star
+    // system is not in use.
+    void tähtiKuvat(bool käytössä, int ansaittu);
     // One line of the day's event list.
     void lisääTapahtuma(const std::string& rivi);
     // The song list: how many songs, and playing one by its index.

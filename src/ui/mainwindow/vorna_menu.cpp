@@ -16,6 +16,7 @@
 #include "ui/shell/pohja.h"
 #include "ui/shell/sovellus.h"
 #include "ui/shell/zoom.h"
+#include "ui/status/tilanne.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -175,7 +176,11 @@ void Vorna::Command6_Click()
 
 void Vorna::Command7_Click()
 {
-    valikosta(*this, "Tilanne", {}, [](Lomake& w, Käsittely& k) { k([&] { tausta(w, "akkuna"); }); });
+    valikosta(*this, "Tilanne", {}, [](Lomake& w, Käsittely& k) {
+        k([&] { tausta(w, "akkuna"); });
+        if (auto* tilanne = dynamic_cast<Tilanne*>(&w))
+            k([&] { tilanne->LaskePisteet(); });
+    });
 }
 
 void Vorna::Command8_Click()

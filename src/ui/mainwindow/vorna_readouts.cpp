@@ -5,6 +5,7 @@
 #include "core/daycycle/weather.h"
 #include "core/mainwindow/main_window_tables.h"
 #include "core/mainwindow/readouts.h"
+#include "core/start/dressing_tables.h"
 #include "core/state/numerics.h"
 #include "ui/mainwindow/cash_sign.h"
 #include "ui/mainwindow/player.h"
@@ -78,6 +79,23 @@ void Vorna::näytäTähdet()
         const QPixmap kuva = (m().Tähdet > i ? TP_Keltainen : TP_Musta)->pixmap();
         if (TP_Kuva[i]->pixmap().cacheKey() != kuva.cacheKey())
             TP_Kuva[i]->setPixmap(kuva);
+    }
+}
+
+void Vorna::tähtiKuvat(bool käytössä, int ansaittu)
+{
+    if (!käytössä) {
+        for (QLabel* k : TP_Kuva)
+            k->hide();
+        return;
+    }
+    const QPixmap keltainen = sovellus().kuvat().kuva(tähtiKeltainen);
+    TP_Keltainen->setPixmap(keltainen);
+    const QPixmap musta = sovellus().kuvat().kuva(tähtiMusta);
+    TP_Musta->setPixmap(musta);
+    for (int i = 0; i < 5; ++i) {
+        TP_Kuva[i]->show();
+        TP_Kuva[i]->setPixmap(i < ansaittu ? keltainen : musta);
     }
 }
 

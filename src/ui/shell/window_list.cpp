@@ -9,6 +9,7 @@
 #include "ui/mainwindow/vorna.h"
 #include "ui/products/tuotteet.h"
 #include "ui/start/alku.h"
+#include "ui/status/tilanne.h"
 
 namespace vorna {
 
@@ -22,6 +23,7 @@ void rekisteröiIkkunat(Ikkunat& ikkunat)
     ikkunat.rekisteröi<RahaKyltti>();
     ikkunat.rekisteröi<RaporttiIkkuna>();
     ikkunat.rekisteröi<Tuotteet>();
+    ikkunat.rekisteröi<Tilanne>();
 }
 
 } // namespace vorna

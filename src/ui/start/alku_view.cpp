@@ -57,28 +57,7 @@ void AlkuNäkymä::vuodenajanKuva(std::string_view tiedosto)
     asetaKuva(&pää(), s_.kuvat().kuva(tiedosto));
 }
 
-void AlkuNäkymä::tähtiKuvat(bool käytössä, int ansaittu)
-{
-    Vorna& v = pää();
-    auto kuva = [&](const QString& nimi) { return v.findChild<QLabel*>(nimi); };
-    if (käytössä) {
-        QPixmap keltainen = s_.kuvat().kuva(tähtiKeltainen);
-        if (QLabel* k = kuva("TP_Keltainen"))
-            k->setPixmap(keltainen);
-        QPixmap musta = s_.kuvat().kuva(tähtiMusta);
-        if (QLabel* k = kuva("TP_Musta"))
-            k->setPixmap(musta);
-        for (int i = 0; i < 5; ++i)
-            if (QLabel* k = kuva(QString("TP_Kuva(%1)").arg(i))) {
-                k->show();
-                k->setPixmap(i < ansaittu ? keltainen : musta);
-            }
-        return;
-    }
-    for (int i = 0; i < 5; ++i)
-        if (QLabel* k = kuva(QString("TP_Kuva(%1)").arg(i)))
-            k->hide();
-}
+void AlkuNäkymä::tähtiKuvat(bool käytössä, int ansaittu) { pää().tähtiKuvat(käytössä, ansaittu); }
 
 void AlkuNäkymä::pue(const Pukurivi& rivi) { vorna::pue(s_, rivi); }
 void AlkuNäkymä::lataaNappikuvat() { LataaNappikuvat(s_); }

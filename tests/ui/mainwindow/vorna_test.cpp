@@ -63,10 +63,13 @@ private:
     std::unique_ptr<test::Peliikkuna> p_;
 
     QPushButton* nappi(QWidget& w, const QString& nimi) { return w.findChild<QPushButton*>(nimi); }
-    // The close button: "Takaisin" of a window not built yet, the window's own `Command1` else.
+    // The close button: "Takaisin" of a window not built yet, the status window's `Command3`, the
+    // window's own `Command1` else.
     QPushButton* takaisin(QWidget& w)
     {
         QPushButton* b = nappi(w, "Takaisin");
+        if (!b && w.objectName() == "Tilanne")
+            b = nappi(w, "Command3");
         return b ? b : nappi(w, "Command1");
     }
 
@@ -260,9 +263,9 @@ private slots:
             Lomake* tilanne = p_->s->ikkunat().olemassa("Tilanne");
             QVERIFY(tilanne && tilanne->isVisible());
             QCOMPARE(p_->s->pohja().nykyinen(), tilanne);
-            QCOMPARE(p_->s->pohja().pinta()->focusWidget(), nappi(*tilanne, "Takaisin")); // the keyboard is there
+            QCOMPARE(p_->s->pohja().pinta()->focusWidget(), takaisin(*tilanne)); // the keyboard is there
             QVERIFY(v.Command[4]->isEnabled());
-            nappi(*tilanne, "Takaisin")->click();
+            takaisin(*tilanne)->click();
             QVERIFY(v.isVisible() && v.isEnabled());
         }
     }

@@ -1,0 +1,133 @@
+// The status window's score and status lines.
+#include "core/status/score.h"
+
+#include "support/scripted_ui.h"
+
+#include <gtest/gtest.h>
+
+using namespace vorna;
+namespace T = TyöntekijäLaji;
+namespace E = EläinLaji;
+namespace R = EläinRyhmä;
+
+namespace {
+
+Muuttujat tila(uint8_t vaikeus, float raha)
+{
+    Muuttujat m;
+    m.Vaikeustaso = vaikeus;
+    m.Raha = raha;
+    return m;
+}
+
+} // namespace
+
+TEST(Score, Farms)
+{
+    struct Tapaus {
+        const char* nimi;
+        Muuttujat m;
+        float pisteet;
+    };
+    std::vector<Tapaus> tapaukset;
+
+    Muuttujat pelto = tila(1, 25000);
+    pelto.Pelto = 10;
+    tapaukset.push_back({"normal farm with a field", pelto, 950});
+
+    tapaukset.push_back({"hard, in debt: rounded down", tila(2, -100), -102});
+
+    Muuttujat laaja = tila(0, 40000);
+    laaja.Talletus = 15000;
+    laaja.Laina = 5000;
+    laaja.Metsä = 5;
+    laaja.Rakennus[RakennusLaji::Saha] = 2;
+    laaja.Rakennus[RakennusLaji::Pakkaamo] = 1;
+    laaja.Työntekijät[T::Nahkuri] = 1;
+    laaja.Työntekijät[T::Varastotyöntekijä] = 3;
+    laaja.Tarvikkeet.Tavarat = {"Kaivo", "Traktori"};
+    laaja.Eläinmäärät[E::Kana][R::Naaraat] = 20;
+    laaja.Eläinmäärät[E::Kana][R::Urokset] = 1;
+    laaja.Eläinmäärät[E::Nauta][R::Naaraat] = 2;
+    laaja.Eläinmäärät[E::Nauta][R::Urokset] = 1;
+    laaja.OnnistuneetSopimukset = 3;
+    laaja.EpäonnistuneetSopimukset = 1;
+    tapaukset.push_back({"easy farm with a bit of everything", laaja, 1139});
+
+    Muuttujat uudet = laaja; // young, newborn and the uncounted trades add nothing
+    for (int laji = 0; laji < E::Lukumäärä; ++laji) {
+        uudet.Eläinmäärät[laji][R::Nuoret] = 50;
+        uudet.Eläinmäärät[laji][R::Vastasyntyneet] = 70;
+    }
+    for (T::Arvo k : {T::Teurastaja, T::Vahtikoira, T::Siementäjä})
+        uudet.Työntekijät[k] = 9;
+    tapaukset.push_back({"young animals and uncounted workers", uudet, 1139});
+
+    Muuttujat muut = tila(1, 10000); // pigs, sheep, foxes 3000; horses 7000
+    for (E::Arvo laji : {E::Sika, E::Lammas, E::Kettu})
+        muut.Eläinmäärät[laji][R::Urokset] = 1;
+    muut.Eläinmäärät[E::Hevonen][R::Naaraat] = 1;
+    muut.EpäonnistuneetSopimukset = 2;
+    tapaukset.push_back({"other species and a bad contract balance", muut, (9000 + 7000 - 200) / 100});
+
+    for (Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        LaskePisteet(t.m);
+        EXPECT_EQ(t.m.Pisteet, t.pisteet);
+    }
+}
+
+TEST(Score, StatusLines)
+{
+    Muuttujat m = tila(1, 25000);
+    m.Pelto = 3.7f;
+    m.Laidunmaa = 0.5f;
+    m.Eläinmäärät[E::Lammas][R::Naaraat] = 4;
+    m.Eläinmäärät[E::Lammas][R::Nuoret] = 6;
+    m.Rakennus[RakennusLaji::Mylly] = 3;
+    m.Työntekijät[T::Metsuri] = 2;
+    m.Työntekijät[T::Vahtikoira] = 1;
+    m.Tarvikkeet.Tavarat = {"Kaivo"};
+    m.EpäonnistuneetSopimukset = 2;
+    const TilanneTeksti rivit = LaskePisteet(m);
+    const TilanneTeksti odotettu = {
+        "      Tämänhetkinen tilanteesi",
+        "",
+        "      Vaikeustaso : Normaali",
+        "      Nettokäteinen : 25000",
+        "      Maaomistukset : 4",
+        "      Eläimet : 4",
+        "      Rakennuksia : 3",
+        "      Työntekijöitä : 2",
+        "      Tarvikkeita : 1",
+        "      Työkoneita : 0",
+        "      Sopimusten saldo : -2",
+        "",
+        "      Tämänhetkiset pisteesi : 918",
+        "",
+    };
+    EXPECT_EQ(rivit, odotettu);
+    // (25000 + 8000 x 4 + 10000 x 3 + 1000 x 2 + 1000 + 3000 x 4 - 100 x 2 - 10000) / 100
+    EXPECT_EQ(m.Pisteet, 918.0f);
+}
+
+TEST(Score, MoneyWithUnits)
+{
+    struct Tapaus {
+        float raha;
+        const char* rivi;
+    };
+    const Tapaus tapaukset[] = {
+        {999999, "      Nettokäteinen : 999999"},
+        {1000000, "      Nettokäteinen : 1 Miljoonaa"},
+        {2345678, "      Nettokäteinen : 2,35 Miljoonaa"},
+        {-1500000, "      Nettokäteinen : -1500000"},
+        {1.25e9f, "      Nettokäteinen : 1,2 Miljardia"},
+    };
+    for (const Tapaus& t : tapaukset) {
+        Muuttujat m = tila(2, t.raha);
+        EXPECT_EQ(LaskePisteet(m)[3], t.rivi);
+    }
+    Muuttujat suuri = tila(2, 1.6e8f); // (160000000 - 8000) / 80 = 1999900 points
+    EXPECT_EQ(LaskePisteet(suuri)[12], "      Tämänhetkiset pisteesi : 2 Miljoonaa");
+}
