@@ -3,6 +3,7 @@
 #ifndef Q_MOC_RUN // moc cannot read the game's Finnish names
 #include "core/state/save_game.h"
 #include "core/state/text_file.h"
+#include "support/scripted_ui.h"
 #include "platform/message_box.h"
 #include "ui/mainwindow/vorna.h"
 #include "ui/shell/pohja.h"
@@ -23,9 +24,9 @@ using namespace vorna;
 
 namespace {
 
-// A player who answers every message and records what he was shown.
-struct Pelaaja : Ui {
-    std::vector<std::string> viestit, ilmoitukset, kysymykset;
+// A player who answers every question "Kyllä" and records what he was shown.
+struct Pelaaja : test::ScriptedUi {
+    Pelaaja() { oletusVastaus = "Kyllä"; }
     // The notices of the start window itself: the main window's load, made during the intro,
     // tells of its own missing pictures and music in a bare program folder.
     std::vector<std::string> omat() const
@@ -37,22 +38,6 @@ struct Pelaaja : Ui {
                 o.push_back(i);
         return o;
     }
-    void näytäViesti(Muuttujat& m) override
-    {
-        viestit.push_back(m.ViestiTeksti);
-        m.ViestiVastaus = m.ViestiTyyppi == 1 ? "Kyllä" : "vastattu";
-    }
-    void ilmoitusLaatikko(const std::string& t) override { ilmoitukset.push_back(t); }
-    bool kysymysLaatikko(const std::string& t, const std::string&) override
-    {
-        kysymykset.push_back(t);
-        return true;
-    }
-    void ponnahdus(const std::string&, const std::string&) override {}
-    void tapahtuma(const std::string&) override {}
-    void näytäRaha(const std::string&) override {}
-    int äänilaitteita() override { return 1; }
-    void soitaÄäni(const std::string&) override {}
 };
 
 } // namespace
