@@ -41,20 +41,24 @@ std::vector<std::string> midiTiedostot(const Kansiot& kansiot)
     return nimet;
 }
 
+int arvoBiisinPaikka(Random& rnd, int kappaleita)
+{
+    if (kappaleita <= 0)
+        return -1;
+    if (kappaleita == 1) {
+        rnd.rnd();
+        return 0;
+    }
+    int paikka = 0;
+    while (paikka == 0)
+        paikka = static_cast<int>(std::floor(static_cast<double>(kappaleita) * rnd.rnd()));
+    return paikka;
+}
+
 void ArvoBiisi(Random& rnd, Midi& midi)
 {
-    const int n = kappaleita(midi);
-    if (n == 0)
-        return;
-    if (n == 1) {
-        rnd.rnd();
-        midi.valittu = 0;
-        return;
-    }
-    // The first song of the list is never picked while there are others.
-    do {
-        midi.valittu = static_cast<int>(std::floor(static_cast<double>(n) * rnd.rnd()));
-    } while (midi.valittu == 0);
+    if (const int n = kappaleita(midi); n > 0)
+        midi.valittu = arvoBiisinPaikka(rnd, n);
 }
 
 void SeuraavaBiisi(Midi& midi)

@@ -35,7 +35,8 @@ struct Midi {
 std::vector<std::string> midiTiedostot(const Kansiot& kansiot);
 
 // Random pick: draws until a song other than the first is selected. With one song that song
-// is picked with one draw; an empty list draws nothing and selects nothing.
+// is picked with one draw; an empty list draws nothing and selects nothing (-1).
+int arvoBiisinPaikka(Random& rnd, int kappaleita);
 void ArvoBiisi(Random& rnd, Midi& midi);
 // Next in list: the song after the selected one, the first after the last or with none.
 void SeuraavaBiisi(Midi& midi);

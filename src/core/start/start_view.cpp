@@ -1,6 +1,7 @@
 // The steps both game starts share.
 #include "core/start/start_view.h"
 
+#include "core/mainwindow/music.h"
 #include "core/state/numerics.h"
 #include "core/state/tables.h"
 
@@ -22,11 +23,12 @@ int palkinTauko(int16_t odotusaika) { return std::max(0, 15 - odotusaika / 10); 
 
 int ensimmäinenBiisi(Random& rnd, int biisejä)
 {
-    int x = 0;
-    do {
-        x = cint(std::floor(rnd.rnd() * static_cast<float>(biisejä)));
-    } while (x == 0 && biisejä >= 2);
-    return biisejä > 0 ? x : -1;
+    // The start draws once even when there is no song to play.
+    if (biisejä <= 0) {
+        rnd.rnd();
+        return -1;
+    }
+    return arvoBiisinPaikka(rnd, biisejä);
 }
 
 } // namespace vorna
