@@ -118,49 +118,37 @@ void PysäytäSoitto(Peli& p, Midi& midi)
     PysäytäMidi(midi);
 }
 
-std::string midienAlustusvirheenTeksti(const AjoVirhe& e, MidiVika syy)
+namespace {
+// Why the music cannot play on this machine.
+std::string midiVianSyy(MidiVika syy)
 {
-    std::string t = "Vorna suoritti vikatilan Midien initializoimisessa.";
-    t += '\n';
-    t += "Vian numero : " + toText(e.numero()) + ". Vika selite : " + e.selite() + "\n";
     switch (syy) {
     case MidiVika::EiÄänifonttia:
-        t += "Koneesta ei löytynyt General MIDI -äänipankkia (SoundFont-tiedostoa), jonka "
-             "soittimilla midit soitetaan. Asenna paketti timgm6mb-soundfont tai "
-             "fluid-soundfont-gm.";
-        break;
+        return "Koneesta ei löytynyt General MIDI -äänipankkia (SoundFont-tiedostoa), jonka soittimilla "
+               "taustamusiikki soitetaan. Asenna paketti timgm6mb-soundfont tai fluid-soundfont-gm.";
     case MidiVika::EiÄänilaitetta:
-        t += "Koneesta ei löytynyt äänilaitetta, jolle musiikin voisi soittaa: PulseAudio- tai "
-             "ALSA-äänipalvelu ei vastannut. Tarkasta äänikortin ja äänipalvelun toimivuus.";
-        break;
+        return "Koneesta ei löytynyt äänilaitetta, jolle taustamusiikin voisi soittaa: äänipalvelu "
+               "(PulseAudio, PipeWire tai ALSA) ei vastannut. Tarkasta äänikortin ja äänipalvelun "
+               "toimivuus.";
     case MidiVika::Muu:
-        t += "Midisyntetisaattoria ei saatu käynnistettyä.";
         break;
     }
-    t += " Peli tulee jatkumaan muuten normaalisti, mutta et tule kuulemaan musiikkia taustalla.";
-    return t;
+    return "Midisyntetisaattoria ei saatu käynnistettyä.";
+}
+} // namespace
+
+std::string midienAlustusvirheenTeksti(const AjoVirhe& e, MidiVika syy)
+{
+    return "Vorna suoritti vikatilan Midien initializoimisessa.\nVian numero : " + toText(e.numero())
+        + ". Vika selite : " + e.selite() + "\n" + midiVianSyy(syy)
+        + " Peli tulee jatkumaan muuten normaalisti, mutta et tule kuulemaan musiikkia taustalla.";
 }
 
 std::string pääikkunanMidivirheenTeksti(int numero, const std::string& selite, MidiVika syy)
 {
-    std::string t = "Vorna suoritti vikatilan DirectX 8:n latauksessa.";
-    t += '\n';
-    t += "Vian numero : " + toText(numero) + ". Vika selite : " + selite + "\r\n";
-    switch (syy) {
-    case MidiVika::EiÄänifonttia:
-        t += "Koneesta ei löytynyt General MIDI -äänipankkia (SoundFont-tiedostoa), jonka soittimilla "
-             "taustamusiikki soitetaan.";
-        break;
-    case MidiVika::EiÄänilaitetta:
-        t += "Koneesta ei löytynyt äänilaitetta, jolle taustamusiikin voisi soittaa: äänipalvelu "
-             "(PulseAudio, PipeWire tai ALSA) ei vastannut.";
-        break;
-    case MidiVika::Muu:
-        t += "Midisyntetisaattoria ei saatu käynnistettyä.";
-        break;
-    }
-    t += "\r\nPeli tulee toimimaan muuten normaalisti, mutta et tule kuulemaan musiikkia taustalla.";
-    return t;
+    return "Vorna suoritti vikatilan DirectX 8:n latauksessa.\nVian numero : " + toText(numero)
+        + ". Vika selite : " + selite + "\r\n" + midiVianSyy(syy)
+        + "\r\nPeli tulee toimimaan muuten normaalisti, mutta et tule kuulemaan musiikkia taustalla.";
 }
 
 void midienAlustusEpäonnistui(Peli& p, const AjoVirhe& e, MidiVika syy)
