@@ -115,4 +115,12 @@ std::filesystem::path onDisk(const std::filesystem::path& programDir, const Asse
     return programDir / std::filesystem::path(std::u8string(a.file.begin(), a.file.end()));
 }
 
+const char* option(int argc, char** argv, const char* name, const char* usage)
+{
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string(argv[i]) == name)
+            return argv[i + 1];
+    throw std::runtime_error(std::string("usage: ") + usage);
+}
+
 } // namespace vorna::assets

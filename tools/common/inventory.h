@@ -31,4 +31,8 @@ std::vector<Asset> ofKind(const std::vector<Asset>& all, Kind kind);
 // The path of an asset's file under the program folder.
 std::filesystem::path onDisk(const std::filesystem::path& programDir, const Asset& a);
 
+// The value of a generator's command-line option ("--out DIR"); a missing one is an error that
+// names the tool's usage.
+const char* option(int argc, char** argv, const char* name, const char* usage);
+
 } // namespace vorna::assets

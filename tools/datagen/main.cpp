@@ -7,7 +7,6 @@
 #include "core/state/text_file.h"
 
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <set>
 #include <stdexcept>
@@ -56,16 +55,10 @@ std::string startingList()
 int main(int argc, char** argv)
 {
     try {
-        const char* inventory = nullptr;
-        const char* out = nullptr;
-        const char* names = nullptr;
-        for (int i = 1; i + 1 < argc; ++i) {
-            if (!std::strcmp(argv[i], "--inventory")) inventory = argv[i + 1];
-            if (!std::strcmp(argv[i], "--out")) out = argv[i + 1];
-            if (!std::strcmp(argv[i], "--names")) names = argv[i + 1];
-        }
-        if (!inventory || !out || !names)
-            throw std::runtime_error("usage: datagen --inventory FILE --names FILE --out DIR");
+        const char* usage = "datagen --inventory FILE --names FILE --out DIR";
+        const char* inventory = vorna::assets::option(argc, argv, "--inventory", usage);
+        const char* out = vorna::assets::option(argc, argv, "--out", usage);
+        const char* names = vorna::assets::option(argc, argv, "--names", usage);
         int count = 0;
         for (const auto& a : vorna::assets::ofKind(vorna::assets::readInventory(inventory), vorna::assets::Kind::Data)) {
             const std::string& recipe = a.recipe.at(0);

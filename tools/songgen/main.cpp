@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <set>
-#include <cstring>
 #include <stdexcept>
 
 namespace {
@@ -31,14 +30,9 @@ void removeOtherSongs(const std::filesystem::path& out, const std::vector<vorna:
 int main(int argc, char** argv)
 {
     try {
-        const char* inventory = nullptr;
-        const char* out = nullptr;
-        for (int i = 1; i + 1 < argc; ++i) {
-            if (!std::strcmp(argv[i], "--inventory")) inventory = argv[i + 1];
-            if (!std::strcmp(argv[i], "--out")) out = argv[i + 1];
-        }
-        if (!inventory || !out)
-            throw std::runtime_error("usage: songgen --inventory FILE --out DIR");
+        const char* usage = "songgen --inventory FILE --out DIR";
+        const char* inventory = vorna::assets::option(argc, argv, "--inventory", usage);
+        const char* out = vorna::assets::option(argc, argv, "--out", usage);
         int count = 0;
         for (const auto& a : vorna::assets::ofKind(vorna::assets::readInventory(inventory), vorna::assets::Kind::Song)) {
             const std::string& key = a.recipe.at(1);

@@ -5,20 +5,14 @@
 #include "inventory.h"
 
 #include <cstdio>
-#include <cstring>
 #include <stdexcept>
 
 int main(int argc, char** argv)
 {
     try {
-        const char* inventory = nullptr;
-        const char* out = nullptr;
-        for (int i = 1; i + 1 < argc; ++i) {
-            if (!std::strcmp(argv[i], "--inventory")) inventory = argv[i + 1];
-            if (!std::strcmp(argv[i], "--out")) out = argv[i + 1];
-        }
-        if (!inventory || !out)
-            throw std::runtime_error("usage: soundgen --inventory FILE --out DIR");
+        const char* usage = "soundgen --inventory FILE --out DIR";
+        const char* inventory = vorna::assets::option(argc, argv, "--inventory", usage);
+        const char* out = vorna::assets::option(argc, argv, "--out", usage);
         int count = 0;
         for (const auto& a : vorna::assets::ofKind(vorna::assets::readInventory(inventory), vorna::assets::Kind::Sound)) {
             snd::writeWav(vorna::assets::onDisk(out, a), snd::effect(a.recipe));
