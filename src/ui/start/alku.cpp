@@ -4,6 +4,7 @@
 #include "core/start/continue_game.h"
 #include "core/state/tables.h"
 #include "platform/fonts.h"
+#include "ui/shell/control_table.h"
 #include "ui/shell/display_mode.h"
 #include "ui/shell/pohja.h"
 #include "ui/shell/sovellus.h"
@@ -24,16 +25,7 @@ namespace vorna {
 
 namespace {
 
-enum class Laji { Nimiö, Varjo, Kenttä, Nappi, Lista, Valinta, Kuva, Laatikko };
-
-struct Ohjain {
-    const char* nimi;
-    Laji laji;
-    const char* isä; // "" the window itself
-    int vasen, ylä, leveys, korkeus; // twips
-    const char* teksti;
-    const char* vihje;
-};
+using Laji = OhjainLaji;
 
 // Drawn back to front: each shadow label before the label it shades.
 constexpr std::array<Ohjain, 25> ohjaimet = {{

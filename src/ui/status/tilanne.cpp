@@ -5,9 +5,11 @@
 #include "core/state/error_reporter.h"
 #include "platform/fonts.h"
 #include "ui/mainwindow/menu.h"
+#include "ui/shell/control_table.h"
 #include "ui/shell/pohja.h"
 #include "ui/shell/sovellus.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,16 +24,7 @@ namespace vorna {
 
 namespace {
 
-enum class Laji { Nappi, Nimiö, Kuva, Lista, Kenttä };
-
-struct Ohjain {
-    const char* nimi;
-    Laji laji;
-    const char* isä; // "" the window itself
-    int vasen, ylä, leveys, korkeus; // twips
-    const char* teksti;
-    const char* vihje;
-};
+using Laji = OhjainLaji;
 
 // The window's controls, back to front.
 constexpr std::array<Ohjain, 18> ohjaimet = {{
@@ -75,14 +68,16 @@ QWidget* teeOhjain(const Ohjain& o, QWidget* isä)
         w = b;
         break;
     }
-    case Laji::Nimiö: {
+    case Laji::Nimiö:
+    case Laji::Varjo: {
         auto* l = new QLabel(QString::fromUtf8(o.teksti), isä);
         l->setFont(platform::peliFontti("Times New Roman", 12, true));
         l->setStyleSheet(tumma);
         w = l;
         break;
     }
-    case Laji::Kuva: {
+    case Laji::Kuva:
+    case Laji::Laatikko: {
         auto* l = new QLabel(isä);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         w = l;
@@ -100,6 +95,9 @@ QWidget* teeOhjain(const Ohjain& o, QWidget* isä)
         w = e;
         break;
     }
+    case Laji::Valinta:
+        w = new QCheckBox(QString::fromUtf8(o.teksti), isä);
+        break;
     }
     w->setObjectName(QString::fromUtf8(o.nimi));
     w->setGeometry(Lomake::twipit(o.vasen, o.ylä, o.leveys, o.korkeus));
