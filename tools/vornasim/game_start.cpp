@@ -5,6 +5,7 @@
 #include "core/animals/herd_condition.h"
 #include "core/daycycle/neighbours.h"
 #include "core/daycycle/weather.h"
+#include "core/start/continue_game.h"
 #include "core/start/new_game.h"
 #include "core/start/settings.h"
 #include "core/state/save_game.h"
@@ -64,23 +65,11 @@ bool uusiPeli(Peli& p, const Kansiot& kansiot, const std::string& nimi, int vaik
     return HyväksyUusiPeli(p, v) && UusiPeli(p, v, näkymä);
 }
 
-// TEMPORARY until the status window lands: its steps after a load.
+// Loads a save as the start window's "Jatka tilannetta" does.
 bool avaa(Peli& p, const Kansiot& kansiot, const std::string& nimi)
 {
-    p.m.Tilanne.Kohde = nimi;
-    if (!AvaaTilanne(p, kansiot))
-        return false;
-    Muuttujat& m = p.m;
-    AsetaPerusHinnat(p);
-    AsetaNormaaliPalkat(m);
-    AsetaLihamäärät(m);
-    if (auto kausi = vuodenaikaKuukaudelle(m.Kuukausi); !kausi.empty())
-        m.Vuodenaika = std::string(kausi);
-    Keli(p);
-    m.VirheLaskuri = 0;
-    Ilmoita(p, "Tilanne avattu onnistuneesti");
-    EläintenKunto(p);
-    return true;
+    HiljainenAloitus näkymä(p, kansiot);
+    return JatkaPeliä(p, kansiot, nimi, näkymä);
 }
 
 bool tallenna(Peli& p, const Kansiot& kansiot, const std::string& nimi)
