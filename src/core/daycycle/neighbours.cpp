@@ -3,6 +3,7 @@
 
 #include "core/bank/insurance.h"
 #include "core/daycycle/random_events.h"
+#include "core/mainwindow/readouts.h"
 #include "core/products/automatic_selling.h"
 #include "core/products/price_drift.h"
 #include "core/state/numerics.h"
@@ -29,16 +30,8 @@ void vanhentuminenSijainen(Peli& p)
 void laskeVaku(Peli& p) { LaskeVaku(p.m); }
 void päivitäVakuutus(Peli& p) { PäivitäVakuutus(p.m); }
 
-// TEMPORARY until the main window's readouts land: only the capacity defaults they write.
-void päivitälukematSijainen(Peli& p)
-{
-    if (!(p.m.VarastonKoko > 0))
-        p.m.VarastonKoko = 100;
-    if (!(p.m.SiilonKoko > 0))
-        p.m.SiilonKoko = 100;
-    if (!(p.m.NavetanKoko > 0))
-        p.m.NavetanKoko = 10;
-}
+// The readouts' rules without a screen: the capacity defaults and the feed stock.
+void päivitälukemat(Peli& p) { PäivitäLukemat(p.m); }
 
 } // namespace
 
@@ -56,7 +49,7 @@ Naapurit::Naapurit()
     , LaskeVaku(laskeVaku)
     , PäivitäVakuutus(päivitäVakuutus)
     , LoppuJuttu(eiMitään)           // TEMPORARY: end-of-game story (status window)
-    , Päivitälukemat(päivitälukematSijainen) // TEMPORARY
+    , Päivitälukemat(päivitälukemat)
     , TallennaTilanne(eiMitään)
 {
 }
