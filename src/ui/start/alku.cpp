@@ -88,65 +88,6 @@ constexpr std::array<const char*, 18> jatkossaPiilotetut = {
     "TxtTaso(0)", "TxtTaso(1)", "VTaso(0)", "VTaso(1)", "Command4", "Command3", "Viime", "Viime2",
     "Command2", "Command1", "TP_Valinta"};
 
-QWidget* teeOhjain(const Ohjain& o, QWidget* isä)
-{
-    QWidget* w = nullptr;
-    switch (o.laji) {
-    case Laji::Nimiö:
-    case Laji::Varjo: {
-        auto* l = new QLabel(o.teksti, isä);
-        l->setFont(platform::peliFontti("Times New Roman", 12, true));
-        l->setStyleSheet(o.laji == Laji::Varjo ? "color: black;" : "color: #f4ecd2;");
-        w = l;
-        break;
-    }
-    case Laji::Kenttä: {
-        auto* e = new QLineEdit(isä);
-        e->setFont(platform::peliFontti("Times New Roman", 12));
-        w = e;
-        break;
-    }
-    case Laji::Nappi: {
-        auto* b = new QPushButton(o.teksti, isä);
-        b->setFont(platform::peliFontti("Times New Roman", 10, true));
-        b->setMouseTracking(true);
-        b->setAutoDefault(false);
-        w = b;
-        break;
-    }
-    case Laji::Lista: {
-        auto* l = new QListWidget(isä);
-        l->setFont(platform::peliFontti("Times New Roman", 11));
-        w = l;
-        break;
-    }
-    case Laji::Valinta: {
-        auto* c = new QCheckBox(o.teksti, isä);
-        c->setFont(platform::peliFontti("Times New Roman", 11, true));
-        QPalette väri = c->palette(); // light words beside a white box with a dark tick
-        väri.setColor(QPalette::WindowText, QColor(0xf4, 0xec, 0xd2));
-        väri.setColor(QPalette::Text, Qt::black);
-        väri.setColor(QPalette::Base, Qt::white);
-        c->setPalette(väri);
-        w = c;
-        break;
-    }
-    case Laji::Kuva:
-    case Laji::Laatikko: {
-        auto* l = new QLabel(isä);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        l->setScaledContents(o.laji == Laji::Kuva);
-        w = l;
-        break;
-    }
-    }
-    w->setObjectName(QString::fromUtf8(o.nimi));
-    w->setGeometry(Lomake::twipit(o.vasen, o.ylä, o.leveys, o.korkeus));
-    if (*o.vihje)
-        w->setToolTip(QString::fromUtf8(o.vihje));
-    return w;
-}
-
 void väritä(QWidget* w, const QColor& väri)
 {
     w->setAutoFillBackground(true);
@@ -168,8 +109,7 @@ QWidget* Alku::hae(const char* nimi) const { return findChild<QWidget*>(QString:
 
 void Alku::rakenna()
 {
-    for (const Ohjain& o : ohjaimet)
-        teeOhjain(o, *o.isä ? hae(o.isä) : this);
+    rakennaOhjaimet(*this, ohjaimet);
     Nimesi = findChild<QLineEdit*>("Nimesi");
     Lista = findChild<QListWidget*>("Lista");
     VTaso = {findChild<QLabel*>("VTaso(0)"), findChild<QLabel*>("VTaso(1)")};

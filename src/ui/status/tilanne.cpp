@@ -35,10 +35,10 @@ constexpr std::array<Ohjain, 18> ohjaimet = {{
     {"Command10", Laji::Nappi, "", 7440, 7680, 1935, 495, "Uusi tilanne",
      "Jos haluat päästä Vornapelin alkuvalikkoon, valitse tämä"},
     {"Command3", Laji::Nappi, "", 9480, 7680, 2295, 495, "Sulje", "Palaa takaisin päävalikkoon"},
-    {"Tarina", Laji::Kuva, "", 600, 480, 10800, 5640, "", ""},
+    {"Tarina", Laji::Laatikko, "", 600, 480, 10800, 5640, "", ""},
     {"Command7", Laji::Nappi, "Tarina", 4560, 4920, 1695, 495, "Sulje", ""},
-    {"akkuna", Laji::Kuva, "", 6240, 480, 5520, 4440, "", ""},
-    {"ots", Laji::Kuva, "akkuna", 0, 0, 5520, 375, "", ""},
+    {"akkuna", Laji::Laatikko, "", 6240, 480, 5520, 4440, "", ""},
+    {"ots", Laji::Laatikko, "akkuna", 0, 0, 5520, 375, "", ""},
     {"Label1", Laji::Nimiö, "akkuna", 240, 495, 2640, 300, "Tilanteet :", ""},
     {"File", Laji::Lista, "akkuna", 240, 840, 2880, 3360, "", ""},
     {"Label2", Laji::Nimiö, "akkuna", 3360, 495, 1920, 300, "Nimi:", ""},
@@ -54,56 +54,16 @@ constexpr std::array<Ohjain, 18> ohjaimet = {{
 // new game inside the game (Command10) are built: they stay out of sight.
 constexpr std::array<const char*, 3> piilotetutNapit = {"Command4", "Command8", "Command10"};
 
-const QString vaalea = "color: #f4ecd2;";
-const QString tumma = "color: #1e1408;";
 
-QWidget* teeOhjain(const Ohjain& o, QWidget* isä)
+// Buttons take Enter; dark letters on the light panel.
+OhjainTyyli tyyli()
 {
-    QWidget* w = nullptr;
-    switch (o.laji) {
-    case Laji::Nappi: {
-        auto* b = new QPushButton(QString::fromUtf8(o.teksti), isä);
-        b->setFont(platform::peliFontti("Times New Roman", 10, true));
-        b->setAutoDefault(true);
-        w = b;
-        break;
-    }
-    case Laji::Nimiö:
-    case Laji::Varjo: {
-        auto* l = new QLabel(QString::fromUtf8(o.teksti), isä);
-        l->setFont(platform::peliFontti("Times New Roman", 12, true));
-        l->setStyleSheet(tumma);
-        w = l;
-        break;
-    }
-    case Laji::Kuva:
-    case Laji::Laatikko: {
-        auto* l = new QLabel(isä);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        w = l;
-        break;
-    }
-    case Laji::Lista: {
-        auto* l = new QListWidget(isä);
-        l->setFont(platform::peliFontti("Tahoma", 9));
-        w = l;
-        break;
-    }
-    case Laji::Kenttä: {
-        auto* e = new QLineEdit(isä);
-        e->setFont(platform::peliFontti("Times New Roman", 11));
-        w = e;
-        break;
-    }
-    case Laji::Valinta:
-        w = new QCheckBox(QString::fromUtf8(o.teksti), isä);
-        break;
-    }
-    w->setObjectName(QString::fromUtf8(o.nimi));
-    w->setGeometry(Lomake::twipit(o.vasen, o.ylä, o.leveys, o.korkeus));
-    w->setToolTip(QString::fromUtf8(o.vihje));
-    w->setMouseTracking(true);
-    return w;
+    OhjainTyyli t;
+    t.kenttä = {"Times New Roman", 11, false};
+    t.lista = {"Tahoma", 9, false};
+    t.nimiönVäri = t.varjonVäri = QColor(0x1e, 0x14, 0x08);
+    t.napitOletukseksi = true;
+    return t;
 }
 
 // The status text on the window: light letters with a dark shadow over the evening field.
@@ -122,10 +82,7 @@ Tilanne::Tilanne(Sovellus& sovellus) : Lomake(sovellus, Nimi)
 
 void Tilanne::rakenna()
 {
-    for (const Ohjain& o : ohjaimet) {
-        QWidget* isä = *o.isä ? findChild<QWidget*>(QString::fromUtf8(o.isä)) : this;
-        teeOhjain(o, isä);
-    }
+    rakennaOhjaimet(*this, ohjaimet, tyyli());
     Ohje_ = findChild<QLabel*>("Ohje");
     Ohje_->setFont(platform::peliFontti("Tahoma", 9));
     Ohje_->setWordWrap(true);
