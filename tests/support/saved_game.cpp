@@ -19,8 +19,12 @@ long long arvoRajoissa(const TallennusJakso& j, int n, long long oletus)
 {
     if (!j.rajat)
         return oletus;
-    long long askelia = (j.rajat->suurin - j.rajat->pienin) / j.rajat->askel + 1;
-    return j.rajat->pienin + (n % askelia) * j.rajat->askel;
+    const Rajat& r = *j.rajat;
+    if (oletus >= r.pienin && oletus <= r.suurin && (oletus - r.pienin) % r.askel == 0)
+        return oletus;
+    // Unsigned: an open upper end does not overflow the count of steps.
+    auto askelia = static_cast<unsigned long long>(r.suurin - r.pienin) / static_cast<unsigned long long>(r.askel) + 1;
+    return r.pienin + static_cast<long long>(static_cast<unsigned long long>(n) % askelia) * r.askel;
 }
 
 template <class... F>

@@ -45,7 +45,7 @@ void EläintenKunto(Peli& p)
     m.Kunto = std::clamp<int16_t>(m.Kunto, 0, 100);
     if (m.Ylityö[TyöntekijäLaji::Siivooja]) {
         const int16_t palkka = m.Palkka[TyöntekijäLaji::Siivooja];
-        m.Ylityökorvaukset += static_cast<float>(m.Viikonloppu ? palkka / 30 : palkka / 200);
+        m.Ylityökorvaukset = csng(m.Ylityökorvaukset + static_cast<float>(m.Viikonloppu ? palkka / 30 : palkka / 200));
     }
 }
 

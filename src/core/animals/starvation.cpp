@@ -41,9 +41,9 @@ void sakko(Peli& p)
     Muuttujat& m = p.m;
     if (std::floor(static_cast<double>(p.rnd.rnd()) * 5) != 0)
         return;
-    const float w = static_cast<float>(roundHalfEven(m.Raha / 5.0f));
-    const float sakko = 1.0f + static_cast<float>(roundHalfEven(p.rnd.rnd() * w));
-    m.Raha = m.Raha - std::floor(sakko);
+    const float w = csng(roundHalfEven(m.Raha / 5.0f));
+    const float sakko = 1.0f + csng(roundHalfEven(p.rnd.rnd() * w));
+    m.Raha = csng(m.Raha - std::floor(sakko));
     const std::string summa = toText(sakko);
     p.ui.tapahtuma("Eläinsuojeluvirasto sakotti " + summa);
     p.ui.ponnahdus("\\Kuvat\\sattumat\\tuomari.jpg",

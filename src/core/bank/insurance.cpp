@@ -77,7 +77,7 @@ void LaskeVaku(Muuttujat& m)
         double summa = static_cast<double>(m.Vakuutusmaksut) + vbInt(parseNumber(m.Pankki.VakuMaksu[k]));
         if (std::fabs(summa) > static_cast<double>(std::numeric_limits<float>::max()))
             throw AjoVirhe(Virhe::Ylivuoto);
-        m.Vakuutusmaksut = static_cast<float>(summa);
+        m.Vakuutusmaksut = csng(summa);
     }
 }
 

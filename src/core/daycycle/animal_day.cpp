@@ -15,8 +15,6 @@ using L = TuoteLaji::Arvo;
 
 double omistaa(const Muuttujat& m, Tarvike::Arvo t) { return m.OmatTarvikkeet[t] ? 1 : 0; }
 
-void lisää(float& varasto, double määrä) { varasto = static_cast<float>(varasto + määrä); }
-
 // The manure of a group: floor(osuus × floor(K × n × u)).
 void lanta(Peli& p, double osuus, double k, int32_t n)
 {
@@ -98,7 +96,7 @@ float laidunosuus(const Muuttujat& m)
         q -= 10;
     else if (m.Vuodenaika != "Kesä")
         q = 100;
-    return static_cast<float>(q * 0.01);
+    return csng(q * 0.01);
 }
 
 void syötä(Peli& p, float laidun)
@@ -115,7 +113,7 @@ void syötä(Peli& p, float laidun)
         else
             for (int32_t i = 0; i < n; ++i)
                 yhteensä += a.pohja + k * (a.lisä + nosto(p.rnd, a.hajonta));
-        m.Varasto[L::Rehu] = static_cast<float>(m.Varasto[L::Rehu] - yhteensä);
+        m.Varasto[L::Rehu] = csng(m.Varasto[L::Rehu] - yhteensä);
         m.Syönnit[a.laji] = clng(m.Syönnit[a.laji] + yhteensä);
     }
 }
@@ -149,8 +147,8 @@ void Pakkaamo(Muuttujat& m)
     const int32_t c = m.OmatTarvikkeet[Tarvike::PakkaamonLiukuhihna] ? 1 : 0;
     const int16_t d = checked16(static_cast<long long>(m.Palkka[T::Varastotyöntekijä])
                                 - m.NormaaliPalkka[NormaaliPalkkaLaji::Varastotyöntekijä]);
-    m.PakkaamoMaxTuotanto = static_cast<float>(add32(mul32(2000, n), mul32(300 * c, n)) + 0.5 * d);
-    m.PakkaamoLaatu = static_cast<float>(
+    m.PakkaamoMaxTuotanto = csng(add32(mul32(2000, n), mul32(300 * c, n)) + 0.5 * d);
+    m.PakkaamoLaatu = csng(
         0.5 + 0.05 * c + 0.0001 * d + roundTo(m.Kunto / 100.0 * 0.08 + m.Rakennus[RakennusLaji::Pakkaamo] * 0.01, 2));
 }
 
@@ -166,7 +164,7 @@ float varastonTäyttö(const Muuttujat& m)
     s += 0.5 * v[L::Vilja];
     for (L k : {L::Marja, L::Viini, L::Turkki, L::Hunaja})
         s += v[k];
-    return static_cast<float>(s);
+    return csng(s);
 }
 
 void EläintenTuotteet(Peli& p, PäivänArvot& arvot)

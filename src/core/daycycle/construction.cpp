@@ -33,9 +33,9 @@ void valmista(Peli& p, int kohde)
     auto& työ = m.Rakennustyö[kohde];
     const int16_t lisäys = työ[S::Lisäys];
     switch (kohde) {
-    case K::Navetta: m.NavetanKoko = static_cast<float>(m.NavetanKoko + static_cast<double>(lisäys)); break;
-    case K::Siilo: m.SiilonKoko = static_cast<float>(m.SiilonKoko + static_cast<double>(lisäys)); break;
-    case K::Varasto: m.VarastonKoko = static_cast<float>(m.VarastonKoko + static_cast<double>(lisäys)); break;
+    case K::Navetta: m.NavetanKoko = csng(m.NavetanKoko + static_cast<double>(lisäys)); break;
+    case K::Siilo: m.SiilonKoko = csng(m.SiilonKoko + static_cast<double>(lisäys)); break;
+    case K::Varasto: m.VarastonKoko = csng(m.VarastonKoko + static_cast<double>(lisäys)); break;
     default: {
         uint8_t& taso = m.Rakennus[kohde - K::EnsimmäinenRakennus];
         taso = checkedByte(static_cast<long long>(taso) + lisäys);
@@ -51,7 +51,7 @@ void valmista(Peli& p, int kohde)
 void Rakennustyöt(Peli& p)
 {
     Muuttujat& m = p.m;
-    const float erä = static_cast<float>(nosto(p.rnd, 5) + 5);
+    const float erä = csng(nosto(p.rnd, 5) + 5);
     for (int kohde = 0; kohde < K::Lukumäärä; ++kohde) {
         auto& työ = m.Rakennustyö[kohde];
         if (työ[S::PäiviäJäljellä] <= 0)

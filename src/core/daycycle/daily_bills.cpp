@@ -6,12 +6,6 @@
 
 namespace vorna {
 
-namespace {
-
-void lisää(float& lasku, double määrä) { lasku = static_cast<float>(lasku + määrä); }
-
-} // namespace
-
 void LaskeKulutus(Muuttujat& m)
 {
     const double lämmitys = std::max(checked16(40LL - m.Lämpötila) * 0.06, 1.0);
@@ -40,12 +34,12 @@ void LaskeKulutus(Muuttujat& m)
         lisää(m.Vesilasku, t.kulutus.vesi);
     }
     if (m.OmatTarvikkeet[Tarvike::Energiansäästövalot])
-        m.Sähkölasku = static_cast<float>(m.Sähkölasku * 0.95);
+        m.Sähkölasku = csng(m.Sähkölasku * 0.95);
     for (Tarvike::Arvo säästäjä : {Tarvike::Kaivo, Tarvike::SuuriLämminvesivaraaja}) {
         if (!m.OmatTarvikkeet[säästäjä])
             continue;
         lisää(m.Sähkölasku, 0.02);
-        m.Vesilasku = static_cast<float>(m.Vesilasku * 0.9);
+        m.Vesilasku = csng(m.Vesilasku * 0.9);
     }
 }
 

@@ -88,11 +88,11 @@ struct Päivänkulku::Vaiheet {
         Muuttujat& m = d.p.m;
         if (m.Päivä != 24 || m.Kuukausi != 12 || !(m.Raha < 20000))
             return;
-        const float lahja = static_cast<float>(nosto(d.p.rnd, 3000) + 300);
+        const float lahja = csng(nosto(d.p.rnd, 3000) + 300);
         d.p.ui.tapahtuma("Joululahjaksi " + toText(lahja));
         d.p.ui.ponnahdus("\\Kuvat\\sattumat\\joulu.jpg", "Joulu 24.12." + toText(m.Vuosi)
                              + ". Sait tänä jouluna lahjaksi " + toText(lahja) + " edestä lahjoja.");
-        m.Raha += lahja;
+        m.Raha = csng(m.Raha + lahja);
     }
     static void tähdet(Päivä& d) { TarkistaTähdet(d.p, d.k.arvot_); }
     static void rakennustyöt(Päivä& d) { Rakennustyöt(d.p); }

@@ -13,8 +13,6 @@ namespace vorna {
 
 namespace {
 
-void lisää(float& kenttä, double määrä) { kenttä = static_cast<float>(kenttä + määrä); }
-
 void nollaaLaskurit(Muuttujat& m)
 {
     m.Hevostalli.Ratsastus.clear();
@@ -66,7 +64,7 @@ Raportti kuukaudenTyöt(Peli& p, const Naapurit& n)
     n.SopimustenTilitys(p);
     KuukaudenSummat summat;
     summat.istutus = IstutaMetsää(p);
-    m.Myynnit = static_cast<float>(m.Myynnit + static_cast<double>(m.PakkaamonTuotto));
+    m.Myynnit = csng(m.Myynnit + static_cast<double>(m.PakkaamonTuotto));
     summat.lyhennys = LainanKorko(m);
     TalletuksenKorko(m);
     m.Korotettu.fill(false);
@@ -105,7 +103,7 @@ int32_t IstutaMetsää(Peli& p)
             break;
         m.Joutomaa -= 1;
         m.Metsä += 1;
-        m.Raha -= 1000;
+        m.Raha = csng(m.Raha - 1000);
         kulut = add32(kulut, 1000);
     }
     return kulut;
@@ -115,8 +113,8 @@ int32_t LainanKorko(Muuttujat& m)
 {
     if (!(m.Laina > 0))
         return 0;
-    const float korko = static_cast<float>(m.LainanKorko * 0.001);
-    m.Laina = m.Laina * korko + m.Laina;
+    const float korko = csng(m.LainanKorko * 0.001);
+    m.Laina = csng(m.Laina * korko + m.Laina);
     if (m.LyhennysVapaa > 0)
         --m.LyhennysVapaa;
     int32_t lyhennys = 0;
@@ -128,7 +126,7 @@ int32_t LainanKorko(Muuttujat& m)
             m.Laina = 0;
         m.Raha = std::floor(m.Raha);
     }
-    m.Laina = static_cast<float>(roundTo(m.Laina, 2));
+    m.Laina = csng(roundTo(m.Laina, 2));
     return lyhennys;
 }
 
@@ -136,8 +134,8 @@ void TalletuksenKorko(Muuttujat& m)
 {
     if (!(m.Talletus > 0))
         return;
-    const float korko = static_cast<float>(0.002 - 0.0005 * m.Vaikeustaso);
-    m.Talletus = static_cast<float>(roundTo(m.Talletus * korko + m.Talletus, 2));
+    const float korko = csng(0.002 - 0.0005 * m.Vaikeustaso);
+    m.Talletus = csng(roundTo(m.Talletus * korko + m.Talletus, 2));
 }
 
 void Tilitys(Muuttujat& m, const KuukaudenSummat& s)
@@ -159,7 +157,7 @@ void TyhjennäSyönnit(Muuttujat& m)
 {
     const double hinta = static_cast<double>(m.Kurssi[TuoteLaji::Rehu]) + m.PerusHinta[TuoteLaji::Rehu];
     for (int s = 0; s < EläinLaji::Lukumäärä; ++s) {
-        m.SyöntiKulut[s] = static_cast<float>(hinta * m.Syönnit[s]);
+        m.SyöntiKulut[s] = csng(hinta * m.Syönnit[s]);
         m.Syönnit[s] = 0;
     }
 }

@@ -25,7 +25,7 @@ private:
     Väri väri_ = Musta;
 };
 
-std::string pyöreä(double v) { return toText(static_cast<float>(roundHalfEven(v))); }
+std::string pyöreä(double v) { return toText(csng(roundHalfEven(v))); }
 std::string alas(float v) { return toText(std::floor(v)); }
 
 int32_t tuenTaso(const Muuttujat& m, int32_t palkat)
@@ -52,7 +52,7 @@ float rakennusIndeksi(const Muuttujat& m)
     int16_t tasot = m.Rakennus[R::Kasvihuone];
     for (uint8_t t : m.Rakennus)
         tasot = checked16(tasot + static_cast<long long>(t));
-    return static_cast<float>(static_cast<double>(m.NavetanKoko) * 10 + m.SiilonKoko + m.VarastonKoko
+    return csng(static_cast<double>(m.NavetanKoko) * 10 + m.SiilonKoko + m.VarastonKoko
                               + checked16(100LL * tasot));
 }
 
@@ -64,11 +64,11 @@ void tulot(Tuloste& t, Muuttujat& m, const KuukaudenSummat& s)
     if (m.Verovähennykset > 0) {
         t.tyhjä();
         t.rivi("Verovähennykset : +" + toText(m.Verovähennykset));
-        m.Myynnit += static_cast<float>(m.Verovähennykset);
+        m.Myynnit = csng(m.Myynnit + static_cast<float>(m.Verovähennykset));
     }
     if (s.tuki > 0) {
         t.rivi("Työllistämistuki : +" + toText(s.tuki));
-        m.Myynnit += static_cast<float>(s.tuki);
+        m.Myynnit = csng(m.Myynnit + static_cast<float>(s.tuki));
     }
     if (m.Rakennus[R::Pakkaamo] > 0) {
         namespace T = TyöntekijäLaji;
@@ -86,7 +86,7 @@ void tulot(Tuloste& t, Muuttujat& m, const KuukaudenSummat& s)
         t.rivi("Sopimukset : +" + toText(m.SopimusTulot));
         t.tyhjä();
     }
-    m.Myynnit += static_cast<float>(m.SopimusTulot);
+    m.Myynnit = csng(m.Myynnit + static_cast<float>(m.SopimusTulot));
 }
 
 // Lines 7 to 16: the month's costs.
@@ -147,7 +147,7 @@ long long omaisuusvero(const Muuttujat& m)
     }
     vero = roundHalfEven(vero + eläimet);
     vero += neliö(static_cast<double>(m.Tarvikkeet.Tavarat.size()));
-    return vero < 9.2e18 ? static_cast<long long>(vero) : static_cast<long long>(9.2e18);
+    return cllong(std::min(vero, 9.2e18));
 }
 
 Raportti KuukausiRaportti(Peli& p, const Naapurit& naapurit, KuukaudenSummat& summat)
@@ -166,7 +166,7 @@ Raportti KuukausiRaportti(Peli& p, const Naapurit& naapurit, KuukaudenSummat& su
     tulot(t, m, summat);
     menot(p, naapurit, t, summat);
 
-    const float netto = static_cast<float>(
+    const float netto = csng(
         static_cast<double>(m.Myynnit) - std::floor(static_cast<double>(m.Ylityökorvaukset) + summat.palkat)
         - std::floor(m.Sähkölasku) - std::floor(m.Vesilasku) - std::floor(m.Vakuutusmaksut) - summat.istutus
         - static_cast<double>(summat.vero));

@@ -14,7 +14,7 @@ constexpr int Tallimestari = TyöntekijäLaji::Tallimestari;
 
 void lisääKorvaus(Muuttujat& m, double määrä)
 {
-    m.Ylityökorvaukset = static_cast<float>(m.Ylityökorvaukset + määrä);
+    m.Ylityökorvaukset = csng(m.Ylityökorvaukset + määrä);
 }
 
 // The day's lesson demand before the masters' draws.
@@ -33,7 +33,7 @@ float kysyntä(const Muuttujat& m)
     const double laidun = 4.0 * m.Laidunmaa;
     double q = laidun > 0 ? hevosia / laidun * 100 : hevosia * 100;
     q = q > 100 ? 100 : (q < 0 ? 0 : q);
-    return static_cast<float>(l - 0.02 * q);
+    return csng(l - 0.02 * q);
 }
 
 int16_t tunnit(Peli& p, float kysyntä)
@@ -98,7 +98,7 @@ void Ratsastustunnit(Peli& p)
     m.Hevostalli.Ratsastus.push_back(päiväys(m) + " - " + toText(yhteensä)
                                      + (m.Viikonloppu ? " tuntia (ylityö).Summa:" : " tuntia. Summa:") + toText(summa));
     m.RatsastusTulot = add32(m.RatsastusTulot, summa);
-    m.Myynnit += summa;
+    m.Myynnit = csng(m.Myynnit + summa);
     ViikonloppuKorvaus(m, Tallimestari, 15);
 }
 

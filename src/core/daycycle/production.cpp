@@ -13,8 +13,6 @@ using L = TuoteLaji::Arvo;
 using R = RakennusLaji::Arvo;
 namespace T = TyöntekijäLaji;
 
-void lisää(float& varasto, double määrä) { varasto = static_cast<float>(varasto + määrä); }
-
 bool tilaa(const Muuttujat& m, const PäivänArvot& a) { return a.VarastonTäyttö <= m.VarastonKoko; }
 
 // One worker's turn: overtime hours first, then the amount, the stocks and the weekend pay.
@@ -34,7 +32,7 @@ void työvuoro(Peli& p, const TyöYksikkö& y, float satopohja)
     auto tuota = [&](L tuote, double kerroin) {
         float& v = m.Varasto[tuote];
         if (y.pyöristä)
-            v = static_cast<float>(roundHalfEven(v + kerroin * määrä));
+            v = csng(roundHalfEven(v + kerroin * määrä));
         else
             lisää(v, kerroin * määrä);
     };
@@ -47,7 +45,7 @@ void työvuoro(Peli& p, const TyöYksikkö& y, float satopohja)
     if (y.rakennus == R::Leipomo && m.Varasto[L::Kananmuna] > määrä && m.Varasto[L::Jauho] > määrä) {
         lisää(m.Varasto[L::Kananmuna], -määrä);
         lisää(m.Varasto[L::Jauho], -määrä);
-        m.Varasto[L::Leivos] = static_cast<float>(roundHalfEven(m.Varasto[L::Leivos] + 0.8 * määrä));
+        m.Varasto[L::Leivos] = csng(roundHalfEven(m.Varasto[L::Leivos] + 0.8 * määrä));
     }
     ViikonloppuKorvaus(m, y.työntekijä, y.päiväJakaja);
 }
@@ -93,7 +91,7 @@ void pellot(Peli& p, float satopohja)
         lisää(m.Varasto[L::Lannoite], -lannoite);
     }
     const double kasvu = std::floor(satopohja + 0.1 * lannoite);
-    const long long hehtaarit = static_cast<long long>(roundHalfEven(m.Pelto));
+    const long long hehtaarit = cllong(m.Pelto);
     double sato = 0;
     for (long long i = 0; i < hehtaarit; ++i)
         sato += kasvu * static_cast<double>(p.rnd.rnd()) * 0.1;
@@ -157,12 +155,12 @@ void Sadot(Peli& p, PäivänArvot& arvot)
     if (lämpö > 0)
         pohja += lämpö;
     pohja += static_cast<double>(m.Vettä) * m.Aurinkoa * 0.2;
-    arvot.Satopohja = static_cast<float>(pohja);
+    arvot.Satopohja = csng(pohja);
 
     const TyöYksikkö& mehiläiset = työYksiköt[Yksikkö::Mehiläistarha];
     if (töissä(m, arvot, mehiläiset)) {
         if (m.Rakennus[R::Marjatarha] > 0)
-            arvot.Satopohja = static_cast<float>(arvot.Satopohja + static_cast<double>(m.Rakennus[R::Marjatarha]));
+            arvot.Satopohja = csng(arvot.Satopohja + static_cast<double>(m.Rakennus[R::Marjatarha]));
         työvuorot(p, mehiläiset, arvot.Satopohja);
     }
     const TyöYksikkö& kasvihuone = työYksiköt[Yksikkö::Kasvihuone];
@@ -171,7 +169,7 @@ void Sadot(Peli& p, PäivänArvot& arvot)
     const TyöYksikkö& marjat = työYksiköt[Yksikkö::Marjatarha];
     if (töissä(m, arvot, marjat)) {
         if (m.Rakennus[R::Mehiläistarha] > 0)
-            arvot.Satopohja = static_cast<float>(arvot.Satopohja + static_cast<double>(m.Rakennus[R::Mehiläistarha]));
+            arvot.Satopohja = csng(arvot.Satopohja + static_cast<double>(m.Rakennus[R::Mehiläistarha]));
         työvuorot(p, marjat, arvot.Satopohja);
     }
     if (m.Pelto > 0)

@@ -29,8 +29,8 @@ void viedytTuotteet(Sattumapäivä& d, TuoteLaji::Arvo tuote, float& korvaus)
     if (!(m.Varasto[tuote] > 0))
         return;
     const int32_t c = clng(d.arpa(m.Varasto[tuote]));
-    m.Varasto[tuote] = static_cast<float>(static_cast<double>(m.Varasto[tuote]) - c);
-    korvaus = static_cast<float>(korvaus + c * 1.3 * m.PerusHinta[tuote]);
+    m.Varasto[tuote] = csng(static_cast<double>(m.Varasto[tuote]) - c);
+    korvaus = csng(korvaus + c * 1.3 * m.PerusHinta[tuote]);
 }
 
 } // namespace
@@ -42,8 +42,8 @@ void Varkaus(Sattumapäivä& d)
         return;
     const double R5 = roundHalfEven(m.Raha / 5.0f);
     const int32_t L = add32(clng(d.u() * R5), 1);
-    m.Raha = static_cast<float>(static_cast<double>(m.Raha) - L);
-    float w = static_cast<float>(d.arpa(L * 1.5));
+    m.Raha = csng(static_cast<double>(m.Raha) - L);
+    float w = csng(d.arpa(L * 1.5));
     viedytTuotteet(d, TuoteLaji::Vaate, w);
     viedytTuotteet(d, TuoteLaji::Viini, w);
     const std::string lauseke = d.vakuutus(VakuutusLaji::Varkaus, w, "vakuutus korvasi sinulle ");
@@ -62,10 +62,10 @@ bool navettapalo(Sattumapäivä& d, int e)
     if (!(m.NavetanKoko > 9 + 5 * e))
         return false;
     const int32_t menetys = std::min(clng(std::floor(d.u() * m.NavetanKoko / (4 + e)) + 1), 100);
-    const float w = static_cast<float>(d.arpa(3000) * menetys + 1000);
+    const float w = csng(d.arpa(3000) * menetys + 1000);
     const std::string lauseke = d.vakuutus(VakuutusLaji::Palo, w, "vakuutus korvasi sinulle ");
     d.rivi("Sinulla oli syttynyt tulipalo navetassasi!");
-    m.NavetanKoko = static_cast<float>(static_cast<double>(m.NavetanKoko) - menetys);
+    m.NavetanKoko = csng(static_cast<double>(m.NavetanKoko) - menetys);
     d.ikkuna.näytä();
     d.ikkuna.asetaTeksti("Navetassasi oli ollut tulipalo, jonka palomiehet kuitenkin saivat sammutettua." + lauseke);
     return true;
@@ -80,7 +80,7 @@ Palovahinko palovahinko(Sattumapäivä& d, float koko, int e)
 {
     const double vara = static_cast<double>(koko) - 100 - 50 * e;
     const int32_t menetys = std::min(clng((std::floor(d.u() * vara / 50) + 1) * 50), 1000);
-    return {menetys, static_cast<float>(d.arpa(2000) * menetys / 50 + 500)};
+    return {menetys, csng(d.arpa(2000) * menetys / 50 + 500)};
 }
 
 bool siilopalo(Sattumapäivä& d, int e)
@@ -91,7 +91,7 @@ bool siilopalo(Sattumapäivä& d, int e)
     const Palovahinko v = palovahinko(d, m.SiilonKoko, e);
     const std::string lauseke = d.vakuutus(VakuutusLaji::Palo, v.korvaus, "vakuutus korvasi sinulle ");
     d.rivi("Siilossasi oli tulipalo!");
-    m.SiilonKoko = static_cast<float>(static_cast<double>(m.SiilonKoko) - v.menetys);
+    m.SiilonKoko = csng(static_cast<double>(m.SiilonKoko) - v.menetys);
     d.ikkuna.näytä();
     d.ikkuna.asetaKuva("tulipalo.jpg");
     d.ikkuna.asetaTeksti("Siilosi syttyi tuleen, mutta ei vaurioitunut kokonaan." + lauseke);
@@ -113,7 +113,7 @@ bool varastopalo(Sattumapäivä& d, int e)
             m.Varasto[i] = puolikas(m.Varasto[i]);
     const std::string lauseke = d.vakuutus(VakuutusLaji::Palo, v.korvaus, "vakuutus korvasi sinulle ");
     d.rivi("Varastosi oli syttynyt tuleen!");
-    m.VarastonKoko = static_cast<float>(static_cast<double>(m.VarastonKoko) - v.menetys);
+    m.VarastonKoko = csng(static_cast<double>(m.VarastonKoko) - v.menetys);
     d.ikkuna.näytä();
     d.ikkuna.asetaKuva("tulipalo.jpg");
     d.ikkuna.asetaTeksti("Varastossasi oli tulipalo. Osa varastosta vaurioitui pahasti." + lauseke);
@@ -151,7 +151,7 @@ void Aktivistit(Sattumapäivä& d)
         if (!(naaraat > 2))
             continue;
         const int32_t k = clng(d.arpa(naaraat / 3) + 1);
-        w = static_cast<float>(w + d.arpa(v.v) * k + v.b);
+        w = csng(w + d.arpa(v.v) * k + v.b);
         naaraat = sub32(naaraat, k);
     }
     const std::string lauseke = d.vakuutus(VakuutusLaji::Varkaus, w, "vakuutus korvasi eläimistä ");
@@ -170,13 +170,13 @@ float vahingonkorvaus(Sattumapäivä& d, Korvaus k)
     const float raha = d.m().Raha;
     const double R = roundHalfEven(raha / 10.0f);
     switch (k) {
-    case Korvaus::Lattia1000: return static_cast<float>(std::floor(d.u() * R + 1000) + 100);
-    case Korvaus::Pyöristys2000: return static_cast<float>(roundHalfEven(d.u() * R + 2000) + 500);
-    case Korvaus::Lattia2000: return static_cast<float>(std::floor(d.u() * R + 2000) + 500);
+    case Korvaus::Lattia1000: return csng(std::floor(d.u() * R + 1000) + 100);
+    case Korvaus::Pyöristys2000: return csng(roundHalfEven(d.u() * R + 2000) + 500);
+    case Korvaus::Lattia2000: return csng(std::floor(d.u() * R + 2000) + 500);
     case Korvaus::Vero: break;
     }
     const float summa = raha / 10.0f + static_cast<float>(d.u()) * 1000.0f;
-    return static_cast<float>(roundHalfEven(summa) + 1);
+    return csng(roundHalfEven(summa) + 1);
 }
 
 } // namespace
@@ -191,7 +191,7 @@ void Oikeusjuttu(Sattumapäivä& d)
         ketut = sub32(ketut, clng(d.arpa(ketut) + 1));
     }
     const float c = vahingonkorvaus(d, o.korvaus);
-    m.Raha = m.Raha - c;
+    m.Raha = csng(m.Raha - c);
     d.ikkuna.näytä();
     d.ikkuna.asetaKuva("tuomari.jpg");
     d.ikkuna.asetaTeksti(std::string(o.teksti) + toText(c));
@@ -203,7 +203,7 @@ void Laskuvirhe(Sattumapäivä& d)
     Muuttujat& m = d.m();
     const LaskuvirheRivi& l = laskuvirheet[static_cast<size_t>(d.N - SattumaLaji::LaskuvirheHyvitys)];
     d.rivi(l.rivi);
-    const float c = static_cast<float>(d.arpa(2000) + 1);
+    const float c = csng(d.arpa(2000) + 1);
     m.Raha = l.suunta > 0 ? m.Raha + c : m.Raha - c;
     d.ikkuna.näytä();
     d.ikkuna.asetaKuva("lakimies.jpg");

@@ -39,7 +39,7 @@ int32_t myrskyvahinko(Sattumapäivä& d, float& koko)
     if (!(koko > menetys))
         return 0;
     const double vahinko = d.arpa(1500) * (menetys / 50.0) + 500;
-    koko = static_cast<float>(static_cast<double>(koko) - menetys);
+    koko = csng(static_cast<double>(koko) - menetys);
     return clng(vahinko);
 }
 
@@ -53,11 +53,11 @@ void Myrsky(Sattumapäivä& d)
     const double b = d.arpa(5);
     const int32_t menetys = clng(std::floor(m.NavetanKoko / (b + 4) * d.u()) + 1);
     yhteensä = clng(static_cast<double>(yhteensä) + d.arpa(3000) * menetys + 800);
-    m.NavetanKoko = static_cast<float>(static_cast<double>(m.NavetanKoko) - menetys);
+    m.NavetanKoko = csng(static_cast<double>(m.NavetanKoko) - menetys);
     std::string lauseke;
     if (m.Pankki.Vakuutus[VakuutusLaji::Palo]) {
         lauseke = "Vakuutus korvasi sinulle " + toText(yhteensä);
-        m.Raha = static_cast<float>(static_cast<double>(m.Raha) + yhteensä);
+        m.Raha = csng(static_cast<double>(m.Raha) + yhteensä);
     }
     d.ikkuna.asetaTeksti(std::string(myrskyTekstit[static_cast<size_t>(d.arpa(5))]) + lauseke);
     d.rivi("Myrsky teki tuhoja tilallasi!");
@@ -102,9 +102,9 @@ void Konerikko(Sattumapäivä& d)
     const std::string nimi = m.Tarvikkeet.Tavarat[i];
     std::string lauseke;
     if (m.Pankki.Vakuutus[VakuutusLaji::Tarvike]) {
-        const float w = static_cast<float>(d.arpa(5000) + 1000);
+        const float w = csng(d.arpa(5000) + 1000);
         lauseke = "Vakuutus korvasi sinulle " + toText(w);
-        m.Raha = m.Raha + w;
+        m.Raha = csng(m.Raha + w);
     }
     const Rikkoteksti& r = rikkoTekstit[static_cast<size_t>(d.arpa(5))];
     d.ikkuna.asetaTeksti(std::string(r.alku) + nimi + std::string(r.loppu) + lauseke);
@@ -120,7 +120,7 @@ void Karkaaminen(Sattumapäivä& d)
     if (d.arpa(m.OmatTarvikkeet[Tarvike::SähköPaimenpoika] ? 6 : 2) != 0)
         return;
     // A tenth of the cash at most, and never a payment to the farm when the cash is negative.
-    const float osuus = static_cast<float>(roundHalfEven(m.Raha / 10.0f * static_cast<float>(d.u())));
+    const float osuus = csng(roundHalfEven(m.Raha / 10.0f * static_cast<float>(d.u())));
     const float sakko = osuus > 0 ? osuus : 0.0f;
     const size_t seuraus = static_cast<size_t>(d.arpa(4));
     std::string teksti(karkaamisTekstit[static_cast<size_t>(d.arpa(3))]);
@@ -132,7 +132,7 @@ void Karkaaminen(Sattumapäivä& d)
     d.ikkuna.asetaKuva("pako.jpg");
     d.ikkuna.asetaTeksti(teksti);
     if (seuraus < 2) {
-        m.Raha = m.Raha - sakko;
+        m.Raha = csng(m.Raha - sakko);
         return;
     }
     for (const Lauma& l : karkaavatLaumat) {

@@ -13,8 +13,8 @@ void Irtisanoutuminen(Sattumapäivä& d)
     const IrtisanoutumisRivi& r = irtisanoutumiset[static_cast<size_t>(d.N - SattumaLaji::Irtisanoutuminen)];
     d.rivi(r.rivi);
     m.Työntekijät[r.laji] = sub32(m.Työntekijät[r.laji], 1);
-    const float a = static_cast<float>(d.arpa(1000) + 500);
-    m.Raha = m.Raha - a;
+    const float a = csng(d.arpa(1000) + 500);
+    m.Raha = csng(m.Raha - a);
     d.ikkuna.näytä();
     d.ikkuna.asetaKuva("lakimies.jpg");
     d.ikkuna.asetaTeksti(std::string(r.alku) + toText(a) + std::string(r.loppu));
@@ -35,7 +35,7 @@ void Tauti(Sattumapäivä& d)
     std::string lauseke;
     if (m.Pankki.Vakuutus[VakuutusLaji::Eläin]) {
         lauseke = "Vakuutuksesi korvasi " + toText(w);
-        m.Raha = static_cast<float>(static_cast<double>(m.Raha) + w);
+        m.Raha = csng(static_cast<double>(m.Raha) + w);
     }
     d.rivi(t.rivi);
     naaraat = sub32(c, kuolleet);
@@ -49,8 +49,8 @@ void HygieniaKehu(Sattumapäivä& d)
 {
     Muuttujat& m = d.m();
     d.rivi("Tilan hygienia huippuluokkaa");
-    const float a = static_cast<float>(d.arpa(4000) + 500);
-    m.Raha = m.Raha + a;
+    const float a = csng(d.arpa(4000) + 500);
+    m.Raha = csng(m.Raha + a);
     d.ikkuna.näytä();
     d.ikkuna.asetaKuva("lakimies.jpg");
     d.ikkuna.asetaTeksti(
@@ -62,7 +62,7 @@ void Työtapaturma(Sattumapäivä& d)
 {
     Muuttujat& m = d.m();
     std::string vamma(vammat[static_cast<size_t>(d.arpa(9))]);
-    const float kulut = static_cast<float>(d.arpa(2000) + 100);
+    const float kulut = csng(d.arpa(2000) + 100);
     const bool vakuutettu = m.Pankki.Vakuutus[VakuutusLaji::Työ];
     vamma += vakuutettu ? ", vakuutus korvasi tapaturman." : ", jouduit korvaamaan sairaalamaksuja " + toText(kulut);
     LaskeTyytyväisyys(m);
@@ -76,7 +76,7 @@ void Työtapaturma(Sattumapäivä& d)
         if (l.numero != 0 && w == l.numero && m.Työntekijät[l.laji] > 0 && arpa < 2) {
             uhri = std::string(l.nimi) + vamma;
             if (!vakuutettu)
-                m.Raha = m.Raha - kulut;
+                m.Raha = csng(m.Raha - kulut);
         }
     }
     if (uhri.empty())
@@ -95,13 +95,13 @@ void Suojeluraha(Sattumapäivä& d)
     d.ikkuna.näytä();
     d.ikkuna.asetaKuva("alamaailma.jpg");
     d.ikkuna.asetaTeksti(std::string(suojelurahaVaatimukset[static_cast<size_t>(d.arpa(6))]));
-    const float summa = static_cast<float>(roundHalfEven(m.Raha / 10.0f * static_cast<float>(d.u())) + 500);
+    const float summa = csng(roundHalfEven(m.Raha / 10.0f * static_cast<float>(d.u())) + 500);
     d.ikkuna.päivitä(d.p.ui);
     const std::string vastaus = Kysy(d.p, d.ikkuna.teksti + "\nMaksatko " + toText(summa) + " ?");
     if (vastaus == "Kyllä") {
         d.ikkuna.asetaTeksti(std::string(suojelurahaKiitokset[static_cast<size_t>(d.arpa(5))]));
         d.rivi("Maksoit suojelurahaa " + toText(summa));
-        m.Raha = m.Raha - summa;
+        m.Raha = csng(m.Raha - summa);
     } else if (vastaus == "Ei") {
         if (d.arpa(3) + 1 == 1) { // one refusal in three: the fire comes at once
             d.N = SattumaLaji::Tulipalo;

@@ -57,7 +57,7 @@ void SukulaisenLahja(Sattumapäivä& d)
     }
     for (int i = 0; i < l.tuotteita; ++i) {
         const Lahjatuote& t = l.tuotteet[i];
-        m.Varasto[t.tuote] = m.Varasto[t.tuote] + static_cast<float>(d.arpa(t.n) + t.pohja);
+        m.Varasto[t.tuote] = csng(m.Varasto[t.tuote] + csng(d.arpa(t.n) + t.pohja));
     }
     d.ikkuna.näytä();
     d.ikkuna.asetaTeksti(teksti);

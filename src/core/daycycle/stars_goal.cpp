@@ -2,6 +2,7 @@
 #include "core/daycycle/stars_goal.h"
 
 #include "core/daycycle/daycycle_tables.h"
+#include "core/state/numerics.h"
 
 namespace vorna {
 
@@ -12,12 +13,12 @@ float aikuiset(const Muuttujat& m)
     double a = 0;
     for (const auto& laji : m.Eläinmäärät)
         a += static_cast<double>(laji[EläinRyhmä::Naaraat]) + laji[EläinRyhmä::Urokset];
-    return static_cast<float>(a);
+    return csng(a);
 }
 
 bool täyttää(const Muuttujat& m, const PäivänArvot& arvot, const TähtiVaatimus& v)
 {
-    const float maata = static_cast<float>(static_cast<double>(m.Metsä) + m.Pelto + m.Joutomaa + m.Laidunmaa);
+    const float maata = csng(static_cast<double>(m.Metsä) + m.Pelto + m.Joutomaa + m.Laidunmaa);
     return aikuiset(m) >= v.aikuisia && m.SiilonKoko >= v.siiloJaVarasto && m.VarastonKoko >= v.siiloJaVarasto
         && arvot.TyöntekijöitäYhteensä >= v.työntekijöitä
         && static_cast<int32_t>(m.Tarvikkeet.Tavarat.size()) >= v.tarvikkeita && maata > v.maataYli
@@ -36,7 +37,7 @@ void TarkistaTähdet(Peli& p, const PäivänArvot& arvot)
         return;
     ++m.Tähdet;
     p.ui.ponnahdus("\\Kuvat\\sattumat\\Onnittelu.jpg", std::string(v.teksti));
-    m.Raha += v.bonus;
+    m.Raha = csng(m.Raha + v.bonus);
 }
 
 void TarkistaTavoite(Peli& p, const Naapurit& naapurit)

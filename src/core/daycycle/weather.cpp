@@ -64,9 +64,9 @@ void kerryPäivänSää(Muuttujat& m)
     constexpr std::array<double, 7> aurinkoa = {0, 0.8, 0.4, 0.2, 0, 0, 0};
     constexpr std::array<double, 7> vettä = {0, 0, 0, 0, 0.2, 0.4, 0.8};
     if (aurinkoa[m.SääTyyppi] > 0)
-        m.Aurinkoa = static_cast<float>(m.Aurinkoa + aurinkoa[m.SääTyyppi]);
+        m.Aurinkoa = csng(m.Aurinkoa + aurinkoa[m.SääTyyppi]);
     if (vettä[m.SääTyyppi] > 0)
-        m.Vettä = static_cast<float>(m.Vettä + vettä[m.SääTyyppi]);
+        m.Vettä = csng(m.Vettä + vettä[m.SääTyyppi]);
 }
 
 } // namespace
@@ -74,8 +74,8 @@ void kerryPäivänSää(Muuttujat& m)
 void Keli(Peli& p)
 {
     Muuttujat& m = p.m;
-    m.Aurinkoa = static_cast<float>(m.Aurinkoa * 0.92);
-    m.Vettä = static_cast<float>(m.Vettä * 0.92);
+    m.Aurinkoa = csng(m.Aurinkoa * 0.92);
+    m.Vettä = csng(m.Vettä * 0.92);
     kävelePäivänLämpötila(p);
 
     m.SääTyyppi = std::clamp<int16_t>(checked16(m.SääTyyppi + static_cast<long long>(nosto(p.rnd, 5)) - 2), 1, 6);

@@ -48,9 +48,9 @@ int32_t täyttöProsentti(double määrä, double koko) { return rajattu32(mää
 
 std::string lukemienRaha(float raha)
 {
-    const double r = raha;
+    const double r = csng(raha);
     if (r < 1000000.0)
-        return toText(static_cast<long long>(roundHalfEven(r)));
+        return toText(cllong(r));
     if (r < 1000000000.0)
         return toText(roundTo(r / 1000000.0, 2)) + " Miljoonaa";
     return toText(roundTo(r / 1000000000.0, 1)) + " Miljardia";

@@ -100,7 +100,7 @@ void valitseTuote(Peli& p, TuoteValinta& v, TuoteLaji::Arvo k)
     näytäLisäasetus(m, v.lisäasetus, k);
     if (k == Rehu) {
         const float tila = m.SiilonKoko - m.Varasto[Rehu];
-        v.kpl = static_cast<float>(roundHalfEven(tila));
+        v.kpl = csng(roundHalfEven(tila));
         v.Yhthinta = roundHalfEven(v.yhinta * static_cast<double>(tila));
     } else {
         v.kpl = m.Varasto[k];
@@ -157,7 +157,7 @@ bool MyyPuolet(Peli& p, TuoteValinta& v)
         // The kept half equals the sold half: an odd kilogram and any fraction are lost.
         const double puolet = puolita(m.Varasto[Rehu]);
         myyntiTuloihin(m, Rehu, v.yhinta * puolet);
-        m.Varasto[Rehu] = static_cast<float>(puolet);
+        m.Varasto[Rehu] = csng(puolet);
         valitseTuote(p, v, Rehu);
     } else {
         if (v.yhinta == 0)
@@ -167,7 +167,7 @@ bool MyyPuolet(Peli& p, TuoteValinta& v)
         pakkaamonOsuus(m, arvo, puolita(v.kpl));
         myyntiTuloihin(m, k, arvo);
         if (k >= 0) {
-            m.Varasto[k] = static_cast<float>(puolita(m.Varasto[k]));
+            m.Varasto[k] = csng(puolita(m.Varasto[k]));
             v.kpl = m.Varasto[k];
             v.Yhthinta = (v.hinta + m.Kurssi[k] + std::floor(v.vAika)) * static_cast<double>(m.Varasto[k]);
         }
@@ -188,7 +188,7 @@ bool OstaRehua(Peli& p, TuoteValinta& v)
     }
     const double hinta = v.hinta + std::floor(v.kurssi) + std::floor(v.vAika);
     const float tila = m.SiilonKoko - m.Varasto[Rehu];
-    const float kulu = static_cast<float>(hinta * static_cast<double>(tila));
+    const float kulu = csng(hinta * static_cast<double>(tila));
     if (kulu > m.Raha) {
         if (hinta > m.Raha) {
             kieltäydy(p, "Rahatilanteesi on " + toText(m.Raha) + ". Sinulla ei ole varaa");

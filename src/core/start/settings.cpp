@@ -24,6 +24,9 @@ const std::array<Asetus, 9> asetukset = {{
 }};
 
 namespace {
+// Nine short lines, or one: anything bigger is no file of the game.
+constexpr size_t pieniTiedosto = 64 * 1024;
+
 void oletukseksi(Muuttujat& m, const Asetus& a)
 {
     if (a.totuus)
@@ -45,9 +48,15 @@ void asetaAsetus(Muuttujat& m, const Asetus& a, std::string_view rivi)
 
 bool LueAsetukset(Peli& p, const Kansiot& kansiot)
 {
-    const auto polku = dataTiedosto(kansiot, "Asetukset.dat");
-    std::error_code ec;
-    if (!std::filesystem::exists(polku, ec)) {
+    std::optional<std::string> tavut;
+    try {
+        tavut = readSmallFile(dataTiedosto(kansiot, "Asetukset.dat"), pieniTiedosto);
+    } catch (const AjoVirhe& e) {
+        if (!raportoi(p, std::string(alkuLatausPaikka), e))
+            return false;
+        tavut = std::string();
+    }
+    if (!tavut) {
         p.ui.ilmoitusLaatikko(
             "Vorna ei löytänyt \\Data kansiosta Asetukset.dat tiedostoa. Tähän ei ole muuta syytä, "
             "kuin että olet poistanut sen jotenkin, tai tiedoston lataamisessa on tullut virheitä. Jos "
@@ -55,9 +64,7 @@ bool LueAsetukset(Peli& p, const Kansiot& kansiot)
             "tekijään.");
         return true;
     }
-    std::vector<std::string> rivit;
-    if (!vartioitu(p, std::string(alkuLatausPaikka), [&] { rivit = readTextLines(polku); }))
-        return false;
+    const std::vector<std::string> rivit = textLines(*tavut);
     for (size_t i = 0; i < asetukset.size(); ++i) {
         const Asetus& a = asetukset[i];
         if (i >= rivit.size()) {
@@ -78,9 +85,8 @@ bool LueAsetukset(Peli& p, const Kansiot& kansiot)
 
 std::string LueViimeTallennus(Peli& p, const Kansiot& kansiot)
 {
-    const auto polku = dataTiedosto(kansiot, "Savetus.dat");
-    std::error_code ec;
-    if (!std::filesystem::exists(polku, ec)) {
+    const std::optional<std::string> tavut = readSmallFile(dataTiedosto(kansiot, "Savetus.dat"), pieniTiedosto);
+    if (!tavut) {
         p.ui.ilmoitusLaatikko(
             "Vorna ei löytänyt edellisen tilanteen tallennus tiedostoa. Älä yritä tällä kertaa jatkaa "
             "edellistä tilannetta, vaan jos haluat avata tilanteen avaa se itse pelin aikana ja "
@@ -88,7 +94,7 @@ std::string LueViimeTallennus(Peli& p, const Kansiot& kansiot)
             "ilmoituksen kuitenkin jatkossakin. Ota yhteyttä pelin tekijään.");
         return {};
     }
-    std::vector<std::string> rivit = readTextLines(polku);
+    const std::vector<std::string> rivit = textLines(*tavut);
     if (rivit.empty())
         throw AjoVirhe(Virhe::LuettuYliLopun);
     if (!kelvollinenTallennusNimi(rivit.front()))

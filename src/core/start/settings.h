@@ -27,13 +27,14 @@ extern const std::array<Asetus, 9> asetukset;
 // setting's range is clamped.
 void asetaAsetus(Muuttujat& m, const Asetus& a, std::string_view rivi);
 
-// Reads the file into the record. A missing file is told and changes nothing. A line that does
+// Reads the file into the record. A missing file is told and changes nothing; so is a pipe, a
+// device or a file too big to be the settings in its place. A line that does
 // not convert is reported under the start window's place text and gets its default; missing
 // lines get their defaults and are reported once. False when the player chose to stop there.
 bool LueAsetukset(Peli& p, const Kansiot& kansiot);
 
-// The last save's name, the first line of `\Data\Savetus.dat`. A missing file is told and gives
-// an empty name, as does a name that is no valid save name; an empty file is error 62.
+// The last save's name, the first line of `\Data\Savetus.dat`. A missing file (or no regular file
+// of a sensible size) is told and gives an empty name, as does a name that is no valid save name; an empty file is error 62.
 std::string LueViimeTallennus(Peli& p, const Kansiot& kansiot);
 
 // The start window's place text for errors of its start-up.

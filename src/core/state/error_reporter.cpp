@@ -38,6 +38,16 @@ std::string ratkaisu(const Muuttujat& m, int numero)
                "todennäköisesti muokannut tiedostojen sisältöä tai nimennyt niitä uudestaan. Ongelma "
                "korjaantuu vasta kun tiedostot on palautettu ennalleen. Ongelman jatkuessa asenna peli "
                "uudestaan.";
+    case Virhe::LevyTäynnä:
+        return "Levyllä ei ole tilaa tiedoston kirjoittamiseen. Aiemmin tallennettu tiedosto on tallella "
+               "ennallaan. Vapauta levyltä tilaa ja tallenna sitten uudestaan.";
+    case Virhe::LupaEvätty:
+        return "Pelillä ei ole oikeutta käsitellä tiedostoa pelin Data-kansiossa. Jos olit tallentamassa, "
+               "aiemmin tallennettu tiedosto on tallella ennallaan. Anna kansioon luku- ja kirjoitusoikeus "
+               "ja yritä sitten uudestaan.";
+    case Virhe::LaiteVirhe:
+        return "Levyn käsittely epäonnistui. Jos olit tallentamassa, aiemmin tallennettu tiedosto on "
+               "tallella ennallaan. Tarkista levy ja yritä sitten uudestaan.";
     case Virhe::Ylivuoto:
         return "Pelin jokin muuttuja ylitti sen maksimiarvon. Jos pelasit tilannetta missä oli satoja "
                "miljardeja rahaa tai jotain muuta ominaisuutta, aiheutti tämä mahdollisesti ongelman. "

@@ -14,6 +14,9 @@ std::string virheenSelite(int numero)
     case Virhe::TyyppiEiTäsmää: return "Tyypit eivät täsmää";
     case Virhe::TiedostonNimi: return "Virheellinen tiedoston nimi tai numero";
     case Virhe::EiTiedostoa: return "Tiedostoa ei löydy";
+    case Virhe::LaiteVirhe: return "Laitteen siirräntävirhe";
+    case Virhe::LevyTäynnä: return "Levy täynnä";
+    case Virhe::LupaEvätty: return "Lupa evätty";
     case Virhe::LuettuYliLopun: return "Luettiin tiedoston lopun yli";
     case Virhe::EiPolkua: return "Polkua ei löydy";
     case Virhe::VirheellinenArvo: return "Virheellinen ominaisuuden arvo";
@@ -55,6 +58,29 @@ T narrow(double v)
 uint8_t cbyte(double v) { return narrow<uint8_t>(roundHalfEven(v)); }
 int16_t cint(double v) { return narrow<int16_t>(roundHalfEven(v)); }
 int32_t clng(double v) { return narrow<int32_t>(roundHalfEven(v)); }
+
+long long cllong(double v)
+{
+    const double r = roundHalfEven(v);
+    // 2^63 is the first double past the range; the range's low end is exact.
+    if (!std::isfinite(r) || r >= 9223372036854775808.0 || r < -9223372036854775808.0)
+        throw AjoVirhe(Virhe::Ylivuoto);
+    return static_cast<long long>(r);
+}
+
+float csng(double v)
+{
+    if (!(std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max())))
+        throw AjoVirhe(Virhe::Ylivuoto);
+    return static_cast<float>(v);
+}
+
+float csng(float v)
+{
+    if (!std::isfinite(v))
+        throw AjoVirhe(Virhe::Ylivuoto);
+    return v;
+}
 
 uint8_t checkedByte(long long v) { return narrow<uint8_t>(static_cast<double>(v)); }
 int16_t checked16(long long v) { return narrow<int16_t>(static_cast<double>(v)); }
@@ -181,13 +207,7 @@ double parseNumber(std::string_view text)
     return v;
 }
 
-float parseFloat(std::string_view text)
-{
-    double v = parseNumber(text);
-    if (std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max()))
-        throw AjoVirhe(Virhe::Ylivuoto);
-    return static_cast<float>(v);
-}
+float parseFloat(std::string_view text) { return csng(parseNumber(text)); }
 
 uint8_t parseByte(std::string_view text) { return cbyte(parseNumber(text)); }
 int16_t parseInt16(std::string_view text) { return cint(parseNumber(text)); }

@@ -15,7 +15,10 @@ enum Numero : int {
     TyyppiEiTäsmää = 13,   // type mismatch
     TiedostonNimi = 52,    // bad file name or number
     EiTiedostoa = 53,      // file not found
+    LaiteVirhe = 57,       // device I/O error
+    LevyTäynnä = 61,       // disk full
     LuettuYliLopun = 62,   // input past end of file
+    LupaEvätty = 70,       // permission denied
     EiPolkua = 76,         // path not found
     VirheellinenArvo = 380 // invalid property value
 };
@@ -44,6 +47,18 @@ double vbInt(double v);
 uint8_t cbyte(double v);
 int16_t cint(double v);
 int32_t clng(double v);
+
+// A whole number of the 64-bit range from a double (half to even), error 6 outside it; for texts
+// of sums that may pass the 32-bit range.
+long long cllong(double v);
+
+// A value stored into a 32-bit float field: error 6 when it leaves the float range or is no
+// number, as the platform's float arithmetic raises it. A float result is only checked, so the
+// arithmetic that made it stays float arithmetic.
+float csng(double v);
+float csng(float v);
+// Adds to a float field: the sum in double, stored through csng.
+inline void lisää(float& kenttä, double määrä) { kenttä = csng(static_cast<double>(kenttä) + määrä); }
 
 // Narrowing of exact integer results, error 6 outside the width.
 uint8_t checkedByte(long long v);

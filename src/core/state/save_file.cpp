@@ -23,7 +23,7 @@ void kirjoitaJakso(const TallennusJakso& j, Muuttujat& m, std::vector<std::strin
         std::visit(Yhdistä{
                        [&](Pääsy<float> f) {
                            Pääsy<float> kirjoitettava = j.kirjoitettava ? j.kirjoitettava : f;
-                           out.push_back(printForm(kirjoitettava(m, i)));
+                           out.push_back(printForm(csng(kirjoitettava(m, i))));
                        },
                        [&](Pääsy<bool> f) {
                            bool b = f(m, i);
@@ -43,12 +43,13 @@ void kirjoitaJakso(const TallennusJakso& j, Muuttujat& m, std::vector<std::strin
     }
 }
 
-void tarkistaRajat(const TallennusJakso& j, long long v)
+void tarkistaRajat(const TallennusJakso& j, double v)
 {
     if (!j.rajat)
         return;
     const Rajat& r = *j.rajat;
-    if (v < r.pienin || v > r.suurin || (v - r.pienin) % r.askel != 0)
+    if (v < static_cast<double>(r.pienin) || v > static_cast<double>(r.suurin)
+        || (r.askel != 1 && static_cast<long long>(v - static_cast<double>(r.pienin)) % r.askel != 0))
         throw AjoVirhe(Virhe::VirheellinenArvo);
 }
 
@@ -79,7 +80,11 @@ public:
     void lue(const TallennusJakso& j, Muuttujat& m, int i)
     {
         std::visit(Yhdistä{
-                       [&](Pääsy<float> f) { f(m, i) = parseFloat(rivi()); },
+                       [&](Pääsy<float> f) {
+                           float v = parseFloat(rivi());
+                           tarkistaRajat(j, v);
+                           f(m, i) = v;
+                       },
                        [&](Pääsy<bool> f) {
                            if (j.muoto == Muoto::Valintaruutu) {
                                int16_t v = parseInt16(rivi());

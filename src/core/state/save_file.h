@@ -10,12 +10,13 @@
 
 namespace vorna {
 
-// The save's lines (UTF-8), entry by entry in file order.
+// The save's lines (UTF-8), entry by entry in file order. A float that is no number is error 6:
+// the save never holds a line its load refuses.
 std::vector<std::string> tilanneRivit(const Muuttujat& m);
 
 // Reads the save's lines into `m`, entry by entry. A line that does not convert to its entry's
-// form, a value outside its field's range, or a text the save could not write again (holding a
-// line end) goes to `raportoi`: true goes on (the field keeps
+// form, a value outside its field's range or its row's limits, or a text the save could not
+// write again (holding a line end) goes to `raportoi`: true goes on (the field keeps
 // its value and the next entry is read from the next line), false stops at once. Lines past the
 // last entry are not read. True when every entry was read or skipped.
 bool lueTilanneRivit(const std::vector<std::string>& rivit, Muuttujat& m,

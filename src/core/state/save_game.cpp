@@ -6,6 +6,7 @@
 #include "core/mainwindow/sound.h"
 #include "core/state/error_reporter.h"
 #include "core/state/save_file.h"
+#include "core/state/save_files.h"
 #include "core/state/save_signature.h"
 #include "core/state/scramble.h"
 #include "core/state/tables.h"
@@ -125,26 +126,29 @@ std::filesystem::path tilanteenTiedosto(const Kansiot& kansiot, std::string_view
     return dataTiedosto(kansiot, std::string(nimi) + std::string(pääte));
 }
 
-bool TallennaTilanne(Peli& p, const Kansiot& kansiot)
+bool TallennaTilanne(Peli& p, const Kansiot& kansiot, Levy& levy)
 {
     const std::string nimi = p.m.Tilanne.Kohde;
     if (!tarkistaTallennusNimi(p, nimi))
         return false;
     bool valmis = false;
     vartioitu(p, tallennusPaikka, [&] {
-        std::string sav = SekoitaTiedosto(tilanneRivit(p.m));
-        std::vector<FileContents> tiedostot = {
-            {tilanteenTiedosto(kansiot, nimi, ".sav"), sav},
-            {tilanteenTiedosto(kansiot, nimi, ".fxf"), tarkisteTiedosto(sav)},
-        };
-        if (nimi != "Autosave")
-            tiedostot.push_back({dataTiedosto(kansiot, "Savetus.dat"), joinLines({utf8ToCp1252(nimi)})});
-        writeFilesAtomically(tiedostot);
+        kirjoitaTilannePari(kansiot, nimi, SekoitaTiedosto(tilanneRivit(p.m)), levy);
         valmis = true;
     });
-    if (valmis)
-        p.m.VirheLaskuri = 0;
-    return valmis;
+    if (!valmis)
+        return false;
+    p.m.VirheLaskuri = 0;
+    if (nimi == "Autosave")
+        return true;
+    try {
+        writeBytesAtomically(dataTiedosto(kansiot, "Savetus.dat"), joinLines({utf8ToCp1252(nimi)}), levy);
+    } catch (const AjoVirhe& e) { // the game is saved; only the start window's offer is the old one
+        Ilmoita(p, "Tilanne " + nimi + " on tallennettu, mutta sitä ei voitu merkitä viimeisimmäksi "
+                       "tallennukseksi (Savetus.dat: " + e.selite() + "). Jatka tilannetta avaa siksi "
+                       "aiemman tilanteen; tämän saat auki tilanneikkunasta.");
+    }
+    return true;
 }
 
 bool AvaaTilanne(Peli& p, const Kansiot& kansiot)
@@ -153,31 +157,22 @@ bool AvaaTilanne(Peli& p, const Kansiot& kansiot)
     const std::string nimi = p.m.Tilanne.Kohde;
     if (!tarkistaTallennusNimi(p, nimi))
         return false;
-    std::error_code ec;
-    std::filesystem::path fxf = tilanteenTiedosto(kansiot, nimi, ".fxf");
-    if (!std::filesystem::is_regular_file(fxf, ec)) {
+    TilannePari pari;
+    if (!vartioitu(p, latausPaikka, [&] { pari = lueTilannePari(kansiot, nimi); }))
+        return false;
+    if (!pari.fxf) {
         Ilmoita(p, huonoTarkiste);
         return false;
     }
-    std::string sav;
-    bool luettu = false;
-    vartioitu(p, latausPaikka, [&] {
-        sav = readBytes(tilanteenTiedosto(kansiot, nimi, ".sav"));
-        luettu = true;
-    });
-    if (!luettu)
+    if (!pari.sav) {
+        raportoi(p, latausPaikka, AjoVirhe(Virhe::EiTiedostoa));
         return false;
-    std::string tarkiste;
-    try {
-        tarkiste = readBytes(fxf);
-    } catch (const AjoVirhe&) {
-        tarkiste.clear();
     }
-    if (tarkiste != tarkisteTiedosto(sav)) {
+    if (*pari.fxf != tarkisteTiedosto(*pari.sav)) {
         Ilmoita(p, huonoTarkiste);
         return false;
     }
-    return lataaTilanne(p, sav);
+    return lataaTilanne(p, *pari.sav);
 }
 
 bool lataaTilanne(Peli& p, std::string_view savTavut)

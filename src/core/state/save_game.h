@@ -1,7 +1,8 @@
 // Saving and loading a game: the scrambled `.sav`, its `.fxf` signature and `Savetus.dat`.
 //
 // Both take the name from m.Tilanne.Kohde. The save builds the whole file in memory and replaces
-// the three files together, so a failed save leaves the old ones as they were. The load reads into
+// `.sav` and `.fxf` as a pair (save_files.h), so a failed save leaves the old ones as they were and
+// a crash leaves the old or the new game to load. The load reads into
 // a copy of the record and puts it in place only when the whole load went through; a load that is
 // refused or stopped leaves the running game exactly as it was. `Ladataan` is False afterwards
 // whatever happened.
@@ -13,6 +14,7 @@
 // from the record without running their own change handlers again.
 #pragma once
 
+#include "core/state/file_io.h"
 #include "core/state/paths.h"
 #include "core/state/ui.h"
 
@@ -31,12 +33,14 @@ bool tarkistaTallennusNimi(Peli& p, std::string_view nimi);
 // The file of save `nimi` with its ending (".sav", ".fxf") in the data folder. Check the name first.
 std::filesystem::path tilanteenTiedosto(const Kansiot& kansiot, std::string_view nimi, std::string_view pääte);
 
-// Saves the running game under the name in m.Tilanne.Kohde: `.sav`, `.fxf` and, for any name but
-// exactly "Autosave", `Savetus.dat`. False when refused or failed (the error was reported).
-bool TallennaTilanne(Peli& p, const Kansiot& kansiot);
+// Saves the running game under the name in m.Tilanne.Kohde: `.sav` and `.fxf` as a pair that a
+// crash never splits and, for any name but exactly "Autosave", `Savetus.dat`. False when refused
+// or failed (the error was reported; the old save is whole). A failure of `Savetus.dat` alone is
+// told with a notice: the game is saved.
+bool TallennaTilanne(Peli& p, const Kansiot& kansiot, Levy& levy = oletusLevy());
 
-// Loads the save named in m.Tilanne.Kohde. A missing or mismatching signature is refused with a
-// notice. False when refused or stopped.
+// Loads the save named in m.Tilanne.Kohde, recovering the pair of an interrupted save. A missing
+// or mismatching signature is refused with a notice. False when refused or stopped.
 bool AvaaTilanne(Peli& p, const Kansiot& kansiot);
 
 // The load itself, from the bytes of a `.sav` whose signature has been checked.

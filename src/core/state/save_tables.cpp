@@ -52,6 +52,12 @@ using M = Muuttujat;
 using enum Muoto;
 
 constexpr Rajat totuusarvo{0, 1};
+constexpr Rajat eiNegatiivinen{0};
+// The day goes through these one by one (draws for every head, worker and hectare of field): at
+// these limits a day still takes only some tens of milliseconds.
+constexpr Rajat päät{0, 50000};
+constexpr Rajat työntekijät{0, 1000};
+constexpr Rajat hehtaarit{0, 100000};
 
 } // namespace
 
@@ -65,10 +71,10 @@ constexpr std::array<TallennusJakso, 69> jaksot = {{
     // Day 31 is the month end's own: the autosave is made then.
     {7, 1, Luku, yksi<&M::Päivä>, Rajat{1, 31}},
     {8, 1, Luku, yksi<&M::Kuukausi>, Rajat{1, 12}},
-    {9, 1, Luku, yksi<&M::Vuosi>},
+    {9, 1, Luku, yksi<&M::Vuosi>, Rajat{1980}},
     {10, 1, Luku, yksi<&M::Vaikeustaso>, Rajat{0, Vaikeusaste::Lukumäärä - 1}},
-    {11, 24, Luku, eläinmäärä},
-    {35, 20, Liuku, alkio<&M::Varasto>},
+    {11, 24, Luku, eläinmäärä, päät},
+    {35, 20, Liuku, alkio<&M::Varasto>, eiNegatiivinen},
     {55, 20, Luku, alkio<&M::Kurssi>},
     {75, 4, Luku, maaKurssi},
     {79, 1, Liuku, yksi<&M::NavetanKoko>},
@@ -76,12 +82,12 @@ constexpr std::array<TallennusJakso, 69> jaksot = {{
     {81, 4, Luku, alkio<&M::Rakennus>, Rajat{0, 5}},
     {85, 1, Liuku, yksi<&M::VarastonKoko>},
     {86, 9, Luku, alkio<&M::Rakennus, 4>, Rajat{0, 5}},
-    {95, 1, Liuku, yksi<&M::Pelto>},
-    {96, 1, Liuku, yksi<&M::Metsä>},
-    {97, 1, Liuku, yksi<&M::Joutomaa>},
+    {95, 1, Liuku, yksi<&M::Pelto>, hehtaarit},
+    {96, 1, Liuku, yksi<&M::Metsä>, hehtaarit},
+    {97, 1, Liuku, yksi<&M::Joutomaa>, hehtaarit},
     {98, 1, Luku, yksi<&M::MetsääJäljellä>},
-    {99, 1, Liuku, yksi<&M::Laidunmaa>},
-    {100, 17, Luku, alkio<&M::Työntekijät>},
+    {99, 1, Liuku, yksi<&M::Laidunmaa>, hehtaarit},
+    {100, 17, Luku, alkio<&M::Työntekijät>, työntekijät},
     {117, 1, Luku, yksi<&M::RatsastusTulot>},
     {118, 1, Liuku, yksi<&M::Myynnit>},
     {119, 1, Luku, yksi<&M::RatsastustunninHinta>, Rajat{20, 100, 20}},

@@ -4,6 +4,7 @@
 #include "core/state/game_state.h"
 
 #include <array>
+#include <limits>
 #include <optional>
 #include <string>
 #include <variant>
@@ -29,10 +30,12 @@ using Pääsy = T& (*)(Muuttujat&, int);
 using Kenttä = std::variant<Pääsy<float>, Pääsy<uint8_t>, Pääsy<int16_t>, Pääsy<int32_t>, Pääsy<bool>,
                             Pääsy<std::string>, Pääsy<std::vector<std::string>>>;
 
-// The values a number may take on loading: pienin..suurin in steps of askel.
+// The values a number may take on loading: pienin..suurin, a whole number in steps of askel. A
+// value outside is error 380. These are the load's checks of the entries: a check of a setting
+// goes to its row in save_tables.cpp.
 struct Rajat {
     long long pienin;
-    long long suurin;
+    long long suurin = std::numeric_limits<long long>::max();
     long long askel = 1;
 };
 

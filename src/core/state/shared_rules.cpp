@@ -25,7 +25,7 @@ void LaskePalkat(Muuttujat& m)
             continue;
         summa += static_cast<long long>(m.Työntekijät[k]) * m.Palkka[k];
     }
-    m.Palkat = static_cast<float>(summa);
+    m.Palkat = csng(static_cast<double>(summa));
 }
 
 void LaskeTyytyväisyys(Muuttujat& m)
@@ -43,7 +43,7 @@ void LaskeTyytyväisyys(Muuttujat& m)
 
 std::string rahakyltinTeksti(float raha)
 {
-    const double r = raha;
+    const double r = csng(raha);
     if (r < 1000000.0)
         return toText(raha);
     if (r < 1000000000.0)

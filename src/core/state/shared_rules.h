@@ -14,6 +14,7 @@ void LaskePalkat(Muuttujat& m);
 void LaskeTyytyväisyys(Muuttujat& m);
 
 // The cash sign's text: the cash in full below a million, then "Miljoonaa" and "Miljardia".
+// A cash that is no number is error 6.
 std::string rahakyltinTeksti(float raha);
 // Shows the cash on the cash sign.
 void PäivitäRaha(Peli& p);

@@ -4,12 +4,6 @@
 #include "core/state/numerics.h"
 
 #include <array>
-#include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
-#include <fstream>
-#include <iterator>
-#include <unistd.h>
 
 namespace vorna {
 
@@ -129,92 +123,11 @@ std::string joinLines(const std::vector<std::string>& lines)
     return out;
 }
 
-std::string readBytes(const std::filesystem::path& path)
-{
-    std::error_code ec;
-    if (!std::filesystem::is_directory(path.parent_path(), ec))
-        throw AjoVirhe(Virhe::EiPolkua);
-    std::ifstream in(path, std::ios::binary);
-    if (!in || std::filesystem::is_directory(path, ec))
-        throw AjoVirhe(Virhe::EiTiedostoa);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+std::vector<std::string> readTextLines(const std::filesystem::path& path) { return textLines(readBytes(path)); }
 
-namespace {
-std::filesystem::path temporaryOf(const std::filesystem::path& path)
+std::vector<std::string> textLines(std::string_view bytes)
 {
-    std::filesystem::path tmp = path;
-    tmp += ".tmp";
-    return tmp;
-}
-
-// Writes and flushes one temporary file; false when any part of it failed.
-bool writeFlushed(const std::filesystem::path& tmp, std::string_view bytes)
-{
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return false;
-    size_t done = 0;
-    bool good = true;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            good = false;
-            break;
-        }
-        done += static_cast<size_t>(n);
-    }
-    good = good && ::fsync(fd) == 0;
-    return (::close(fd) == 0) && good;
-}
-
-// Makes the renames in a folder durable.
-void syncFolder(const std::filesystem::path& folder)
-{
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-} // namespace
-
-void writeBytesAtomically(const std::filesystem::path& path, std::string_view bytes)
-{
-    writeFilesAtomically({{path, std::string(bytes)}});
-}
-
-void writeFilesAtomically(const std::vector<FileContents>& files)
-{
-    std::error_code ec;
-    for (const FileContents& f : files)
-        if (!std::filesystem::is_directory(f.path.parent_path(), ec))
-            throw AjoVirhe(Virhe::EiPolkua);
-    auto removeTemporaries = [&] {
-        for (const FileContents& f : files)
-            std::filesystem::remove(temporaryOf(f.path), ec);
-    };
-    for (const FileContents& f : files) {
-        if (!writeFlushed(temporaryOf(f.path), f.bytes)) {
-            removeTemporaries();
-            throw AjoVirhe(Virhe::TiedostonNimi);
-        }
-    }
-    for (const FileContents& f : files) {
-        if (std::rename(temporaryOf(f.path).c_str(), f.path.c_str()) != 0) {
-            removeTemporaries();
-            throw AjoVirhe(Virhe::TiedostonNimi);
-        }
-    }
-    for (const FileContents& f : files)
-        syncFolder(f.path.parent_path());
-}
-
-std::vector<std::string> readTextLines(const std::filesystem::path& path)
-{
-    std::vector<std::string> lines = splitLines(readBytes(path));
+    std::vector<std::string> lines = splitLines(bytes);
     for (std::string& l : lines)
         l = cp1252ToUtf8(l);
     return lines;

@@ -1,6 +1,8 @@
 // The game's data files: Windows-1252 text, one value per line, CR LF (bare LF read too).
 #pragma once
 
+#include "core/state/file_io.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -18,23 +20,9 @@ std::vector<std::string> splitLines(std::string_view bytes);
 // Joins lines, each ended by CR LF.
 std::string joinLines(const std::vector<std::string>& lines);
 
-// Reads a whole file as bytes; error 53 when it does not exist, 76 when its folder does not.
-std::string readBytes(const std::filesystem::path& path);
-// Writes a file so that it is either the old or the new one, never half: a temporary file in
-// the same folder, flushed to disk, then renamed over the old one. Error 76 when the folder is
-// missing, 52 when the file cannot be written.
-void writeBytesAtomically(const std::filesystem::path& path, std::string_view bytes);
-// Writes several files as one: each to a temporary file beside it, flushed to disk, and only when
-// every one is written are they renamed over the old ones. A failure before the renames leaves
-// every old file as it was. Errors as writeBytesAtomically.
-struct FileContents {
-    std::filesystem::path path;
-    std::string bytes;
-};
-void writeFilesAtomically(const std::vector<FileContents>& files);
-
-// A text file of the game as UTF-8 lines.
+// A text file of the game as UTF-8 lines, from the file or from its bytes.
 std::vector<std::string> readTextLines(const std::filesystem::path& path);
+std::vector<std::string> textLines(std::string_view bytes);
 void writeTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
 
 } // namespace vorna

@@ -52,9 +52,6 @@ long long aikuiset(const Muuttujat& m, int laji)
     return static_cast<long long>(m.Eläinmäärät[laji][EläinRyhmä::Naaraat]) + m.Eläinmäärät[laji][EläinRyhmä::Urokset];
 }
 
-// The score is kept in a 32-bit float: the sum is stored back after every term.
-void lisää(float& pisteet, double termi) { pisteet = static_cast<float>(static_cast<double>(pisteet) + termi); }
-
 const std::string sisennys = "      ";
 
 } // namespace

@@ -235,7 +235,8 @@ TEST(SaveGame, InterruptedSaveKeepsTheOldFiles)
     }
     ASSERT_EQ(t.ui.kysymykset.size(), 3u);
     EXPECT_NE(t.ui.kysymykset[0].find("Moduulissa. Tallennettaessa tilannetta."), std::string::npos);
-    EXPECT_NE(t.ui.kysymykset[0].find("vikanro.52"), std::string::npos);
+    EXPECT_NE(t.ui.kysymykset[0].find("vikanro.61"), std::string::npos);
+    EXPECT_NE(t.ui.kysymykset[0].find("Levyllä ei ole tilaa"), std::string::npos);
 }
 
 TEST(SaveGame, ReadOnlyFolderKeepsTheOldFiles)

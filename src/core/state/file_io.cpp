@@ -1,0 +1,233 @@
+// Reading and writing the data folder's files whole.
+#include "core/state/file_io.h"
+
+#include "core/state/numerics.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vorna {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The run-time error of a failed file operation, by its cause.
+int virheSyystä(int syy)
+{
+    switch (syy) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return Virhe::LevyTäynnä;
+    case EACCES:
+    case EPERM:
+    case EROFS: return Virhe::LupaEvätty;
+    case ENOENT:
+    case ENOTDIR: return Virhe::EiPolkua;
+    default: return Virhe::LaiteVirhe;
+    }
+}
+
+[[noreturn]] void heitäSyy(int syy) { throw AjoVirhe(virheSyystä(syy)); }
+
+// Closes a descriptor at the end of a scope.
+struct Kahva {
+    int fd;
+    ~Kahva()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+// The whole of a regular file; nothing when it is missing, no regular file or over `largest`.
+// A pipe opens without waiting for a writer and is turned down unread.
+std::optional<std::string> lueSäännöllinen(const fs::path& path, size_t largest)
+{
+    Kahva f{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
+    if (f.fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR || errno == ENXIO)
+            return std::nullopt;
+        heitäSyy(errno);
+    }
+    struct stat tiedot {};
+    if (::fstat(f.fd, &tiedot) != 0)
+        heitäSyy(errno);
+    if (!S_ISREG(tiedot.st_mode) || static_cast<unsigned long long>(tiedot.st_size) > largest)
+        return std::nullopt;
+    std::string bytes;
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(f.fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            heitäSyy(errno);
+        if (n == 0)
+            break;
+        bytes.append(buf, static_cast<size_t>(n));
+        if (bytes.size() > largest)
+            return std::nullopt;
+    }
+    return bytes;
+}
+
+void folderMustExist(const fs::path& path)
+{
+    std::error_code ec;
+    if (!fs::is_directory(path.parent_path(), ec))
+        throw AjoVirhe(Virhe::EiPolkua);
+}
+
+} // namespace
+
+std::string readBytes(const fs::path& path)
+{
+    folderMustExist(path);
+    std::optional<std::string> bytes = lueSäännöllinen(path, static_cast<size_t>(1) << 30);
+    if (!bytes)
+        throw AjoVirhe(Virhe::EiTiedostoa);
+    return *bytes;
+}
+
+std::optional<std::string> readSmallFile(const fs::path& path, size_t largest)
+{
+    return lueSäännöllinen(path, largest);
+}
+
+void Levy::kirjoita(const fs::path& path, std::string_view bytes)
+{
+    Kahva f{::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)};
+    if (f.fd < 0)
+        heitäSyy(errno);
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(f.fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            heitäSyy(n < 0 ? errno : ENOSPC);
+        done += static_cast<size_t>(n);
+    }
+    if (::fsync(f.fd) != 0)
+        heitäSyy(errno);
+    const int fd = f.fd;
+    f.fd = -1;
+    if (::close(fd) != 0)
+        heitäSyy(errno);
+}
+
+void Levy::nimeä(const fs::path& from, const fs::path& to)
+{
+    if (std::rename(from.c_str(), to.c_str()) != 0)
+        heitäSyy(errno);
+}
+
+void Levy::poista(const fs::path& path)
+{
+    std::error_code ec;
+    fs::remove(path, ec);
+}
+
+void Levy::tahdista(const fs::path& folder)
+{
+    Kahva f{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (f.fd >= 0)
+        ::fsync(f.fd);
+}
+
+Levy& oletusLevy()
+{
+    static Levy levy;
+    return levy;
+}
+
+fs::path temporaryOf(const fs::path& path)
+{
+    fs::path tmp = path;
+    tmp += ".tmp";
+    return tmp;
+}
+
+fs::path backupOf(const fs::path& path)
+{
+    fs::path bak = path;
+    bak += ".bak";
+    return bak;
+}
+
+void writeBytesAtomically(const fs::path& path, std::string_view bytes, Levy& levy)
+{
+    folderMustExist(path);
+    try {
+        levy.kirjoita(temporaryOf(path), bytes);
+        levy.nimeä(temporaryOf(path), path);
+    } catch (const AjoVirhe&) {
+        levy.poista(temporaryOf(path));
+        throw;
+    }
+    levy.tahdista(path.parent_path());
+}
+
+namespace {
+
+// Puts the old files back after a failed replacement: each backup over the new file, a file that
+// had no old one removed, the temporaries removed. Faults here are left to the next start.
+void palautaVanhat(const std::vector<FileContents>& files, const std::vector<bool>& vanha, size_t siirretty,
+                   Levy& levy)
+{
+    for (size_t i = 0; i < files.size(); ++i) {
+        try {
+            if (i < siirretty && vanha[i])
+                levy.nimeä(backupOf(files[i].path), files[i].path);
+            else if (i < siirretty)
+                levy.poista(files[i].path);
+        } catch (const AjoVirhe&) {
+        }
+        levy.poista(temporaryOf(files[i].path));
+    }
+}
+
+} // namespace
+
+void writeFilesAtomically(const std::vector<FileContents>& files, Levy& levy)
+{
+    for (const FileContents& f : files)
+        folderMustExist(f.path);
+    try {
+        for (const FileContents& f : files)
+            levy.kirjoita(temporaryOf(f.path), f.bytes);
+    } catch (const AjoVirhe&) {
+        for (const FileContents& f : files)
+            levy.poista(temporaryOf(f.path));
+        throw;
+    }
+    for (const FileContents& f : files)
+        levy.tahdista(f.path.parent_path());
+
+    // From here the new files are whole on the disk: the old ones step aside, the new ones come in.
+    std::vector<bool> vanha(files.size());
+    size_t siirretty = 0; // files whose old one was moved aside (or had none)
+    try {
+        for (; siirretty < files.size(); ++siirretty) {
+            std::error_code ec;
+            vanha[siirretty] = fs::exists(files[siirretty].path, ec);
+            if (vanha[siirretty])
+                levy.nimeä(files[siirretty].path, backupOf(files[siirretty].path));
+        }
+        for (const FileContents& f : files)
+            levy.nimeä(temporaryOf(f.path), f.path);
+    } catch (const AjoVirhe&) {
+        palautaVanhat(files, vanha, siirretty, levy);
+        throw;
+    }
+    for (const FileContents& f : files)
+        levy.tahdista(f.path.parent_path());
+    for (const FileContents& f : files)
+        levy.poista(backupOf(f.path));
+}
+
+} // namespace vorna

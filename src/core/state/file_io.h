@@ -1,0 +1,56 @@
+// Reading and writing the data folder's files whole: regular files only, atomic replacement of
+// one file or of files that belong together, and the causes of a failed write.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vorna {
+
+// Reads a whole regular file as bytes; error 53 when it does not exist or is no regular file (a
+// pipe, a device, a folder), 76 when its folder does not exist, 70 or 57 when it cannot be read.
+std::string readBytes(const std::filesystem::path& path);
+// A small file the game reads at start (settings, the last save's name): nothing when it is
+// missing, no regular file or larger than `largest` bytes; 70 or 57 when it cannot be read.
+std::optional<std::string> readSmallFile(const std::filesystem::path& path, size_t largest);
+
+// The file operations of the writes below, one by one. The game uses `oletusLevy()`; a test puts
+// in a disk that fails or stops at a chosen operation. A failed write or rename is error 61 (the
+// disk is full), 70 (no permission) or 57 (any other fault of the device).
+class Levy {
+public:
+    virtual ~Levy() = default;
+    // Creates or truncates the file, writes it whole and flushes it to the disk.
+    virtual void kirjoita(const std::filesystem::path& path, std::string_view bytes);
+    // Renames `from` to `to`, replacing `to`.
+    virtual void nimeä(const std::filesystem::path& from, const std::filesystem::path& to);
+    // Removes a file; a missing one is no fault, and a fault is ignored.
+    virtual void poista(const std::filesystem::path& path);
+    // Makes the folder's renames durable; a fault is ignored.
+    virtual void tahdista(const std::filesystem::path& folder);
+};
+Levy& oletusLevy();
+
+// The temporary file of a write and the old file kept while a group is replaced, both beside the
+// file itself.
+std::filesystem::path temporaryOf(const std::filesystem::path& path);
+std::filesystem::path backupOf(const std::filesystem::path& path);
+
+// Writes a file so that it is either the old or the new one, never half: a temporary file in the
+// same folder, flushed to disk, then renamed over the old one. Error 76 when the folder is
+// missing; a failed write leaves the old file as it was.
+void writeBytesAtomically(const std::filesystem::path& path, std::string_view bytes, Levy& levy = oletusLevy());
+// Replaces files that belong together. Each is written whole to its temporary file first; only
+// then are the old ones moved aside to their backups and the new ones renamed into place, and the
+// backups removed last. A failure puts the old files back; a crash at any point leaves either the
+// old or the new group whole among the files, the temporaries and the backups.
+struct FileContents {
+    std::filesystem::path path;
+    std::string bytes;
+};
+void writeFilesAtomically(const std::vector<FileContents>& files, Levy& levy = oletusLevy());
+
+} // namespace vorna

@@ -1,0 +1,34 @@
+// A save's two files on disk: the `.sav` and its `.fxf` replaced as a pair, a pair that an
+// interrupted save left among its temporaries and backups found again, and the tidying at start.
+#pragma once
+
+#include "core/state/file_io.h"
+#include "core/state/paths.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vorna {
+
+struct TilannePari {
+    std::optional<std::string> sav; // missing when there is no such regular file
+    std::optional<std::string> fxf;
+};
+
+// Replaces save `nimi`'s `.sav` and `.fxf` together: at every point of it the name loads either
+// the old game or the new one. A save left half-replaced before is put right first.
+void kirjoitaTilannePari(const Kansiot& kansiot, std::string_view nimi, const std::string& sav,
+                         Levy& levy = oletusLevy());
+
+// Save `nimi`'s files as the load reads them. Where an interrupted save left files behind, the
+// first pair whose signature fits is taken: the `.sav` and `.fxf` themselves, else the new files
+// of the save, else the old ones it kept aside. A pair found that way goes back in place, and the
+// leftovers are removed. Otherwise the `.sav` and `.fxf` as they lie.
+TilannePari lueTilannePari(const Kansiot& kansiot, std::string_view nimi, Levy& levy = oletusLevy());
+
+// At the game's start: every save an interrupted write left half-replaced is put right, and the
+// temporary files of interrupted writes are removed.
+void siivoaKeskeneräiset(const Kansiot& kansiot, Levy& levy = oletusLevy());
+
+} // namespace vorna

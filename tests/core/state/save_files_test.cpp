@@ -1,0 +1,238 @@
+// A save never lost: every file operation of a save failing or cut off in turn, a save loop killed
+// at random moments, and the leftovers of an interrupted save found again or tidied at start.
+#include "core/state/save_files.h"
+
+#include "core/state/numerics.h"
+#include "core/state/save_file.h"
+#include "core/state/save_game.h"
+#include "core/state/save_signature.h"
+#include "core/state/scramble.h"
+#include "core/state/text_file.h"
+
+#include "support/saved_game.h"
+#include "support/scripted_ui.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <random>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace vorna;
+using test::TestPeli;
+using test::TilapäinenKansio;
+
+namespace {
+
+// The power going off: thrown past every handler of the game.
+struct Katkos {};
+
+// The disk of a save that fails (error 61) or stops dead at operation number `kohta`. Failing
+// counts the writes and renames, which can fail; stopping counts every operation.
+class KatkeavaLevy : public Levy {
+public:
+    enum class Tapa { Vika, Katkos };
+    KatkeavaLevy(Tapa tapa, int kohta) : tapa_(tapa), kohta_(kohta) {}
+    int operaatioita = 0;
+    bool osui = false;
+
+    void kirjoita(const std::filesystem::path& p, std::string_view b) override
+    {
+        askel(true);
+        Levy::kirjoita(p, b);
+    }
+    void nimeä(const std::filesystem::path& a, const std::filesystem::path& b) override
+    {
+        askel(true);
+        Levy::nimeä(a, b);
+    }
+    void poista(const std::filesystem::path& p) override
+    {
+        askel(false);
+        Levy::poista(p);
+    }
+    void tahdista(const std::filesystem::path& k) override
+    {
+        askel(false);
+        Levy::tahdista(k);
+    }
+
+private:
+    void askel(bool voiPettää)
+    {
+        if (tapa_ == Tapa::Vika && !voiPettää)
+            return;
+        if (operaatioita++ != kohta_)
+            return;
+        osui = true;
+        if (tapa_ == Tapa::Katkos)
+            throw Katkos{};
+        throw AjoVirhe(Virhe::LevyTäynnä);
+    }
+    Tapa tapa_;
+    int kohta_;
+};
+
+// Two games told apart by their cash.
+Muuttujat peli(float raha)
+{
+    Muuttujat m = test::täysiPeli();
+    m.Raha = raha;
+    m.Tilanne.Kohde = "Pelto";
+    return m;
+}
+
+// The cash of the game the name loads now, 0 when it does not load.
+float ladattuRaha(const Kansiot& k)
+{
+    TestPeli t;
+    t.m.Tilanne.Kohde = "Pelto";
+    return AvaaTilanne(t.p, k) ? t.m.Raha : 0;
+}
+
+// A folder with the old game saved under "Pelto" and the last save's name "Vanha".
+void vanhaTallennus(TilapäinenKansio& k)
+{
+    TestPeli t;
+    t.m = peli(1);
+    ASSERT_TRUE(TallennaTilanne(t.p, k.kansiot));
+    writeBytesAtomically(k.data() / "Savetus.dat", "Vanha\r\n");
+}
+
+const std::vector<std::string> siistiKansio = {"Pelto.fxf", "Pelto.sav", "Savetus.dat"};
+
+} // namespace
+
+// A failed save says so and leaves the old game; a failure of the last save's name alone is only
+// told, the game is saved. No temporary file stays behind either way.
+TEST(SaveFiles, EachFailingOperationKeepsTheOldGameOrSavesTheNew)
+{
+    bool kaikkiOhi = false;
+    for (int kohta = 0; !kaikkiOhi; ++kohta) {
+        SCOPED_TRACE(kohta);
+        TilapäinenKansio k;
+        vanhaTallennus(k);
+        TestPeli t;
+        t.m = peli(2);
+        KatkeavaLevy levy(KatkeavaLevy::Tapa::Vika, kohta);
+        const bool tallennettu = TallennaTilanne(t.p, k.kansiot, levy);
+        kaikkiOhi = !levy.osui;
+        EXPECT_EQ(k.tiedostot(), siistiKansio);
+        const std::string viime = readBytes(k.data() / "Savetus.dat");
+        if (!tallennettu) {
+            EXPECT_EQ(ladattuRaha(k.kansiot), 1.0f);
+            ASSERT_EQ(t.ui.kysymykset.size(), 1u);
+            EXPECT_NE(t.ui.kysymykset[0].find("vikanro.61"), std::string::npos);
+            EXPECT_NE(t.ui.kysymykset[0].find("Aiemmin tallennettu tiedosto on tallella ennallaan."), std::string::npos);
+            EXPECT_EQ(viime, "Vanha\r\n");
+            continue;
+        }
+        EXPECT_EQ(ladattuRaha(k.kansiot), 2.0f);
+        EXPECT_TRUE(t.ui.kysymykset.empty());
+        if (levy.osui) { // the last save's name: the game is saved all the same
+            EXPECT_EQ(viime, "Vanha\r\n");
+            ASSERT_EQ(t.ui.viestit.size(), 1u);
+            EXPECT_TRUE(t.ui.viestit[0].starts_with("Tilanne Pelto on tallennettu, mutta"));
+        } else {
+            EXPECT_EQ(viime, "Pelto\r\n");
+            EXPECT_TRUE(t.ui.viestit.empty());
+        }
+    }
+}
+
+// Cut off at any operation, the name loads the old game or the new one; the load puts the files
+// right, or the next start does.
+TEST(SaveFiles, CutOffAtEachOperationLoadsTheOldOrTheNewGame)
+{
+    bool vanhaNähty = false, uusiNähty = false, kaikkiOhi = false;
+    for (int kohta = 0; !kaikkiOhi; ++kohta) {
+        SCOPED_TRACE(kohta);
+        TilapäinenKansio k;
+        vanhaTallennus(k);
+        TestPeli t;
+        t.m = peli(2);
+        KatkeavaLevy levy(KatkeavaLevy::Tapa::Katkos, kohta);
+        try {
+            TallennaTilanne(t.p, k.kansiot, levy);
+        } catch (const Katkos&) {
+        }
+        kaikkiOhi = !levy.osui;
+        const bool alkuEnsin = kohta % 2 == 0;
+        if (alkuEnsin)
+            siivoaKeskeneräiset(k.kansiot);
+        const float raha = ladattuRaha(k.kansiot);
+        EXPECT_TRUE(raha == 1.0f || raha == 2.0f) << raha;
+        vanhaNähty |= raha == 1.0f;
+        uusiNähty |= raha == 2.0f;
+        std::vector<std::string> tilanteenTiedostot = k.tiedostot();
+        std::erase_if(tilanteenTiedostot, [](const std::string& n) { return !n.starts_with("Pelto"); });
+        EXPECT_EQ(tilanteenTiedostot, (std::vector<std::string>{"Pelto.fxf", "Pelto.sav"}));
+        if (!alkuEnsin)
+            siivoaKeskeneräiset(k.kansiot);
+        EXPECT_EQ(k.tiedostot(), siistiKansio);
+    }
+    EXPECT_TRUE(vanhaNähty);
+    EXPECT_TRUE(uusiNähty);
+}
+
+// A process saving in a loop, killed at random moments: each time the name loads one of its games.
+TEST(SaveFiles, KilledSaveLoopLeavesAGameToLoad)
+{
+    TilapäinenKansio k;
+    vanhaTallennus(k);
+    std::mt19937 arpa(16);
+    for (int kerta = 0; kerta < 25; ++kerta) {
+        SCOPED_TRACE(kerta);
+        const pid_t lapsi = ::fork();
+        ASSERT_GE(lapsi, 0);
+        if (lapsi == 0) {
+            TestPeli t;
+            for (float raha = 1;; raha = 3 - raha) {
+                t.m = peli(raha);
+                TallennaTilanne(t.p, k.kansiot);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(arpa() % 20000));
+        ::kill(lapsi, SIGKILL);
+        int tila = 0;
+        ::waitpid(lapsi, &tila, 0);
+        ASSERT_TRUE(WIFSIGNALED(tila));
+        const float raha = ladattuRaha(k.kansiot);
+        EXPECT_TRUE(raha == 1.0f || raha == 2.0f) << raha;
+    }
+}
+
+// What an interrupted save can leave: each is found again, put in place, and the rest removed.
+TEST(SaveFiles, LeftoversAreRecoveredAtStart)
+{
+    const std::string vanha = SekoitaTiedosto(tilanneRivit(peli(1)));
+    const std::string uusi = SekoitaTiedosto(tilanneRivit(peli(2)));
+    struct Tapaus {
+        const char* mikä;
+        std::vector<std::pair<std::string, std::string>> tiedostot;
+        float raha;
+    };
+    const Tapaus tapaukset[] = {
+        {"new .sav beside old .fxf", {{"Pelto.sav", uusi}, {"Pelto.fxf", tarkisteTiedosto(vanha)},
+                                      {"Pelto.fxf.tmp", tarkisteTiedosto(uusi)}, {"Pelto.fxf.bak", tarkisteTiedosto(vanha)}},
+         2},
+        {"old pair moved aside, new one incomplete", {{"Pelto.sav.bak", vanha}, {"Pelto.fxf.bak", tarkisteTiedosto(vanha)},
+                                  {"Pelto.sav.tmp", uusi}}, 1},
+        {"half-written new files", {{"Pelto.sav", vanha}, {"Pelto.fxf", tarkisteTiedosto(vanha)},
+                                    {"Pelto.sav.tmp", uusi.substr(0, 100)}}, 1},
+    };
+    for (const Tapaus& c : tapaukset) {
+        SCOPED_TRACE(c.mikä);
+        TilapäinenKansio k;
+        for (const auto& [nimi, tavut] : c.tiedostot)
+            writeBytesAtomically(k.data() / nimi, tavut);
+        writeBytesAtomically(k.data() / "Topten.dat.tmp", "kesken");
+        writeBytesAtomically(k.data() / "Savetus.dat", "Pelto\r\n");
+        siivoaKeskeneräiset(k.kansiot);
+        EXPECT_EQ(k.tiedostot(), siistiKansio);
+        EXPECT_EQ(ladattuRaha(k.kansiot), c.raha);
+    }
+}
