@@ -2,6 +2,7 @@
 #include "core/daycycle/day_step.h"
 #include "core/daycycle/month_end.h"
 #include "core/daycycle/daycycle_fixture.h"
+#include "core/state/save_file.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,12 @@ TEST(LongRun, TenYearsOfABusyFarm)
         ++tallennuksia;
         EXPECT_EQ(p.m.Päivä, 1);
         EXPECT_EQ(p.m.Myynnit, 0.0f);
+        // Every autosave loads without a refusal.
+        Muuttujat luettu;
+        EXPECT_TRUE(lueTilanneRivit(tilanneRivit(p.m), luettu, [](const AjoVirhe& e) {
+            ADD_FAILURE() << e.numero();
+            return true;
+        }));
     };
     Päivänkulku kulku(n);
     for (int i = 0; i < 3600; ++i) {

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+
 using namespace vorna;
 using namespace vorna::test;
 using K = TyöntekijäLaji::Arvo;
@@ -85,6 +88,37 @@ TEST(MonthEnd, DepositInterestByDifficulty)
     m.Vaikeustaso = 2;
     TalletuksenKorko(m);
     EXPECT_EQ(m.Talletus, 10010.0f);
+}
+
+// A sum past the 32-bit float range is error 6 where it would be stored, as the platform's float
+// arithmetic raises it: the field keeps its value and never becomes infinite.
+TEST(MonthEnd, MoneyPastTheFloatRangeIsOverflow)
+{
+    const float suurin = std::numeric_limits<float>::max();
+    struct Tapaus {
+        const char* mikä;
+        float Muuttujat::*kenttä;
+        std::function<void(Muuttujat&)> aja;
+    };
+    const Tapaus tapaukset[] = {
+        {"deposit interest", &Muuttujat::Talletus, [](Muuttujat& m) { TalletuksenKorko(m); }},
+        {"loan interest", &Muuttujat::Laina, [](Muuttujat& m) { LainanKorko(m); }},
+        {"settlement", &Muuttujat::Raha, [](Muuttujat& m) { Tilitys(m, {}); }},
+    };
+    for (const Tapaus& c : tapaukset) {
+        SCOPED_TRACE(c.mikä);
+        Muuttujat m;
+        m.Talletus = m.Laina = m.Raha = m.PakkaamonTuotto = suurin;
+        m.LainanKorko = 6;
+        m.LyhennysVapaa = 3;
+        try {
+            c.aja(m);
+            ADD_FAILURE() << "no error";
+        } catch (const AjoVirhe& e) {
+            EXPECT_EQ(e.numero(), Virhe::Ylivuoto);
+        }
+        EXPECT_EQ(m.*c.kenttä, suurin);
+    }
 }
 
 TEST(MonthEnd, DateSeasonAndItsPicture)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace vorna;
 using L = TuoteLaji::Arvo;
 
@@ -17,9 +19,19 @@ TEST(Readouts, CashTextByRange)
         {999999.0f, "999999"},         {999999.4f, "999999"},        {0.5f, "0"},
         {1.5f, "2"},                   {-5000.0f, "-5000"},          {1000000.0f, "1 Miljoonaa"},
         {1234567.0f, "1,23 Miljoonaa"}, {1500000.0f, "1,5 Miljoonaa"}, {2500000000.0f, "2,5 Miljardia"},
+        {-3e9f, "-3000000000"},
     };
     for (const auto& t : tapaukset)
         EXPECT_EQ(lukemienRaha(t.raha), t.teksti) << t.raha;
+    // No text for a cash that is no number or has no whole-number form: overflow.
+    for (float raha : {std::nanf(""), INFINITY, -INFINITY, -1e20f}) {
+        try {
+            lukemienRaha(raha);
+            ADD_FAILURE() << raha;
+        } catch (const AjoVirhe& e) {
+            EXPECT_EQ(e.numero(), Virhe::Ylivuoto) << raha;
+        }
+    }
 }
 
 TEST(Readouts, StoreLoadCountsEggsAndGrainHalfAndLeavesOutFeedAndFlour)

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace vorna;
@@ -93,15 +95,33 @@ TEST_F(SettingsTest, BadLineIsReportedAndNoStops)
     EXPECT_EQ(t2.m.Odotusaika, 0); // nothing after the stop was read
 }
 
+// A missing file, and a pipe, a device, a folder or a huge file in its place, is told as missing.
 TEST_F(SettingsTest, MissingFilesAreToldAndChangeNothing)
 {
-    t.m.Odotusaika = 33;
-    ASSERT_TRUE(LueAsetukset(t.p, kansiot));
-    EXPECT_EQ(t.m.Odotusaika, 33);
-    EXPECT_EQ(LueViimeTallennus(t.p, kansiot), "");
-    ASSERT_EQ(t.ui.ilmoitukset.size(), 2u);
-    EXPECT_TRUE(t.ui.ilmoitukset[0].starts_with("Vorna ei löytänyt \\Data kansiosta Asetukset.dat"));
-    EXPECT_TRUE(t.ui.ilmoitukset[1].starts_with("Vorna ei löytänyt edellisen tilanteen"));
+    namespace fs = std::filesystem;
+    const std::pair<const char*, std::function<void(const fs::path&)>> tapaukset[] = {
+        {"missing", [](const fs::path&) {}},
+        {"pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+        {"folder", [](const fs::path& p) { fs::create_directory(p); }},
+        {"huge", [](const fs::path& p) { writeBytesAtomically(p, std::string(1 << 20, '1')); }},
+    };
+    for (const auto& [mikä, tee] : tapaukset) {
+        SCOPED_TRACE(mikä);
+        fs::remove_all(kansiot.data);
+        fs::create_directories(kansiot.data);
+        tee(kansiot.data / "Asetukset.dat");
+        tee(kansiot.data / "Savetus.dat");
+        TestPeli t;
+        t.m.Odotusaika = 33;
+        ASSERT_TRUE(LueAsetukset(t.p, kansiot));
+        EXPECT_EQ(t.m.Odotusaika, 33);
+        EXPECT_EQ(LueViimeTallennus(t.p, kansiot), "");
+        ASSERT_EQ(t.ui.ilmoitukset.size(), 2u);
+        EXPECT_TRUE(t.ui.ilmoitukset[0].starts_with("Vorna ei löytänyt \\Data kansiosta Asetukset.dat"));
+        EXPECT_TRUE(t.ui.ilmoitukset[1].starts_with("Vorna ei löytänyt edellisen tilanteen"));
+        EXPECT_TRUE(t.ui.kysymykset.empty());
+    }
 }
 
 TEST_F(SettingsTest, LastSaveName)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 using namespace vorna;
 
@@ -44,6 +45,20 @@ TEST(Numerics, OutOfWidthIsErrorSix)
     EXPECT_EQ(virheNumero([] { mul32(65536, 32768); }), 6);
     EXPECT_EQ(virheNumero([] { checked16(40000); }), 6);
     EXPECT_EQ(mul32(-65536, 32768), INT32_MIN);
+    // 64-bit whole numbers and stores into float fields.
+    EXPECT_EQ(cllong(-3e9), -3000000000LL);
+    EXPECT_EQ(cllong(2.5), 2);
+    const float suurin = std::numeric_limits<float>::max();
+    EXPECT_EQ(csng(static_cast<double>(suurin)), suurin);
+    EXPECT_EQ(csng(-1e30), -1e30f);
+    for (double v : {9.3e18, -9.3e18, std::nan(""), HUGE_VAL})
+        EXPECT_EQ(virheNumero([&] { cllong(v); }), 6) << v;
+    for (double v : {1e39, -1e39, std::nan(""), -HUGE_VAL})
+        EXPECT_EQ(virheNumero([&] { csng(v); }), 6) << v;
+    EXPECT_EQ(virheNumero([&] { csng(suurin * 2.0f); }), 6);
+    float kenttä = suurin;
+    EXPECT_EQ(virheNumero([&] { lisää(kenttä, 1e38); }), 6);
+    EXPECT_EQ(kenttä, suurin);
 }
 
 TEST(Numerics, StandardTextForm)

@@ -133,6 +133,14 @@ TEST(SaveFile, BadValuesAreReportedAndSkipped)
         {133, " 2 ", Virhe::VirheellinenArvo}, // check box
         {315, " 101 ", Virhe::VirheellinenArvo},
         {121, "-1 ", Virhe::VirheellinenArvo}, // list count
+        {9, " 1979 ", Virhe::VirheellinenArvo}, // year before the game's first
+        {11, "-1 ", Virhe::VirheellinenArvo},   // head count
+        {34, " 50001 ", Virhe::VirheellinenArvo},
+        {35, "-0,5 ", Virhe::VirheellinenArvo}, // stock
+        {95, "-1 ", Virhe::VirheellinenArvo},   // field
+        {99, " 100000,5 ", Virhe::VirheellinenArvo},
+        {116, "-2 ", Virhe::VirheellinenArvo},  // workers
+        {100, " 1001 ", Virhe::VirheellinenArvo},
         {6, " 300 ", Virhe::Ylivuoto},
         {9, " 40000 ", Virhe::Ylivuoto},
         {3, " 1E+39 ", Virhe::Ylivuoto},

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace vorna;
 using K = TyöntekijäLaji::Arvo;
 
@@ -84,6 +86,14 @@ TEST(SharedRules, CashSignText)
                    {999999999.0f, "1 Miljardia"}, {2.5e9f, "2,5 Miljardia"},
                    {-2000000.0f, "-2000000"}, {-12.5f, "-12,5"}})
         EXPECT_EQ(rahakyltinTeksti(c.raha), c.teksti) << c.raha;
+    for (float raha : {std::nanf(""), INFINITY}) {
+        try {
+            rahakyltinTeksti(raha);
+            ADD_FAILURE() << raha;
+        } catch (const AjoVirhe& e) {
+            EXPECT_EQ(e.numero(), Virhe::Ylivuoto) << raha;
+        }
+    }
     test::TestPeli t;
     t.m.Raha = 1234567.0f;
     PäivitäRaha(t.p);
