@@ -12,7 +12,6 @@ Kansiot pelinKansiot()
     k.ohjelma = QCoreApplication::applicationDirPath().toStdString();
     QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     k.data = (base + "/vorna/Data").toStdString();
-    alustaDatakansio(k);
     return k;
 }
 

@@ -6,7 +6,7 @@
 
 namespace vorna::platform {
 
-// Needs a QCoreApplication. Creates the data folder and seeds it with the shipped data files.
+// Needs a QCoreApplication. The paths only: valmisteleDatakansio makes the data folder ready.
 Kansiot pelinKansiot();
 
 } // namespace vorna::platform

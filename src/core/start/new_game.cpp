@@ -6,6 +6,7 @@
 #include "core/state/numerics.h"
 #include "core/state/paths.h"
 #include "core/state/tables.h"
+#include "core/state/text_file.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,7 +53,7 @@ void heilauta(Muuttujat& m, const Heilunta& h, float r)
 
 bool HyväksyUusiPeli(Peli& p, const UudenPelinValinnat& v)
 {
-    if (v.nimi.empty()) {
+    if (storableText(v.nimi).empty()) {
         SoitaWav(p, "virhe");
         Ilmoita(p, "Et voi aloittaa uutta tilannetta, ennenkuin kirjoitat nimesi.");
         return false;
@@ -72,7 +73,7 @@ void alkumääreet(Peli& p, const UudenPelinValinnat& v, AloitusNäkymä& n, std
     Muuttujat& m = p.m;
     s.push_back([&] { n.palkkiAskel(120); });
     s.push_back([&] { n.vaiheTeksti("Ladataan alkumääreitä"); });
-    s.push_back([&] { m.Pelaaja = v.nimi; });
+    s.push_back([&] { m.Pelaaja = storableText(v.nimi); });
     s.push_back([&] { n.keskitäLataus(); });
     s.push_back([&] {
         for (int g = 0; g < Pelimoodi::Lukumäärä; ++g)

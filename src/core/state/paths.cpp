@@ -1,7 +1,10 @@
 // Where the game's files live, matched without regard to letter case.
 #include "core/state/paths.h"
 
+#include <cerrno>
+#include <cstring>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -97,6 +100,42 @@ void alustaDatakansio(const Kansiot& kansiot)
         fs::path target = kansiot.data / e.path().filename();
         if (!fs::exists(target, ec))
             fs::copy_file(e.path(), target, ec);
+    }
+}
+
+std::optional<std::string> valmisteleDatakansio(const Kansiot& kansiot)
+{
+    std::error_code ec;
+    fs::create_directories(kansiot.data, ec);
+    if (ec)
+        return datakansioEiKäy(kansiot.data, syyTekstinä(ec.value()));
+    if (!fs::is_directory(kansiot.data, ec))
+        return datakansioEiKäy(kansiot.data, syyTekstinä(ENOTDIR));
+    if (::access(kansiot.data.c_str(), W_OK | X_OK) != 0)
+        return datakansioEiKäy(kansiot.data, syyTekstinä(errno));
+    alustaDatakansio(kansiot);
+    return std::nullopt;
+}
+
+std::string datakansioEiKäy(const fs::path& kansio, std::string_view syy)
+{
+    return "Vorna ei voi käyttää tallennuskansiotaan\n" + kansio.string() + "\n\nSyy: " + std::string(syy)
+        + ".\n\nPeli pitää tässä kansiossa asetukset, tallennetut tilanteet ja ennätykset, eikä se voi "
+          "käynnistyä ilman sitä. Korjaa kansio ja käynnistä peli uudestaan.";
+}
+
+std::string syyTekstinä(int errnum)
+{
+    switch (errnum) {
+    case EACCES:
+    case EPERM: return "sinulla ei ole oikeutta kirjoittaa kansioon";
+    case EROFS: return "levy on vain luettavissa";
+    case ENOSPC:
+    case EDQUOT: return "levy on täynnä";
+    case ENOTDIR:
+    case EEXIST: return "polulla on tiedosto kansion paikalla";
+    case ENOENT: return "polun kansiota ei ole";
+    default: return "järjestelmän virhe " + std::to_string(errnum) + " (" + std::strerror(errnum) + ")";
     }
 }
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace vorna {
@@ -26,5 +28,13 @@ std::string foldCase(std::string_view utf8);
 // Copies the program folder's shipped Data files that the data folder does not have yet
 // (creating the data folder); never overwrites the player's files.
 void alustaDatakansio(const Kansiot& kansiot);
+
+// The data folder made ready at start: created, seeded and found writable. When it is not, the
+// message that ends the game, naming the folder and the cause.
+std::optional<std::string> valmisteleDatakansio(const Kansiot& kansiot);
+
+// The message of a data folder the game cannot use, and a file operation's cause in Finnish.
+std::string datakansioEiKäy(const std::filesystem::path& kansio, std::string_view syy);
+std::string syyTekstinä(int errnum);
 
 } // namespace vorna

@@ -103,12 +103,9 @@ bool kelvollinenTallennusNimi(std::string_view nimi)
     std::string tavut = utf8ToCp1252(nimi, &ok);
     if (!ok || cp1252ToUtf8(tavut) != nimi || tavut.empty() || tavut.size() > 11)
         return false;
-    for (char c : tavut) {
-        auto b = static_cast<unsigned char>(c);
-        bool ohjausmerkki = b < 32 || b == 127 || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
-        if (ohjausmerkki || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos)
+    for (char c : tavut)
+        if (isControlByte(static_cast<unsigned char>(c)) || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos)
             return false;
-    }
     auto reuna = [](char c) { return c == ' ' || c == '.'; };
     return !reuna(tavut.front()) && !reuna(tavut.back());
 }

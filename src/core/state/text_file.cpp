@@ -95,6 +95,26 @@ std::string cp1252ToUtf8(std::string_view bytes)
     return out;
 }
 
+bool isControlByte(unsigned char b)
+{
+    return b < 32 || b == 127 || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+}
+
+std::string storableText(std::string_view utf8)
+{
+    std::string out;
+    for (size_t i = 0; i < utf8.size();) {
+        const size_t alku = i;
+        nextUtf8(utf8, i);
+        const std::string_view merkki = utf8.substr(alku, i - alku);
+        bool ok = false;
+        const std::string tavu = utf8ToCp1252(merkki, &ok);
+        if (ok && tavu.size() == 1 && !isControlByte(static_cast<unsigned char>(tavu[0])) && cp1252ToUtf8(tavu) == merkki)
+            out += merkki;
+    }
+    return out;
+}
+
 std::vector<std::string> splitLines(std::string_view bytes)
 {
     std::vector<std::string> lines;

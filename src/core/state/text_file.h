@@ -14,6 +14,11 @@ namespace vorna {
 // code page cannot hold becomes '?' and clears *ok.
 std::string utf8ToCp1252(std::string_view utf8, bool* ok = nullptr);
 std::string cp1252ToUtf8(std::string_view bytes);
+// A control character of the code page: 0 to 31, 127 and the five bytes the code page leaves out.
+bool isControlByte(unsigned char b);
+// The characters of `utf8` the code page holds, control characters left out: a text every data
+// file stores and gives back unchanged (a name as the player types or pastes it).
+std::string storableText(std::string_view utf8);
 
 // Splits 8-bit file contents into lines (CR LF or LF); a last line without its end counts.
 std::vector<std::string> splitLines(std::string_view bytes);

@@ -6,6 +6,7 @@
 #include "platform/fonts.h"
 #include "ui/shell/control_table.h"
 #include "ui/shell/display_mode.h"
+#include "ui/shell/name_box.h"
 #include "ui/shell/pohja.h"
 #include "ui/shell/sovellus.h"
 #include "ui/start/alku_view.h"
@@ -111,6 +112,7 @@ void Alku::rakenna()
 {
     rakennaOhjaimet(*this, ohjaimet);
     Nimesi = findChild<QLineEdit*>("Nimesi");
+    vainTallennettavatMerkit(Nimesi);
     Lista = findChild<QListWidget*>("Lista");
     VTaso = {findChild<QLabel*>("VTaso(0)"), findChild<QLabel*>("VTaso(1)")};
     Command1 = findChild<QPushButton*>("Command1");

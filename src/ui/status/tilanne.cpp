@@ -6,6 +6,7 @@
 #include "platform/fonts.h"
 #include "ui/mainwindow/menu.h"
 #include "ui/shell/control_table.h"
+#include "ui/shell/name_box.h"
 #include "ui/shell/pohja.h"
 #include "ui/shell/sovellus.h"
 
@@ -106,6 +107,7 @@ void Tilanne::rakenna()
     ots_->setScaledContents(true);
     File_ = findChild<QListWidget*>("File");
     Kohde_ = findChild<QLineEdit*>("Kohde");
+    vainTallennettavatMerkit(Kohde_);
 
     for (const char* nimi : piilotetutNapit)
         nappi(nimi)->hide();

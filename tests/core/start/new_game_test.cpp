@@ -105,15 +105,20 @@ TEST(NewGame, EmptyNameIsRefusedAndNothingChanges)
     Aloitus a;
     a.t.m.Äänitehosteet = true;
     UudenPelinValinnat v = valinnat("Vaikea", 1);
-    v.nimi = "";
-    EXPECT_FALSE(HyväksyUusiPeli(a.t.p, v));
-    EXPECT_EQ(a.t.ui.äänet, std::vector<std::string>{"virhe"});
-    EXPECT_EQ(a.t.ui.viestit, std::vector<std::string>{"Et voi aloittaa uutta tilannetta, ennenkuin kirjoitat nimesi."});
+    for (const char* tyhjä : {"", "日本\x07"}) { // nothing a save could store
+        v.nimi = tyhjä;
+        EXPECT_FALSE(HyväksyUusiPeli(a.t.p, v));
+    }
+    EXPECT_EQ(a.t.ui.äänet, (std::vector<std::string>{"virhe", "virhe"}));
+    EXPECT_EQ(a.t.ui.viestit, std::vector<std::string>(2, "Et voi aloittaa uutta tilannetta, ennenkuin kirjoitat nimesi."));
     EXPECT_EQ(a.t.m.ViestiTyyppi, 0);
     EXPECT_EQ(a.t.m.Raha, 0);
 
     v.nimi = " "; // one blank is a name
     EXPECT_TRUE(HyväksyUusiPeli(a.t.p, v));
+    v.nimi = "Ä\tx日";
+    ASSERT_TRUE(a.aloita(v));
+    EXPECT_EQ(a.t.m.Pelaaja, "Äx"); // what the save stores
 }
 
 TEST(NewGame, SecretNameAndUnknownChoices)

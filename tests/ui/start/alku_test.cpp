@@ -200,6 +200,30 @@ private slots:
         QVERIFY(pelaaja_->kysymykset.empty());
     }
 
+    // Typed or pasted, the name keeps only what a save stores, and every save gives it back.
+    void nameBoxTakesOnlyWhatASaveStores()
+    {
+        käynnistä();
+        auto* nimi = ohjain<QLineEdit>("Nimesi");
+        for (QChar merkki : QString::fromUtf8("Äijä 日本")) // typed, the last two on a keyboard of another script
+            QTest::sendKeyEvent(QTest::Click, nimi, Qt::Key_unknown, QString(merkki), Qt::NoModifier);
+        nimi->insert(QString::fromUtf8("\x07€\tÿ\xC2\x81x\n")); // as a paste
+        QCOMPARE(nimi->text(), QString::fromUtf8("Äijä €ÿx"));
+        QTest::keyClick(nimi, Qt::Key_Return);
+        QTRY_VERIFY(s_->pohja().nykyinen() == s_->ikkunat().olemassa("Vorna"));
+        QCOMPARE(s_->m.Pelaaja, std::string("Äijä €ÿx"));
+        Kansiot k{kansio_->path().toStdString(), kansio_->path().toStdString() + "/Data"};
+        Muuttujat tallennettava = s_->m, ladattu;
+        Random r;
+        Pelaaja ui;
+        Peli tallentaja{tallennettava, r, ui}, lataaja{ladattu, r, ui};
+        tallennettava.Tilanne.Kohde = ladattu.Tilanne.Kohde = "Nimi";
+        QVERIFY(TallennaTilanne(tallentaja, k));
+        QVERIFY(AvaaTilanne(lataaja, k));
+        QCOMPARE(ladattu.Pelaaja, std::string("Äijä €ÿx"));
+        QVERIFY(ui.kysymykset.empty());
+    }
+
     void continueOpensTheLastSave()
     {
         {
