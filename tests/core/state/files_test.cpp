@@ -37,7 +37,7 @@ TEST(Files, CodePageRoundTrip)
     EXPECT_FALSE(ok);
     // Storable text: what the code page holds, no control characters, no broken UTF-8.
     EXPECT_EQ(storableText("Äijä € ÿ"), "Äijä € ÿ");
-    EXPECT_EQ(storableText("a日\x07\tb\xC2\x81c\xE4\x7F"), "abc");
+    EXPECT_EQ(storableText("a日\x07\tb\xC2\x81" "c\xE4\x7F"), "abc");
 }
 
 TEST(Files, LinesCrLfAndBareLf)
