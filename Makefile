@@ -1,8 +1,9 @@
-# The two commands of the README: `make run` and `make test`.
+# The two commands of the README: `make run` and `make test`; `make sanitize` for developers.
 BUILD ?= build
+SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps configure clean
+.PHONY: run test build deps configure clean sanitize
 
 run: build
 	./$(BUILD)/vorna
@@ -19,5 +20,10 @@ configure: deps
 deps:
 	@scripts/install-deps
 
+# The core tests and ten years of vornasim on each difficulty under AddressSanitizer and
+# UndefinedBehaviorSanitizer, in a build folder of their own (not part of `make test`).
+sanitize: deps
+	@scripts/sanitize $(SANITIZE_BUILD) $(JOBS)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD)

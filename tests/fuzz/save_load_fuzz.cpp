@@ -1,9 +1,13 @@
 // Random saves to the loader. Whatever a save holds, the load never crashes or hangs, leaves
 // `Ladataan` False, leaves the running game alone when it is stopped, and loads only games that
-// save and load again to the same lines.
+// save and load again to the same lines. A loaded game then plays a few days: no day crashes or
+// hangs, and each autosave loads back without a refusal.
+#include "core/daycycle/day_step.h"
+#include "core/daycycle/month_end.h"
 #include "core/state/save_file.h"
 #include "core/state/save_game.h"
 #include "core/state/scramble.h"
+#include "core/state/tables.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -31,6 +35,8 @@ public:
     void näytäRaha(const std::string&) override {}
     int äänilaitteita() override { return 1; }
     void soitaÄäni(const std::string&) override {}
+    void näytäKuukausiRaportti(const Raportti&) override { raporttiAuki = true; }
+    bool raporttiAuki = false;
 
 private:
     uint8_t vastaukset_;
@@ -90,6 +96,28 @@ void varmista(bool ehto)
         std::abort();
 }
 
+// The game as the continue sets it up after a load, then three days; the autosave is read back.
+void pelaaPäiviä(Peli& p, FuzzUi& ui)
+{
+    AsetaNormaaliPalkat(p.m);
+    AsetaLihamäärät(p.m);
+    AsetaPerusHinnat(p);
+    p.m.Vuodenaika = std::string(vuodenaikaKuukaudelle(p.m.Kuukausi));
+    Naapurit n;
+    n.TallennaTilanne = [](Peli& q) {
+        Muuttujat luettu = q.m;
+        varmista(lueTilanneRivit(tilanneRivit(q.m), luettu, [](const AjoVirhe&) { return false; }));
+    };
+    Päivänkulku kulku(n);
+    for (int päivä = 0; päivä < 3; ++päivä) {
+        kulku.SeuraavaPäivä(p);
+        if (ui.raporttiAuki) {
+            ui.raporttiAuki = false;
+            SuljeKuukausiRaportti(p);
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -120,5 +148,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Muuttujat toinen = m;
     varmista(lueTilanneRivit(PuraTiedosto(uudestaan), toinen, [](const AjoVirhe&) { return false; }));
     varmista(tilanneRivit(toinen) == rivit);
+    pelaaPäiviä(p, ui);
     return 0;
 }
