@@ -155,7 +155,12 @@ bool AvaaTilanne(Peli& p, const Kansiot& kansiot)
     if (!tarkistaTallennusNimi(p, nimi))
         return false;
     TilannePari pari;
-    if (!vartioitu(p, latausPaikka, [&] { pari = lueTilannePari(kansiot, nimi); }))
+    bool luettu = false;
+    vartioitu(p, latausPaikka, [&] {
+        pari = lueTilannePari(kansiot, nimi);
+        luettu = true;
+    });
+    if (!luettu)
         return false;
     if (!pari.fxf) {
         Ilmoita(p, huonoTarkiste);
