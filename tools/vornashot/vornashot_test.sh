@@ -13,7 +13,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 printf 'False\r\nFalse\r\n50\r\nTrue\r\nFalse\r\nFalse\r\nTrue\r\nFalse\r\nFalse\r\n' > "$work/Asetukset.dat"
 game=(--data "$work" --name Testi --difficulty 1 --goal 0)
 
-size() { python3 -c 'import struct,sys; d=open(sys.argv[1],"rb").read(24); print("%dx%d" % struct.unpack(">II", d[16:24]))' "$1"; }
+size() { od -An -tu4 --endian=big -j 16 -N 8 "$1" | awk '{print $1 "x" $2}'; } # from the PNG header
 
 draw() { # draw NAME OPTIONS...: the picture $work/NAME.png
     local name=$1
