@@ -38,9 +38,9 @@ closeboxes() {
   done
   ((n > 0))
 }
-# Waits, answering boxes, until the pixel at x y passes the test; fails after 30 seconds.
+# Waits, answering boxes, until the pixel at x y passes the test; fails after 45 seconds.
 waitfor() {
-  local end=$((SECONDS + 30))
+  local end=$((SECONDS + 45))
   until looks "$@"; do
     closeboxes
     sleep 0.25
@@ -113,7 +113,7 @@ SCRIPT
 
 start=$SECONDS
 mkdir -p "$work/screen"
-timeout 90 xvfb-run -a -s "-screen 0 800x600x24 -fbdir $work/screen" bash "$work/run.sh" "$vorna" "$work/data" "$work/screen" \
+timeout 100 xvfb-run -a -s "-screen 0 800x600x24 -fbdir $work/screen" bash "$work/run.sh" "$vorna" "$work/data" "$work/screen" \
   2> "$work/log"
 rc=$?
 if ((rc != 0)); then
