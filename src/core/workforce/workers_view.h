@@ -35,6 +35,9 @@ struct TyövoimaNäkymä {
     std::string yhtpalk = "0";      // the wage bill as last written
 };
 
+// The error report's place for every action of the window.
+inline constexpr const char* työvoimanPaikka = "Työvoima formi.";
+
 inline constexpr int16_t mittarinAla = -1000;
 inline constexpr int16_t mittarinYlä = 1000;
 

@@ -153,35 +153,35 @@ void Työvoima::lataa()
     findChild<QLabel*>("otsikko")->setPixmap(otsikko);
 }
 
-void Työvoima::komento(const char* paikka, const std::function<void()>& toimi)
+void Työvoima::komento(const std::function<void()>& toimi)
 {
-    vartioitu(peli(), std::string("Työvoima formi. ") + paikka, toimi);
+    vartioitu(peli(), työvoimanPaikka, toimi);
     näytäNäkymä();
 }
 
-void Työvoima::valmisteleAvaus() { komento("Avataan.", [&] { AvaaTyövoima(m(), n_); }); }
-void Työvoima::Lasketyöläiset() { komento("Työläiset.", [&] { vorna::Lasketyöläiset(m(), n_); }); }
-void Työvoima::Stressilasku() { komento("Stressi.", [&] { vorna::Stressilasku(m(), n_); }); }
-void Työvoima::Motilasku() { komento("Motivaatio.", [&] { vorna::Motilasku(m(), n_); }); }
+void Työvoima::valmisteleAvaus() { komento([&] { AvaaTyövoima(m(), n_); }); }
+void Työvoima::Lasketyöläiset() { komento([&] { vorna::Lasketyöläiset(m(), n_); }); }
+void Työvoima::Stressilasku() { komento([&] { vorna::Stressilasku(m(), n_); }); }
+void Työvoima::Motilasku() { komento([&] { vorna::Motilasku(m(), n_); }); }
 
 void Työvoima::Lista_Click()
 {
     const QListWidgetItem* rivi = Lista_->currentItem();
     const std::string teksti = rivi ? rivi->text().toStdString() : std::string();
-    komento("Listan valinta.", [&] { ValitseLista(peli(), n_, teksti); });
+    komento([&] { ValitseLista(peli(), n_, teksti); });
 }
 
 void Työvoima::mittari_Change(int arvo)
 {
-    komento("Palkan muutos.", [&] { MittariMuuttui(m(), n_, static_cast<int16_t>(arvo)); });
+    komento([&] { MittariMuuttui(m(), n_, static_cast<int16_t>(arvo)); });
 }
 
-void Työvoima::Command2_Click() { komento("Työvoima.", [&] { TyöläisetListaan(n_); }); }
-void Työvoima::Command4_Click() { komento("Koneistus.", [&] { KoneetListaan(n_); }); }
-void Työvoima::Command3_Click() { komento("Palkkaus.", [&] { OtaTöihin(peli(), n_); }); }
-void Työvoima::Command5_Click() { komento("Erottaminen.", [&] { Erota(peli(), n_); }); }
-void Työvoima::Command6_Click() { komento("Ylityöt.", [&] { AsetaYlityö(peli(), n_, false); }); }
-void Työvoima::Command7_Click() { komento("Ylityöt.", [&] { AsetaYlityö(peli(), n_, true); }); }
+void Työvoima::Command2_Click() { komento([&] { TyöläisetListaan(n_); }); }
+void Työvoima::Command4_Click() { komento([&] { KoneetListaan(n_); }); }
+void Työvoima::Command3_Click() { komento([&] { OtaTöihin(peli(), n_); }); }
+void Työvoima::Command5_Click() { komento([&] { Erota(peli(), n_); }); }
+void Työvoima::Command6_Click() { komento([&] { AsetaYlityö(peli(), n_, false); }); }
+void Työvoima::Command7_Click() { komento([&] { AsetaYlityö(peli(), n_, true); }); }
 
 void Työvoima::Command1_Click()
 {
@@ -190,7 +190,7 @@ void Työvoima::Command1_Click()
     n_.akkuna.näkyy = false;
     näytäNäkymä();
     Vorna& vorna = sovellus().ikkunat().hae<Vorna>();
-    vartioitu(peli(), "Työvoima formi. Suljetaan.", [&] { vorna.EläintenKunto(); });
+    vartioitu(peli(), työvoimanPaikka, [&] { vorna.EläintenKunto(); });
 }
 
 void Työvoima::näytäNäkymä()

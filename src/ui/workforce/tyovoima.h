@@ -53,7 +53,7 @@ private:
     void kytke();
     QPushButton* nappi(const char* nimi) const;
     // Runs one core command under the error report, then shows the window's state.
-    void komento(const char* paikka, const std::function<void()>& toimi);
+    void komento(const std::function<void()>& toimi);
     void näytäNäkymä();
     void näytäLista();
     void näytäPaneeli();
