@@ -3,6 +3,7 @@
 
 #include "core/state/error_reporter.h"
 #include "core/state/numerics.h"
+#include "core/state/window_creation.h"
 #include "core/workforce/hiring.h"
 #include "core/workforce/worker_totals.h"
 #include "platform/fonts.h"
@@ -19,7 +20,6 @@
 #include <QScrollBar>
 
 #include <array>
-#include <cmath>
 
 namespace vorna {
 
@@ -147,8 +147,7 @@ QPushButton* Työvoima::nappi(const char* nimi) const { return findChild<QPushBu
 
 void Työvoima::lataa()
 {
-    const int n = static_cast<int>(std::floor(static_cast<double>(peli().rnd.rnd()) * 3)) + 1;
-    const QPixmap otsikko = sovellus().kuvat().kuva("\\kuvat\\otsikko" + std::to_string(n) + ".jpg");
+    const QPixmap otsikko = sovellus().kuvat().kuva(luontiKuva(peli(), Nimi)); // drawn when the game created it
     findChild<QLabel*>("ots")->setPixmap(otsikko);
     findChild<QLabel*>("otsikko")->setPixmap(otsikko);
 }

@@ -18,6 +18,8 @@ namespace {
 // with the highest demand, 599, for a kind paid its normal wage.
 const std::deque<float> ohi = {0.5f, 0.0f, 0.0f};
 const std::deque<float> osuu = {0.0f, 0.999f, 0.999f};
+// Each message draws the message window's next background as it closes (the sound is off).
+const std::deque<float> tausta = {0.0f};
 
 std::deque<float> jono(std::initializer_list<std::deque<float>> osat)
 {
@@ -64,6 +66,7 @@ TEST(WageTalks, TheFourGatesOfATalk)
     };
     for (const Tapaus& c : tapaukset) {
         Työvoimakoe k;
+        k.t.m.Äänitehosteet = false;
         k.t.m.Vaikeustaso = c.vaikeus;
         k.t.m.Työntekijät[T::Metsuri] = c.työntekijät;
         k.t.m.Palkka[T::Metsuri] = static_cast<int16_t>(7000 + c.lisä);
@@ -72,18 +75,22 @@ TEST(WageTalks, TheFourGatesOfATalk)
         Palkkaneuvottelut(k.t.p);
         EXPECT_EQ(k.t.ui.viestit.size(), c.neuvotellaan ? 1u : 0u) << int(c.vaikeus) << " " << c.lisä << " " << c.u1;
         EXPECT_EQ(k.t.m.Korotettu[T::Metsuri], c.neuvotellaan);
-        EXPECT_EQ(k.t.rnd.nostoja(), 39u);
+        EXPECT_EQ(k.t.rnd.nostoja(), c.neuvotellaan ? 40u : 39u);
     }
 }
 
 TEST(WageTalks, ARefusedDemandIsHalvedUntilAccepted)
 {
     Työvoimakoe k;
+    k.t.m.Äänitehosteet = false;
     k.t.m.Työntekijät[T::Metsuri] = 1;
-    for (int i = 0; i < 11; ++i)
+    std::deque<float> arvot = jono({ohi, osuu});
+    for (int i = 0; i < 11; ++i) { // each time the smaller demand
         k.t.ui.vastaukset.push_back("Ei");
+        arvot.insert(arvot.end(), {tausta[0], 0.5f, tausta[0]});
+    }
     k.t.ui.vastaukset.push_back("Kyllä");
-    k.t.rnd.käsikirjoita(jono({ohi, osuu, std::deque<float>(11, 0.5f)})); // each time the smaller demand
+    k.t.rnd.käsikirjoita(jono({arvot, tausta}));
     Palkkaneuvottelut(k.t.p);
 
     std::vector<int> vaatimukset;
@@ -106,19 +113,21 @@ TEST(WageTalks, ARefusedDemandIsHalvedUntilAccepted)
     EXPECT_EQ(k.t.ui.ponnahdukset[1], "Neuvottelussa ei päästy vielä yhteisymmärrykseen");
     EXPECT_EQ(k.t.ui.ponnahdukset.back(), "Sopimuksessa päästiin heti yhteisymmärrykseen. Uusi palkka on 7000 / kk");
     EXPECT_EQ(k.t.ui.ponnahdusKuvat.back(), "\\Kuvat\\sattumat\\lakimies.jpg");
-    EXPECT_EQ(k.t.rnd.nostoja(), 39u + 11u);
+    EXPECT_EQ(k.t.rnd.nostoja(), 39u + 11u + 23u); // 23 messages
 }
 
 TEST(WageTalks, AWorkerWhoQuitsEndsTheRun)
 {
     Työvoimakoe k;
     Muuttujat& m = k.t.m;
+    m.Äänitehosteet = false;
     m.Työntekijät[T::Tallimestari] = 1;
     m.Työntekijät[T::Metsuri] = 2;
     m.Työntekijät[T::Puutarhuri] = 1; // would talk on this run's draws
     m.Palkka[T::Metsuri] = 6000;
     k.t.ui.vastaukset = {"Kyllä", "Ei"};
-    k.t.rnd.käsikirjoita(jono({osuu, osuu, {0.0f, 0.5f}, osuu})); // the stable master agrees, the forester quits
+    // The stable master agrees; the forester refuses and quits: the roll, the bill, the notice.
+    k.t.rnd.käsikirjoita(jono({osuu, tausta, osuu, tausta, {0.0f, 0.5f}, tausta, osuu}));
     Palkkaneuvottelut(k.t.p);
 
     EXPECT_EQ(m.Palkka[T::Tallimestari], 6599);
@@ -134,5 +143,5 @@ TEST(WageTalks, AWorkerWhoQuitsEndsTheRun)
               (std::vector<std::string>{"Tallimestari sai palkankorotuksen", "Metsuri otti lopputilin"}));
     EXPECT_EQ(k.t.ui.ponnahdukset[1], "Sopimuksessa päästiin yhteisymmärrykseen. Uusi palkka on 6599 / kk");
     EXPECT_TRUE(k.t.rnd.käsikirjoitusKesken()); // the gardener's draws were never taken
-    EXPECT_EQ(k.t.rnd.nostoja(), 8u);
+    EXPECT_EQ(k.t.rnd.nostoja(), 11u);
 }

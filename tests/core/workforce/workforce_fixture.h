@@ -1,4 +1,5 @@
-// A farm for the workforce tests: the normal wages of a new game, summer, some cash.
+// A farm for the workforce tests: the normal wages of a new game, summer, some cash, and the
+// message window made already.
 #pragma once
 
 #include "core/state/tables.h"
@@ -17,6 +18,7 @@ struct Työvoimakoe {
         t.m.Vuodenaika = "Kesä";
         t.m.Raha = 10000;
         t.m.Äänitehosteet = true;
+        t.ui.luodut.aseta("Message", 0); // an earlier message made the message window
     }
     int16_t normaali(int k) const { return t.m.NormaaliPalkka[normaaliPalkkaLajiksi[k]]; }
 };

@@ -8,9 +8,7 @@
 #include "core/state/numerics.h"
 #include "ui/mainwindow/menu.h"
 #include "ui/mainwindow/message.h"
-#include "ui/mainwindow/placeholder.h"
 #include "ui/mainwindow/report.h"
-#include "ui/workforce/tyovoima.h"
 #endif
 
 #include <QClipboard>
