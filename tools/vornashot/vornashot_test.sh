@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # vornashot's checks: the start window, the main window, a built feature window with a click and a
-# hover, the status window and a placeholder give 800 x 600 pictures that differ; an unknown window
-# or control is a usage error.
+# hover, the status window, the workers window and a placeholder give 800 x 600 pictures that
+# differ; an unknown window or control is a usage error.
 set -euo pipefail
 shot=$1
 work=$(mktemp -d)
@@ -29,8 +29,10 @@ grep -q '^info: Maito' "$work/tuotteet.out" || fail "the act's line is missing"
 draw tilanne "${game[@]}" --window Tilanne --click Command1
 grep -qx 'notice: Tilanne tallennettu' "$work/tilanne.err" && fail "a notice that no action made"
 draw eläimet "${game[@]}" --window Eläimet
-for a in alku vorna tuotteet tilanne eläimet; do
-    for b in alku vorna tuotteet tilanne eläimet; do
+draw työvoima "${game[@]}" --act 0:hire:Siivooja --window Työvoima --hover Command1
+grep -q '^workers: Siivooja / .* / Työntekijöitä 1 /' "$work/työvoima.out" || fail "the hire's line is missing"
+for a in alku vorna tuotteet tilanne eläimet työvoima; do
+    for b in alku vorna tuotteet tilanne eläimet työvoima; do
         [[ $a < $b ]] && cmp -s "$work/$a.png" "$work/$b.png" && fail "$a and $b are the same picture"
     done
 done
