@@ -17,10 +17,10 @@
 #include "ui/shell/sovellus.h"
 #include "ui/shell/zoom.h"
 #include "ui/status/tilanne.h"
+#include "ui/workforce/tyovoima.h"
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 
 namespace vorna {
@@ -50,11 +50,11 @@ void valikosta(Vorna& v, const char* ikkuna, const std::function<void(Lomake&, K
     if (s.pohja().kiireinen())
         return;
     Pohja::Kiire kiire(s.pohja());
-    Lomake* w = s.ikkunat().hae(ikkuna);
-    if (!w)
-        return;
     Käsittely k(v, std::string("Vorna pää formi. ") + ikkuna + " valikko.");
     k([&] { SoitaWav(v.peli(), "klik"); });
+    Lomake* w = s.ikkunat().hae(ikkuna); // a window not loaded yet is created (and draws) after the click
+    if (!w)
+        return;
     if (ennen)
         ennen(*w, k);
     avaaValikosta(v, *w);
@@ -155,11 +155,11 @@ void Vorna::Command6_Click()
     if (s.pohja().kiireinen())
         return;
     Pohja::Kiire kiire(s.pohja());
+    Käsittely k(*this, "Vorna pää formi. Pankki valikko.");
+    k([&] { SoitaWav(peli(), "klik"); });
     Lomake* pankki = s.ikkunat().hae("Pankki");
     if (!pankki)
         return;
-    Käsittely k(*this, "Vorna pää formi. Pankki valikko.");
-    k([&] { SoitaWav(peli(), "klik"); });
     vartioitu(peli(), "Vorna pää formi. Pankki avataan.", [&] { PienennäPääikkuna(); });
     vartioitu(peli(), "Vorna pää formi. Pankki avataan.", [&] { pankki->KuvanSuurennus(); });
     k([&] { näkyviin(*pankki, "VakuLappu", false); });
@@ -185,17 +185,11 @@ void Vorna::Command7_Click()
 
 void Vorna::Command8_Click()
 {
-    const Muuttujat& t = m();
-    valikosta(*this, "Työvoima", {}, [&t](Lomake& w, Käsittely& k) {
+    valikosta(*this, "Työvoima", {}, [](Lomake& w, Käsittely& k) {
         k([&] { näkyviin(w, "akkuna", false); });
         k([&] { asetaKuvaan(w, "akkuna", "\\Kuvat\\Ohrapelto2.jpg", true); });
-        k([&] {
-            if (auto* lista = ohjain<QListWidget>(w, "Lista")) {
-                lista->clear();
-                for (const std::string& laji : työvoimaLista(t))
-                    lista->addItem(q(laji));
-            }
-        });
+        if (auto* työvoima = dynamic_cast<Työvoima*>(&w))
+            k([&] { työvoima->valmisteleAvaus(); });
     });
 }
 
