@@ -20,7 +20,8 @@ if [[ ! -f "$build/build.ninja" ]]; then
 fi
 if [[ ! -f "$build/build.ninja" ]]; then
   cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER="$clangxx" -DVORNA_TARKISTE_AVAIN="$key" >/dev/null
+    -DCMAKE_CXX_COMPILER="$clangxx" -DCMAKE_CXX_COMPILER_LAUNCHER="$(command -v ccache || true)" \
+    -DVORNA_TARKISTE_AVAIN="$key" >/dev/null
 fi
 if ! out=$(cmake --build "$build" 2>&1); then
   echo "$out" | tail -n 60

@@ -87,8 +87,8 @@ void Erota(Peli& p, TyövoimaNäkymä& n)
         m.IkkunanAvaaja = "Työvoima";
         // Taken in double: the cost stays below 3500 + a fifth of the cash.
         const double osuus = static_cast<double>(m.Raha) / 5.0 * p.rnd.rnd();
-        const float kulu = static_cast<float>(std::floor(osuus + 3000.0) + 500.0);
-        m.Raha = m.Raha - kulu;
+        const float kulu = csng(std::floor(osuus + 3000.0) + 500.0);
+        m.Raha = csng(m.Raha - kulu);
         p.ui.ponnahdus("\\Kuvat\\sattumat\\tuomari.jpg", oikeusjutunTeksti(n.akkuna.työ, kulu));
         SoitaWav(p, "Koputus");
     }

@@ -46,7 +46,7 @@ bool neuvottele(Peli& p, const NeuvotteluRivi& r, long long D)
         m.Työntekijät[k] = sub32(m.Työntekijät[k], 1);
         Ilmoita(p, "Sopimuksesi ei miellyttänyt. " + sana + " otti lopputilin ja hänen lakimiehensä jätti "
                        + toText(lasku) + " laskun sinulle!");
-        m.Raha = m.Raha - static_cast<float>(lasku);
+        m.Raha = csng(m.Raha - static_cast<float>(lasku));
         p.ui.ponnahdus(lakimies, sana + " otti lopputilin ja " + toText(lasku) + " korvausvaatimuksen");
         p.ui.tapahtuma(sana + " otti lopputilin");
         return false;

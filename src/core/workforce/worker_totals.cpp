@@ -76,7 +76,7 @@ void Motilasku(Muuttujat& m, TyövoimaNäkymä& n)
     for (int16_t v : m.Motivaatio)
         summa += v;
     // Fifteen, not seventeen: the average the game has always shown.
-    n.Moti = motivaatioArvio(static_cast<long long>(roundHalfEven(static_cast<double>(summa) / 15.0)));
+    n.Moti = motivaatioArvio(cllong(static_cast<double>(summa) / 15.0));
 }
 
 } // namespace vorna

@@ -93,7 +93,7 @@ private slots:
         midi.alustaIlmanÄäntä(platform::gmÄänifontti());
         int loppuja = 0;
         midi.loppui = [&] {
-            QCOMPARE(QThread::currentThread(), qApp->thread());
+            QCOMPARE(QThread::currentThread(), QCoreApplication::instance()->thread()); // no QApplication here for qApp
             ++loppuja;
         };
         QVERIFY(midi.lataa("lyhyt.mid"));
