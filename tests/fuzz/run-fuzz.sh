@@ -23,7 +23,7 @@ if [[ ! -f "$build/build.ninja" ]]; then
     -DCMAKE_CXX_COMPILER="$clangxx" -DCMAKE_CXX_COMPILER_LAUNCHER="$(command -v ccache || true)" \
     -DVORNA_TARKISTE_AVAIN="$key" >/dev/null
 fi
-if ! out=$(cmake --build "$build" 2>&1); then
+if ! out=$(cmake --build "$build" -j 2 2>&1); then
   echo "$out" | tail -n 60
   exit 1
 fi
