@@ -6,6 +6,9 @@
 #include "ui/mainwindow/placeholder.h"
 #include "ui/mainwindow/popup.h"
 #include "ui/mainwindow/report.h"
+#include "ui/land/kylvo.h"
+#include "ui/land/nosto.h"
+#include "ui/land/pellot.h"
 #include "ui/mainwindow/vorna.h"
 #include "ui/products/tuotteet.h"
 #include "ui/start/alku.h"
@@ -24,6 +27,9 @@ void rekisteröiIkkunat(Ikkunat& ikkunat)
     ikkunat.rekisteröi<RaporttiIkkuna>();
     ikkunat.rekisteröi<Tuotteet>();
     ikkunat.rekisteröi<Tilanne>();
+    ikkunat.rekisteröi<Pellot>();
+    ikkunat.rekisteröi<Kylvö>();
+    ikkunat.rekisteröi<Nosto>();
 }
 
 } // namespace vorna
