@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # vornashot's checks: the start window, the main window, a built feature window with a click and a
-# hover, the status window and a placeholder give 800 x 600 pictures that differ; an unknown window
+# hover, the status window, a placeholder, and the land window with the sowing and harvest windows
+# it opens give 800 x 600 pictures that differ; an unknown window
 # or control is a usage error.
 set -euo pipefail
 shot=$1
@@ -29,8 +30,13 @@ grep -q '^info: Maito' "$work/tuotteet.out" || fail "the act's line is missing"
 draw tilanne "${game[@]}" --window Tilanne --click Command1
 grep -qx 'notice: Tilanne tallennettu' "$work/tilanne.err" && fail "a notice that no action made"
 draw eläimet "${game[@]}" --window Eläimet
-for a in alku vorna tuotteet tilanne eläimet; do
-    for b in alku vorna tuotteet tilanne eläimet; do
+land=(--data "$work" --name kuusipuro --difficulty 1 --goal 0 --stars no --act 0:buy-land:Pelto:10)
+draw pellot "${land[@]}" --window Pellot --click Image2 --hover Image2
+draw kylvö "${land[@]}" --window Kylvö --click Picture2 --click plus --click Command3
+grep -q "Pellot's Image4 is hidden" "$work/kylvö.err" || fail "the sowing picture is on offer in play"
+draw nosto "${land[@]}" --window Nosto
+for a in alku vorna tuotteet tilanne eläimet pellot kylvö nosto; do
+    for b in alku vorna tuotteet tilanne eläimet pellot kylvö nosto; do
         [[ $a < $b ]] && cmp -s "$work/$a.png" "$work/$b.png" && fail "$a and $b are the same picture"
     done
 done

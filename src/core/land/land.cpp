@@ -3,6 +3,7 @@
 
 #include "core/land/land_tables.h"
 #include "core/mainwindow/sound.h"
+#include "core/state/error_reporter.h"
 #include "core/state/numerics.h"
 #include "core/state/shared_rules.h"
 
@@ -166,6 +167,18 @@ bool MyyMaata(Peli& p, MaaValinta& v)
     SoitaWav(p, "siirto");
     päivitäMaavero(p.m, v);
     return true;
+}
+
+void maanValinta(Peli& p, MaaValinta& v, MaaLaji::Arvo laji)
+{
+    vartioitu(p, "Pellot formi. Maan valinta.", [&] { valitseMaa(p, v, laji); });
+}
+
+bool maakauppa(Peli& p, MaaValinta& v, MaaKauppa kauppa)
+{
+    bool tehty = false;
+    vartioitu(p, "Pellot formi. Maakauppa.", [&] { tehty = kauppa(p, v); });
+    return tehty;
 }
 
 bool kylvöKuvatPiiloon(const Muuttujat& m) { return m.Pelto <= 0; }

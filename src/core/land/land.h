@@ -63,6 +63,12 @@ std::string myynninEste(const Muuttujat& m, const MaaValinta& v);
 bool OstaMaata(Peli& p, MaaValinta& v);
 bool MyyMaata(Peli& p, MaaValinta& v);
 
+// The window's handlers around them, each under the error report with the window's place text:
+// a tile click, and a trade button (true when the trade went through).
+void maanValinta(Peli& p, MaaValinta& v, MaaLaji::Arvo laji);
+using MaaKauppa = bool (*)(Peli&, MaaValinta&);
+bool maakauppa(Peli& p, MaaValinta& v, MaaKauppa kauppa);
+
 // The sowing and harvest pictures stay hidden while there is no field.
 bool kylvöKuvatPiiloon(const Muuttujat& m);
 

@@ -24,10 +24,10 @@ namespace {
 
 using Laji = OhjainLaji;
 
-// The window's controls, back to front.
+// The window's controls, back to front; the right column starts below the cash sign's corner.
 constexpr std::array<Ohjain, 49> ohjaimet = {{
     {"Taulu", Laji::Laatikko, "", 240, 120, 4200, 5760, "", ""},
-    {"Taulu2", Laji::Laatikko, "", 6000, 3960, 5640, 4230, "", ""},
+    {"Taulu2", Laji::Laatikko, "", 6000, 4890, 5640, 4020, "", ""},
     {"Label1", Laji::Nimiö, "", 360, 240, 3600, 330, "Kylvettävä tuote :", ""},
     {"Picture1", Laji::Kuva, "", 360, 660, 960, 960, "", "Mansikka"},
     {"Picture2", Laji::Kuva, "", 1500, 660, 960, 960, "", "Peruna"},
@@ -51,7 +51,7 @@ constexpr std::array<Ohjain, 49> ohjaimet = {{
     {"Lannoitetaan", Laji::Valinta, "", 480, 4770, 3750, 330, "Pellot lannoitetaan", ""},
     {"Myrkytetään", Laji::Valinta, "", 480, 5130, 3750, 330, "Pellot myrkytetään", ""},
     {"Ojitetaan", Laji::Valinta, "", 480, 5490, 3750, 330, "Ojitetaan uudestaan", ""},
-    {"akkuna", Laji::Laatikko, "", 6000, 240, 5640, 3660, "", ""},
+    {"akkuna", Laji::Laatikko, "", 6000, 1200, 5640, 3600, "", ""},
     {"otsikko", Laji::Nimiö, "akkuna", 180, 120, 3600, 360, "Otsikko", "", "Times New Roman", 14, true},
     {"kuva", Laji::Kuva, "akkuna", 4500, 120, 960, 960, "", ""},
     {"info", Laji::Nimiö, "akkuna", 180, 540, 4200, 600, "", "", "Arial", 9, false},
@@ -74,11 +74,11 @@ constexpr std::array<Ohjain, 49> ohjaimet = {{
     {"Label19", Laji::Nimiö, "akkuna", 180, 2580, 2100, 300, "Osto yhteishinta :", ""},
     {"yhteensä", Laji::Nimiö, "akkuna", 2340, 2580, 1800, 300, "0", ""},
     {"Command3", Laji::Nappi, "akkuna", 180, 3000, 1800, 495, "Hyväksy", ""},
-    {"Label20", Laji::Nimiö, "", 6120, 4020, 3600, 330, "Kustannus arvio :", ""},
+    {"Label20", Laji::Nimiö, "", 6120, 4965, 3600, 330, "Kustannus arvio :", ""},
 }};
 
 constexpr std::array<Ohjain, 3> alaosa = {{
-    {"Kustannukset", Laji::Laatikko, "", 6060, 4380, 5520, 3750, "", ""},
+    {"Kustannukset", Laji::Laatikko, "", 6060, 5310, 5520, 3570, "", ""},
     {"Command2", Laji::Nappi, "", 360, 8100, 2700, 495, "Aloita kylväminen", ""},
     {"Command1", Laji::Nappi, "", 3240, 8100, 2400, 495, "Peruuta kylvö", ""},
 }};

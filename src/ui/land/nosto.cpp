@@ -21,23 +21,24 @@ namespace {
 
 using Laji = OhjainLaji;
 
-// The window's controls, back to front; the table's rows by crop follow them.
+// The window's controls, back to front, below the cash sign's corner; the table's rows by crop
+// follow them.
 constexpr std::array<Ohjain, 15> ohjaimet = {{
-    {"Taulu", Laji::Laatikko, "", 240, 600, 11400, 2220, "", ""},
-    {"Label1", Laji::Nimiö, "", 360, 240, 6000, 360, "Arvio tulevasta sadosta :", "", "Times New Roman", 14, true},
-    {"Label2", Laji::Nimiö, "", 360, 720, 1800, 330, "Tuotetta", ""},
-    {"Label3", Laji::Nimiö, "", 2250, 720, 1500, 330, "kylvetty", ""},
-    {"Label4", Laji::Nimiö, "", 3900, 720, 2250, 330, "poimittu/nostettu", ""},
-    {"Label5", Laji::Nimiö, "", 6300, 720, 1800, 330, "myyntihinta", ""},
-    {"Label6", Laji::Nimiö, "", 8400, 720, 1800, 330, "yhteensä", ""},
-    {"Label7", Laji::Nimiö, "", 4500, 2400, 3750, 330, "Kokonaistuotannon summa :", ""},
-    {"yhteensä", Laji::Nimiö, "", 8400, 2400, 1800, 330, "0", ""},
-    {"Label8", Laji::Nimiö, "", 360, 2940, 4500, 330, "Kustannus arvio :", ""},
-    {"Kustannukset", Laji::Laatikko, "", 360, 3300, 6300, 4800, "", ""},
-    {"Command3", Laji::Nappi, "", 7200, 3300, 2400, 495, "laske", ""},
-    {"Command4", Laji::Nappi, "", 7200, 3930, 2400, 495, "Kustannukset", ""},
-    {"Command2", Laji::Nappi, "", 7200, 6600, 2400, 495, "Korjaa sato", ""},
-    {"Command1", Laji::Nappi, "", 7200, 7230, 2400, 495, "Peru sadon korjuu", ""},
+    {"Taulu", Laji::Laatikko, "", 240, 1200, 11400, 2220, "", ""},
+    {"Label1", Laji::Nimiö, "", 360, 840, 6000, 360, "Arvio tulevasta sadosta :", "", "Times New Roman", 14, true},
+    {"Label2", Laji::Nimiö, "", 360, 1320, 1800, 330, "Tuotetta", ""},
+    {"Label3", Laji::Nimiö, "", 2250, 1320, 1500, 330, "kylvetty", ""},
+    {"Label4", Laji::Nimiö, "", 3900, 1320, 2250, 330, "poimittu/nostettu", ""},
+    {"Label5", Laji::Nimiö, "", 6300, 1320, 1800, 330, "myyntihinta", ""},
+    {"Label6", Laji::Nimiö, "", 8400, 1320, 1800, 330, "yhteensä", ""},
+    {"Label7", Laji::Nimiö, "", 4500, 3000, 3750, 330, "Kokonaistuotannon summa :", ""},
+    {"yhteensä", Laji::Nimiö, "", 8400, 3000, 1800, 330, "0", ""},
+    {"Label8", Laji::Nimiö, "", 360, 3540, 4500, 330, "Kustannus arvio :", ""},
+    {"Kustannukset", Laji::Laatikko, "", 360, 3900, 6300, 4800, "", ""},
+    {"Command3", Laji::Nappi, "", 7200, 3900, 2400, 495, "laske", ""},
+    {"Command4", Laji::Nappi, "", 7200, 4530, 2400, 495, "Kustannukset", ""},
+    {"Command2", Laji::Nappi, "", 7200, 7200, 2400, 495, "Korjaa sato", ""},
+    {"Command1", Laji::Nappi, "", 7200, 7830, 2400, 495, "Peru sadon korjuu", ""},
 }};
 
 // One row of the table: its caption and its four labels with their units.
@@ -46,7 +47,7 @@ struct Sarake {
     const char* yksikkö; // the unit beside the value ("" none)
 };
 constexpr std::array<Sarake, 4> sarakkeet = {{{2250, 900, "ha"}, {3900, 1500, "kg"}, {6300, 1200, "/kg"}, {8400, 1800, ""}}};
-constexpr int rivinYlä = 1080;
+constexpr int rivinYlä = 1680;
 constexpr int rivinVäli = 360;
 
 OhjainTyyli tyyli()

@@ -7,6 +7,7 @@
 #include "core/mainwindow/sound.h"
 #include "core/state/error_reporter.h"
 #include "core/state/numerics.h"
+#include "core/state/window_creation.h"
 #include "platform/fonts.h"
 #include "ui/land/kylvo.h"
 #include "ui/land/nosto.h"
@@ -21,7 +22,6 @@
 #include <QPushButton>
 
 #include <array>
-#include <cmath>
 
 namespace vorna {
 
@@ -29,7 +29,7 @@ namespace {
 
 using Laji = OhjainLaji;
 
-// The window's controls, back to front.
+// The window's controls, back to front; the panels stay below the cash sign's corner.
 constexpr std::array<Ohjain, 50> ohjaimet = {{
     {"ots(0)", Laji::Kuva, "", 0, 0, 5175, 375, "", ""},
     {"otsikko", Laji::Nimiö, "", 120, 15, 4950, 345, "Maa-alueet", ""},
@@ -58,7 +58,7 @@ constexpr std::array<Ohjain, 50> ohjaimet = {{
     {"Laidunz", Laji::Nimiö, "", 1980, 4875, 1200, 330, "0", ""},
     {"Label14", Laji::Nimiö, "", 3240, 4875, 600, 330, "ha", ""},
     {"MetsuriKuva", Laji::Kuva, "", 360, 7320, 1080, 1320, "", "Metsuri"},
-    {"akkuna", Laji::Laatikko, "", 4800, 600, 6900, 5160, "", ""},
+    {"akkuna", Laji::Laatikko, "", 4800, 1260, 6900, 5160, "", ""},
     {"ots(1)", Laji::Kuva, "akkuna", 0, 0, 6900, 375, "", ""},
     {"otsikko2", Laji::Nimiö, "akkuna", 120, 15, 4500, 345, "", ""},
     {"kuva", Laji::Kuva, "akkuna", 180, 540, 1440, 1080, "", ""},
@@ -79,7 +79,7 @@ constexpr std::array<Ohjain, 50> ohjaimet = {{
     {"KK_Tuotto", Laji::Nimiö, "akkuna", 2550, 3960, 2250, 330, "0", ""},
     {"Command7", Laji::Nappi, "akkuna", 180, 4470, 1950, 495, "Osta", ""},
     {"Command8", Laji::Nappi, "akkuna", 2310, 4470, 1950, 495, "Myy", ""},
-    {"MetsuriValikko", Laji::Laatikko, "", 4800, 5940, 4500, 2100, "", ""},
+    {"MetsuriValikko", Laji::Laatikko, "", 4800, 6540, 4500, 2100, "", ""},
     {"ots(2)", Laji::Kuva, "MetsuriValikko", 0, 0, 4500, 375, "", ""},
     {"Command1", Laji::Nappi, "", 9480, 7920, 2055, 495, "Takaisin", "Palaa takaisin päävalikkoon"},
 }};
@@ -178,8 +178,7 @@ QLabel* Pellot::kuva(const char* nimi) const { return findChild<QLabel*>(QString
 void Pellot::lataa()
 {
     platform::Kuvasto& kuvat = sovellus().kuvat();
-    const int a = static_cast<int>(std::floor(static_cast<double>(peli().rnd.rnd()) * 3)) + 1;
-    const QPixmap otsikko = kuvat.kuva("\\kuvat\\otsikko" + std::to_string(a) + ".jpg");
+    const QPixmap otsikko = kuvat.kuva(luontiKuva(peli(), Nimi));
     for (const char* nimi : {"ots(0)", "ots(1)", "ots(2)"})
         kuva(nimi)->setPixmap(otsikko);
     MetsuriKuva_->setPixmap(kuvat.kuva("\\kuvat\\ihmiset\\metsuri.jpg"));
@@ -212,7 +211,7 @@ void Pellot::Päivitälukemat()
 
 void Pellot::tiiliKlikki(MaaLaji::Arvo laji)
 {
-    vartioitu(peli(), "Pellot formi. Maan valinta.", [&] { valitseMaa(peli(), valinta_, laji); });
+    maanValinta(peli(), valinta_, laji);
     findChild<QLabel*>("kuva")->setPixmap(kuva(std::string(maaLajit[laji].tiili).c_str())->pixmap());
     auto* lanta = findChild<QLabel*>("Lisäkäyttö");
     if (valinta_.lanta)
@@ -242,12 +241,10 @@ void Pellot::määrä(void (*askel)(MaaValinta&))
     näytäValinta();
 }
 
-// A trade runs under the error report: a failure is told and the window goes on.
-void Pellot::kauppa(bool (*toimi)(Peli&, MaaValinta&))
+// A purchase that leaves no field hides the sowing and harvest pictures.
+void Pellot::kauppa(MaaKauppa toimi)
 {
-    bool tehty = false;
-    vartioitu(peli(), "Pellot formi. Maakauppa.", [&] { tehty = toimi(peli(), valinta_); });
-    if (!tehty)
+    if (!maakauppa(peli(), valinta_, toimi))
         return;
     if (toimi == &OstaMaata && kylvöKuvatPiiloon(m()))
         näytäKylvöJaNosto(false, false);

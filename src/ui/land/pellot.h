@@ -45,7 +45,7 @@ private:
     QLabel* kuva(const char* nimi) const;
     void tiiliKlikki(MaaLaji::Arvo laji);
     void näytäValinta();
-    void kauppa(bool (*toimi)(Peli&, MaaValinta&));
+    void kauppa(MaaKauppa toimi);
     void määrä(void (*askel)(MaaValinta&));
     void Image4_Click();
     void Image5_Click();

@@ -132,7 +132,8 @@ TEST(LandTrade, TooLittleCashOrLandIsRefused)
     EXPECT_FALSE(OstaMaata(t.p, t.v));
     EXPECT_EQ(t.ui.viestit.back(), "Ei sinulla ole varaa\n\n10 hehtaaria maksaa 120000\n Sinulla on rahaa 99999,5\n"
                                    " Sinulta puuttuu 20000,5\n");
-    EXPECT_EQ(t.ui.äänet.back(), "virhe");
+    ASSERT_GE(t.ui.äänet.size(), 2u); // the pick, the refusal, then the message window's close click
+    EXPECT_EQ(t.ui.äänet[1], "virhe");
     EXPECT_EQ(t.m.Pelto, 0.0f);
     EXPECT_EQ(t.m.Raha, 99999.5f);
 
