@@ -1,24 +1,18 @@
 // The sowing and harvest windows, opened directly: a plan made and sown, the refusal, the
 // cancel, the harvest estimate and report, and the harvest that gives the sowing back.
-// Optionally saves screenshots (VORNA_SCREENSHOT=file.png, and file-nosto.png).
 #include "ui/mainwindow/fixture.h"
 
 #ifndef Q_MOC_RUN
-#include "core/start/dressing_tables.h"
 #include "core/state/tables.h"
-#include "platform/fonts.h"
 #include "ui/land/kylvo.h"
 #include "ui/land/nosto.h"
 #include "ui/land/pellot.h"
 #include "ui/mainwindow/message.h"
-#include "ui/shell/dressing.h"
-#include "ui/shell/game_style.h"
 #endif
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 
 using namespace vorna;
@@ -155,47 +149,6 @@ private slots:
         QCOMPARE(p_->s->pohja().nykyinen(), &k);
         QCOMPARE(p_->m().Raha, 100.0f);
         QCOMPARE(p_->m().Kylvetty[KasviLaji::Mansikka], 0);
-    }
-
-    void screenshot()
-    {
-        const QByteArray tiedosto = qgetenv("VORNA_SCREENSHOT");
-        if (tiedosto.isEmpty())
-            QSKIP("VORNA_SCREENSHOT not set");
-        QTemporaryDir data;
-        Sovellus s(Kansiot{VORNA_PROGRAM_DIR, data.path().toStdString()});
-        platform::asennaFontit();
-        asennaPeliTyyli();
-        s.m = p_->m();
-        s.m.Raha = 100000;
-        s.m.Varasto[TuoteLaji::Lannoite] = 600;
-        for (const auto& taulu : {std::span<const Pukurivi>(ikkunaKuvat), std::span<const Pukurivi>(nappiKuvat)})
-            for (const Pukurivi& rivi : taulu)
-                if (rivi.ikkuna == Kylvö::Nimi)
-                    pue(s, rivi);
-        s.pohja().show();
-        Kylvö& k = s.ikkunat().hae<Kylvö>();
-        k.PäivitäMäärät();
-        k.näytä();
-        k.valitseKasvi(KasviLaji::Rypsi);
-        for (int i = 0; i < 4; ++i)
-            k.plus_Click();
-        k.Command3_Click();
-        k.valitseKasvi(KasviLaji::Peruna);
-        for (int i = 0; i < 3; ++i)
-            k.plus_Click();
-        k.valinta_Click(KylvöValinta::Lannoitetaan, true);
-        k.valinta_Click(KylvöValinta::Myrkytetään, true);
-        k.valinta_Click(KylvöValinta::Ojitetaan, true);
-        QTest::qWait(200);
-        const QString nimi = QString::fromLocal8Bit(tiedosto);
-        QVERIFY(s.pohja().grab().save(nimi));
-        k.Command2_Click();
-        Nosto& n = s.ikkunat().hae<Nosto>();
-        n.näytä();
-        n.LaskeNosto();
-        QTest::qWait(200);
-        QVERIFY(s.pohja().grab().save(QString(nimi).replace(".png", "-nosto.png")));
     }
 };
 

@@ -1,23 +1,16 @@
 // The land window: opened from the main window, a land kind picked, bought and sold through the
 // message window, the pictures' hover, the Esc rule, the forester's panel and the way back.
-// Optionally saves a screenshot (VORNA_SCREENSHOT=file.png).
 #include "ui/mainwindow/fixture.h"
 
 #ifndef Q_MOC_RUN
-#include "core/start/dressing_tables.h"
 #include "core/state/tables.h"
-#include "platform/fonts.h"
 #include "ui/land/pellot.h"
 #include "ui/mainwindow/message.h"
-#include "ui/shell/dressing.h"
-#include "ui/shell/game_style.h"
 #endif
 
 #include <QCheckBox>
-#include <QDir>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 
 using namespace vorna;
@@ -209,40 +202,6 @@ private slots:
         p_->m().Pellot.Metsitä = false;
         avaa();
         QVERIFY(!osa<QCheckBox>("Metsitä")->isChecked());
-    }
-
-    void screenshot()
-    {
-        const QByteArray tiedosto = qgetenv("VORNA_SCREENSHOT");
-        if (tiedosto.isEmpty())
-            QSKIP("VORNA_SCREENSHOT not set");
-        QTemporaryDir data;
-        Sovellus s(Kansiot{VORNA_PROGRAM_DIR, data.path().toStdString()});
-        platform::asennaFontit();
-        asennaPeliTyyli();
-        s.m = p_->m();
-        s.m.Pelto = 25;
-        s.m.Metsä = 12;
-        s.m.Joutomaa = 3;
-        s.m.Laidunmaa = 6;
-        s.m.MetsääJäljellä = 64;
-        s.m.KäytäLannoitetta = true;
-        s.m.Rakennus[RakennusLaji::Saha] = 1;
-        s.m.Työntekijät[TyöntekijäLaji::Metsuri] = 1;
-        for (const auto& taulu : {std::span<const Pukurivi>(ikkunaKuvat), std::span<const Pukurivi>(nappiKuvat)})
-            for (const Pukurivi& rivi : taulu)
-                if (rivi.ikkuna == Pellot::Nimi)
-                    pue(s, rivi);
-        s.pohja().show();
-        s.ikkunat().hae<Vorna>().näytä();
-        s.ikkunat().hae<Vorna>().Command[5]->click();
-        Pellot& w = s.ikkunat().hae<Pellot>();
-        QTest::mouseClick(w.findChild<QWidget*>("Image2"), Qt::LeftButton);
-        QTest::mouseClick(w.findChild<QWidget*>("MetsuriKuva"), Qt::LeftButton);
-        QMouseEvent e(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(w.findChild<QWidget*>("Image2"), &e);
-        QTest::qWait(200);
-        QVERIFY(s.pohja().grab().save(QString::fromLocal8Bit(tiedosto)));
     }
 };
 
