@@ -1,14 +1,14 @@
 // Every window of the game, by name: a window is created on its first touch.
 #include "ui/shell/ikkunat.h"
 
+#include "ui/land/kylvo.h"
+#include "ui/land/nosto.h"
+#include "ui/land/pellot.h"
 #include "ui/mainwindow/cash_sign.h"
 #include "ui/mainwindow/message.h"
 #include "ui/mainwindow/placeholder.h"
 #include "ui/mainwindow/popup.h"
 #include "ui/mainwindow/report.h"
-#include "ui/land/kylvo.h"
-#include "ui/land/nosto.h"
-#include "ui/land/pellot.h"
 #include "ui/mainwindow/vorna.h"
 #include "ui/products/tuotteet.h"
 #include "ui/start/alku.h"
