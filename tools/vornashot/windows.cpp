@@ -84,8 +84,6 @@ void avaaOhjaimella(Lomake& isä, const QString& ohjain)
 
 } // namespace
 
-bool tunnettuIkkuna(Sovellus& s, const QString& nimi) { return s.ikkunat().tunnettu(nimi); }
-
 Lomake* avaaIkkuna(Sovellus& s, const QString& nimi)
 {
     if (nimi == "Alku" || nimi == Vorna::Nimi)

@@ -13,6 +13,7 @@
 #include "ui/products/tuotteet.h"
 #include "ui/start/alku.h"
 #include "ui/status/tilanne.h"
+#include "ui/workforce/tyovoima.h"
 
 namespace vorna {
 
@@ -30,6 +31,7 @@ void rekisteröiIkkunat(Ikkunat& ikkunat)
     ikkunat.rekisteröi<Pellot>();
     ikkunat.rekisteröi<Kylvö>();
     ikkunat.rekisteröi<Nosto>();
+    ikkunat.rekisteröi<Työvoima>();
 }
 
 } // namespace vorna
