@@ -1,6 +1,7 @@
 // A new game from the start window.
 #include "core/start/new_game.h"
 
+#include "core/buildings/equipment.h"
 #include "core/mainwindow/sound.h"
 #include "core/state/error_reporter.h"
 #include "core/state/numerics.h"
@@ -154,6 +155,7 @@ void pukeminen(Peli& p, AloitusNäkymä& n, std::vector<Vaihe>& s)
     s.push_back([&] { n.Keli(); });
     s.push_back([&] { n.palkkiAskel(120); });
     s.push_back([&] { n.vaiheTeksti("Ladataan nappi textuurit"); });
+    s.push_back([&] { alustaTarvikelistat(m.Tarvikkeet); }); // the button faces create the equipment window
     s.push_back([&] { n.lataaNappikuvat(); });
     s.push_back([&] { n.palkkiAskel(120); });
     s.push_back([&] { n.vaiheTeksti("Ladataan taustakuvat"); });
