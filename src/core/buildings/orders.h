@@ -18,7 +18,6 @@ struct RakennusValinta {
     float YksikköHinta = 0;         // price of one amount unit
     float hinta = 0;                // `hintanäky`: the price of the order
     double Kesto = 0;               // the build days
-    std::string kuva;               // the selected building's picture file (empty: none)
     std::string info;               // description, the month's panel or the order note
     std::string Command2 = "Rakenna";
     bool tilausKäytössä = true;     // Command2 enabled

@@ -78,11 +78,13 @@ std::string rehutehdas(const Muuttujat& m, const RakennusRivi& r, const Arvio& a
 {
     const uint8_t l = m.Rakennus[r.rakennus];
     std::string s = "Max tuotantomäärä :" + toText(l * l * l + 9) + "/päivä" + rivinVaihto;
-    if (m.RehuaTuotettu < 1)
-        s += std::string("Ei tuotantoa tässä kuussa") + rivinVaihto;
-    else
+    if (m.RehuaTuotettu < 1) {
+        s += "Ei tuotantoa tässä kuussa";
+        s += rivinVaihto;
+    } else {
         s += "Käyttänyt viljaa: " + toText(m.ViljaaKäytetty) + rivinVaihto + "Tuottanut rehua: "
             + toText(m.RehuaTuotettu) + rivinVaihto;
+    }
     return s + laskut(r, a) + "Yhteiskulutus : -" + raha(a.sähkö + a.vesi) + " /kk";
 }
 
@@ -190,7 +192,6 @@ void valitseRakennus(Peli& p, RakennusValinta& v, int kohde, Yksikköhinnat h)
     const RakennusRivi& r = rakennusRivit[kohde];
     SoitaWav(p, "siirto");
     v.Kohde = std::string(r.nimi);
-    v.kuva = std::string(r.kuva);
     v.YksikköHinta = r.hinta;
     v.tilausKäytössä = true;
     if (r.rakennus < 0)

@@ -18,10 +18,11 @@ namespace vorna {
 
 namespace {
 
-// The game windows a message disables, in this order.
-constexpr std::array<const char*, 14> estettävät = {
-    "Vorna",      "Eläimet",     "Hevostalli", "ikkuna",  "Käyrät", "Pankki",   "Pellot",
-    "RahaKyltti", "Rakennukset", "Raportti",   "Tilanne", "Topten", "Tuotteet", "Työvoima",
+// The game windows a message disables, in this order. The equipment window is among them: a
+// press of its trade button while a notice waits would trade again.
+constexpr std::array<const char*, 15> estettävät = {
+    "Vorna",      "Eläimet",     "Hevostalli", "ikkuna",     "Käyrät",  "Pankki",   "Pellot",   "RahaKyltti",
+    "Rakennukset", "Raportti",   "Tarvikkeet", "Tilanne",    "Topten",  "Tuotteet", "Työvoima",
 };
 
 constexpr int leveys = 7230, korkeus = 4455; // twips

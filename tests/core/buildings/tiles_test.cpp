@@ -136,7 +136,6 @@ TEST(BuildingTiles, ClickFillsTheInfoPanel)
     EXPECT_EQ(v.hinta, 54000);
     EXPECT_EQ(v.Tuote1, "/Kuvat/Tuotteet/puu.jpg");
     EXPECT_EQ(v.Tuote2, "/Kuvat/Tuotteet/lauta.jpg");
-    EXPECT_EQ(v.kuva, "Saha.jpg");
     EXPECT_EQ(v.info.rfind("Sahan tämän kk:n tuotto: ", 0), 0u);
 
     // The barn enables the order again and keeps the caption; its running order changes nothing.
