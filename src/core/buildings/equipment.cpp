@@ -73,14 +73,6 @@ void myy(Peli& p, TarvikeValinta& v, int tarvike, int32_t hinta)
 
 } // namespace
 
-void alustaTarvikelistat(TarvikkeetListat& listat)
-{
-    listat = TarvikkeetListat{};
-    for (int i = 0; i < Tarvike::Lukumäärä; ++i)
-        ryhmänLista(listat, tarvikkeenRyhmä(i)).emplace_back(tarvikkeenNimi[i]);
-    listat.Työkoneet.emplace_back(aura);
-}
-
 void näytäNäkymä(Peli& p, TarvikeValinta& v, TarvikeNäkymä näkymä)
 {
     const NäkymänTekstit& t = näkymänTekstit[static_cast<size_t>(näkymä)];

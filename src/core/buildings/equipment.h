@@ -25,10 +25,6 @@ struct TarvikeValinta {
     int valittu = -1;                    // the selected row of `Lista`, -1 none
 };
 
-// The lists of a new equipment window: every item in its group in item order, "Aura" last among
-// the machines, nothing owned.
-void alustaTarvikelistat(TarvikkeetListat& listat);
-
 // A view button: the view's title and text, its list copied into `Lista` (nothing selected), the
 // action of `Command5`; the owned view shows no price. Redraws the cash sign.
 void näytäNäkymä(Peli& p, TarvikeValinta& v, TarvikeNäkymä näkymä);

@@ -21,9 +21,6 @@ extern const std::array<TarvikeRivi, Tarvike::Lukumäärä> tarvikeRivit;
 // The price paid back for an owned item: the whole part of three quarters of its price.
 int32_t jälleenmyyntihinta(int tarvike);
 
-// A name among the machines with no item of its own behind it: listed, never sold.
-inline constexpr std::string_view aura = "Aura";
-
 // The window's views: the three groups of items not owned, and the owned items.
 enum class TarvikeNäkymä { Työkoneet, Lisälaitteet, Tarvikkeita, Tavarat };
 struct NäkymänTekstit {

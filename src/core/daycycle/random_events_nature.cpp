@@ -81,7 +81,7 @@ void poistaTavara(Muuttujat& m, size_t i)
     if (const int tarvike = tarvikeNimellä(nimi); tarvike >= 0) {
         m.OmatTarvikkeet[tarvike] = false;
         ryhmänLista(t, tarvikkeenRyhmä(tarvike)).push_back(nimi);
-    } else if (nimi == "Aura") { // a machine without a flag of its own
+    } else if (nimi == aura) { // a machine without a flag of its own
         t.Työkoneet.push_back(nimi);
     }
     t.Tavarat.erase(t.Tavarat.begin() + static_cast<std::ptrdiff_t>(i));

@@ -1,12 +1,12 @@
 // A new game from the start window.
 #include "core/start/new_game.h"
 
-#include "core/buildings/equipment.h"
 #include "core/mainwindow/sound.h"
 #include "core/state/error_reporter.h"
 #include "core/state/numerics.h"
 #include "core/state/paths.h"
 #include "core/state/tables.h"
+#include "core/state/window_creation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -150,17 +150,25 @@ void pukeminen(Peli& p, AloitusNäkymä& n, std::vector<Vaihe>& s)
     Muuttujat& m = p.m;
     if (m.OmaKursori) {
         s.push_back([&] { n.vaiheTeksti("Ladataan kursorit"); });
-        s.push_back([&] { n.lataaKursorit(); });
+        s.push_back([&] {
+            LuoIkkunat(p, kursoriKohteet);
+            n.lataaKursorit();
+        });
     }
     s.push_back([&] { n.Keli(); });
     s.push_back([&] { n.palkkiAskel(120); });
     s.push_back([&] { n.vaiheTeksti("Ladataan nappi textuurit"); });
-    s.push_back([&] { alustaTarvikelistat(m.Tarvikkeet); }); // the button faces create the equipment window
-    s.push_back([&] { n.lataaNappikuvat(); });
+    s.push_back([&] {
+        LuoIkkunat(p, nappiKuvat);
+        n.lataaNappikuvat();
+    });
     s.push_back([&] { n.palkkiAskel(120); });
     s.push_back([&] { n.vaiheTeksti("Ladataan taustakuvat"); });
     for (size_t i = 0; i < ikkunaKuvat.size(); ++i) {
-        s.push_back([&, i] { n.pue(ikkunaKuvat[i]); });
+        s.push_back([&, i] {
+            LuoIkkuna(p, ikkunaKuvat[i].ikkuna);
+            n.pue(ikkunaKuvat[i]);
+        });
         if (i + 1 < ikkunaKuvat.size())
             s.push_back([&] { n.palkkiAskel(120); });
     }

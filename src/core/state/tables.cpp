@@ -103,6 +103,14 @@ int tarvikeNimellä(std::string_view nimi)
     return i == tarvikkeenNimi.end() ? -1 : static_cast<int>(i - tarvikkeenNimi.begin());
 }
 
+void alustaTarvikelistat(TarvikkeetListat& listat)
+{
+    listat = TarvikkeetListat{};
+    for (int i = 0; i < Tarvike::Lukumäärä; ++i)
+        ryhmänLista(listat, tarvikkeenRyhmä(i)).emplace_back(tarvikkeenNimi[i]);
+    listat.Työkoneet.emplace_back(aura);
+}
+
 void rakennaTarvikelistat(Muuttujat& m)
 {
     TarvikkeetListat& t = m.Tarvikkeet;

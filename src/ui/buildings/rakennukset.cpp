@@ -2,6 +2,7 @@
 #include "ui/buildings/rakennukset.h"
 
 #include "core/buildings/building_tables.h"
+#include "core/state/window_creation.h"
 #include "platform/fonts.h"
 #include "ui/mainwindow/menu.h"
 #include "ui/mainwindow/vorna.h"
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <cmath>
 #include <string>
 
 namespace vorna {
@@ -122,8 +122,7 @@ void Rakennukset::rakennaTiilet()
 void Rakennukset::lataa()
 {
     platform::Kuvasto& kuvat = sovellus().kuvat();
-    const int n = static_cast<int>(std::floor(static_cast<double>(peli().rnd.rnd()) * 3)) + 1;
-    const QPixmap otsikko = kuvat.kuva("\\kuvat\\otsikko" + std::to_string(n) + ".jpg");
+    const QPixmap otsikko = kuvat.kuva(luontiKuva(peli(), Nimi));
     for (QLabel* o : ots_)
         o->setPixmap(otsikko);
     for (int i = 0; i < K::Lukumäärä; ++i)

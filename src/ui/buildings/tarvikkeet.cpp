@@ -2,6 +2,7 @@
 #include "ui/buildings/tarvikkeet.h"
 
 #include "core/state/error_reporter.h"
+#include "core/state/window_creation.h"
 #include "ui/mainwindow/menu.h"
 #include "ui/shell/control_table.h"
 #include "ui/shell/hover.h"
@@ -14,7 +15,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace vorna {
 
@@ -130,8 +130,7 @@ QPushButton* Tarvikkeet::nappi(const char* nimi) const { return findChild<QPushB
 
 void Tarvikkeet::lataa()
 {
-    const int n = static_cast<int>(std::floor(static_cast<double>(peli().rnd.rnd()) * 3)) + 1;
-    const QPixmap otsikko = sovellus().kuvat().kuva("\\kuvat\\otsikko" + std::to_string(n) + ".jpg");
+    const QPixmap otsikko = sovellus().kuvat().kuva(luontiKuva(peli(), Nimi));
     for (const char* nimi : {"ots(0)", "ots(1)"})
         findChild<QLabel*>(nimi)->setPixmap(otsikko);
 }
@@ -153,7 +152,11 @@ void Tarvikkeet::Lista_Click(int rivi)
 void Tarvikkeet::Command5_Click()
 {
     bool kauppa = false;
+    // The message window leaves this window enabled: while its notice waits, the window is held
+    // here, so that no second press trades again.
+    setEnabled(false);
     vartioitu(peli(), "Tarvikkeet. Kaupassa.", [&] { kauppa = TarvikeKauppa(peli(), valinta_); });
+    setEnabled(true);
     if (!kauppa)
         return;
     näytäValinta();
