@@ -29,8 +29,12 @@ grep -q '^info: Maito' "$work/tuotteet.out" || fail "the act's line is missing"
 draw tilanne "${game[@]}" --window Tilanne --click Command1
 grep -qx 'notice: Tilanne tallennettu' "$work/tilanne.err" && fail "a notice that no action made"
 draw eläimet "${game[@]}" --window Eläimet
-for a in alku vorna tuotteet tilanne eläimet; do
-    for b in alku vorna tuotteet tilanne eläimet; do
+draw rakennukset "${game[@]}" --act 0:build:Navetta --window Rakennukset --click Picture1 --hover määräplus
+grep -qx 'status: 7päivää' "$work/rakennukset.out" || fail "the order's line is missing"
+draw tarvikkeet "${game[@]}" --window Tarvikkeet --click Command3
+all="alku vorna tuotteet tilanne eläimet rakennukset tarvikkeet"
+for a in $all; do
+    for b in $all; do
         [[ $a < $b ]] && cmp -s "$work/$a.png" "$work/$b.png" && fail "$a and $b are the same picture"
     done
 done

@@ -1,6 +1,7 @@
 // The equipment window's rules: lists, views, selection and trade.
 #include "core/buildings/equipment.h"
 
+#include "core/state/error_reporter.h"
 #include "core/state/numerics.h"
 #include "core/state/shared_rules.h"
 
@@ -71,9 +72,7 @@ void myy(Peli& p, TarvikeValinta& v, int tarvike, int32_t hinta)
     poista(m.Tarvikkeet.Tavarat, static_cast<size_t>(v.valittu), nimi);
 }
 
-} // namespace
-
-void näytäNäkymä(Peli& p, TarvikeValinta& v, TarvikeNäkymä näkymä)
+void vaihdaNäkymä(Peli& p, TarvikeValinta& v, TarvikeNäkymä näkymä)
 {
     const NäkymänTekstit& t = näkymänTekstit[static_cast<size_t>(näkymä)];
     const bool omat = näkymä == TarvikeNäkymä::Tavarat;
@@ -92,10 +91,8 @@ void näytäNäkymä(Peli& p, TarvikeValinta& v, TarvikeNäkymä näkymä)
     PäivitäRaha(p);
 }
 
-void valitseTarvike(Peli& p, TarvikeValinta& v, int rivi)
+void valinta(Peli& p, TarvikeValinta& v, int rivi)
 {
-    if (rivi < 0 || rivi >= static_cast<int>(v.Lista.size()))
-        return;
     v.valittu = rivi;
     v.tn = valittuNimi(v);
     v.info.clear();
@@ -108,16 +105,8 @@ void valitseTarvike(Peli& p, TarvikeValinta& v, int rivi)
     PäivitäRaha(p);
 }
 
-bool kauppaMahdollinen(const TarvikeValinta& v)
+bool kauppaa(Peli& p, TarvikeValinta& v)
 {
-    return !v.hinta.empty() && v.valittu >= 0 && v.valittu < static_cast<int>(v.Lista.size())
-        && tarvikeNimellä(valittuNimi(v)) >= 0;
-}
-
-bool TarvikeKauppa(Peli& p, TarvikeValinta& v)
-{
-    if (!kauppaMahdollinen(v))
-        return false;
     const int tarvike = tarvikeNimellä(valittuNimi(v));
     const int32_t hinta = parseInt32(v.hinta);
     if (myynti(v))
@@ -126,6 +115,33 @@ bool TarvikeKauppa(Peli& p, TarvikeValinta& v)
         return false;
     kaupanJälkeen(p, v);
     return true;
+}
+
+} // namespace
+
+void näytäNäkymä(Peli& p, TarvikeValinta& v, TarvikeNäkymä näkymä)
+{
+    vartioitu(p, "Tarvikkeet. Listan vaihdossa.", [&] { vaihdaNäkymä(p, v, näkymä); });
+}
+
+void valitseTarvike(Peli& p, TarvikeValinta& v, int rivi)
+{
+    if (rivi >= 0 && rivi < static_cast<int>(v.Lista.size()))
+        vartioitu(p, "Tarvikkeet. Tarvikkeen valinnassa.", [&] { valinta(p, v, rivi); });
+}
+
+bool kauppaMahdollinen(const TarvikeValinta& v)
+{
+    return !v.hinta.empty() && v.valittu >= 0 && v.valittu < static_cast<int>(v.Lista.size())
+        && tarvikeNimellä(valittuNimi(v)) >= 0;
+}
+
+bool TarvikeKauppa(Peli& p, TarvikeValinta& v)
+{
+    bool kauppa = false;
+    if (kauppaMahdollinen(v))
+        vartioitu(p, "Tarvikkeet. Kaupassa.", [&] { kauppa = kauppaa(p, v); });
+    return kauppa;
 }
 
 } // namespace vorna

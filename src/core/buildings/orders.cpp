@@ -4,6 +4,7 @@
 #include "core/buildings/building_tables.h"
 #include "core/daycycle/daily_bills.h"
 #include "core/mainwindow/sound.h"
+#include "core/state/error_reporter.h"
 #include "core/state/numerics.h"
 #include "core/state/shared_rules.h"
 
@@ -112,6 +113,42 @@ bool rakennuksenEhdot(Peli& p, RakennusValinta& v, const RakennusRivi& r, int ko
     return true;
 }
 
+bool tilaa(Peli& p, RakennusValinta& v)
+{
+    Muuttujat& m = p.m;
+    if (v.hinta > m.Raha) {
+        kieltäydy(p, rahaLoppuu(m, v));
+        return false;
+    }
+    SoitaWav(p, "siirto");
+    const int kohde = rakennusNimellä(v.Kohde);
+    if (kohde < 0) {
+        p.ui.ilmoitusLaatikko("Valittua rakennusta ei jostain syystä löyty!!");
+        return false;
+    }
+    const RakennusRivi& r = rakennusRivit[kohde];
+    if (!kapasiteetti(r) && !rakennuksenEhdot(p, v, r, kohde))
+        return false;
+    if (!mahtuuTyömaalle(m, v)) {
+        kieltäydy(p, "Urakka on liian suuri!\n\nRakennustyön kesto ja laajennuksen määrä voivat olla "
+                     "enintään 32767. Odota, että nykyinen laajennus valmistuu, tai valitse pienempi määrä.");
+        return false;
+    }
+    auto& työ = m.Rakennustyö[kohde];
+    työ[S::PäiviäJäljellä] = cint(työ[S::PäiviäJäljellä] + v.Kesto);
+    työ[S::Lisäys] = cint(työ[S::Lisäys] + static_cast<double>(v.määrä));
+    if (r.rakennus == RakennusLaji::Pakkaamo) {
+        m.PakkaamoMaxTuotanto = 1000;
+        m.PakkaamoLaatu = 0.1f;
+    }
+    m.Raha = static_cast<float>(static_cast<double>(m.Raha) - static_cast<double>(v.hinta));
+    m.Verovähennykset = add32(m.Verovähennykset, checked32(vbIntDiv(v.hinta, 10)));
+    v.info = std::string(tilausAnnettu);
+    PäivitäRaha(p);
+    LaskeLaajennus(p, v, 0);
+    return true;
+}
+
 } // namespace
 
 Yksikköhinnat yksikköhinnat(int16_t lämpötila)
@@ -152,10 +189,12 @@ void LaskeLaajennus(Peli& p, RakennusValinta& v, int suunta)
     const int kohde = rakennusNimellä(v.Kohde);
     if (kohde < 0)
         return;
-    const RakennusRivi& r = rakennusRivit[kohde];
-    if (suunta != 0)
-        askella(v, r, suunta);
-    kestoPäivät(p, v, r, kohde);
+    vartioitu(p, "Rakennukset. Laajennuksen laskussa.", [&] {
+        const RakennusRivi& r = rakennusRivit[kohde];
+        if (suunta != 0)
+            askella(v, r, suunta);
+        kestoPäivät(p, v, r, kohde);
+    });
 }
 
 bool mahtuuTyömaalle(const Muuttujat& m, const RakennusValinta& v)
@@ -170,38 +209,9 @@ bool mahtuuTyömaalle(const Muuttujat& m, const RakennusValinta& v)
 
 bool Rakenna(Peli& p, RakennusValinta& v)
 {
-    Muuttujat& m = p.m;
-    if (v.hinta > m.Raha) {
-        kieltäydy(p, rahaLoppuu(m, v));
-        return false;
-    }
-    SoitaWav(p, "siirto");
-    const int kohde = rakennusNimellä(v.Kohde);
-    if (kohde < 0) {
-        p.ui.ilmoitusLaatikko("Valittua rakennusta ei jostain syystä löyty!!");
-        return false;
-    }
-    const RakennusRivi& r = rakennusRivit[kohde];
-    if (!kapasiteetti(r) && !rakennuksenEhdot(p, v, r, kohde))
-        return false;
-    if (!mahtuuTyömaalle(m, v)) {
-        kieltäydy(p, "Urakka on liian suuri!\n\nRakennustyön kesto ja laajennuksen määrä voivat olla "
-                     "enintään 32767. Odota, että nykyinen laajennus valmistuu, tai valitse pienempi määrä.");
-        return false;
-    }
-    auto& työ = m.Rakennustyö[kohde];
-    työ[S::PäiviäJäljellä] = cint(työ[S::PäiviäJäljellä] + v.Kesto);
-    työ[S::Lisäys] = cint(työ[S::Lisäys] + static_cast<double>(v.määrä));
-    if (r.rakennus == RakennusLaji::Pakkaamo) {
-        m.PakkaamoMaxTuotanto = 1000;
-        m.PakkaamoLaatu = 0.1f;
-    }
-    m.Raha = static_cast<float>(static_cast<double>(m.Raha) - static_cast<double>(v.hinta));
-    m.Verovähennykset = add32(m.Verovähennykset, checked32(vbIntDiv(v.hinta, 10)));
-    v.info = std::string(tilausAnnettu);
-    PäivitäRaha(p);
-    LaskeLaajennus(p, v, 0);
-    return true;
+    bool tilattu = false;
+    vartioitu(p, "Rakennukset. Rakennettaessa.", [&] { tilattu = tilaa(p, v); });
+    return tilattu;
 }
 
 } // namespace vorna

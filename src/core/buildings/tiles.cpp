@@ -4,6 +4,7 @@
 #include "core/buildings/building_tables.h"
 #include "core/daycycle/daycycle_tables.h"
 #include "core/mainwindow/sound.h"
+#include "core/state/error_reporter.h"
 #include "core/state/numerics.h"
 #include "core/state/shared_rules.h"
 
@@ -170,6 +171,22 @@ void rakennuksenTiili(Muuttujat& m, RakennusValinta& v, const RakennusRivi& r, i
     v.määräNapit = false;
 }
 
+void tiili(Peli& p, RakennusValinta& v, int kohde, Yksikköhinnat h)
+{
+    const RakennusRivi& r = rakennusRivit[kohde];
+    SoitaWav(p, "siirto");
+    v.Kohde = std::string(r.nimi);
+    v.YksikköHinta = r.hinta;
+    v.tilausKäytössä = true;
+    if (r.rakennus < 0)
+        kapasiteetinTiili(v, r);
+    else
+        rakennuksenTiili(p.m, v, r, kohde, h);
+    LaskeLaajennus(p, v, 0);
+    v.hinta = v.YksikköHinta;
+    PäivitäRaha(p);
+}
+
 } // namespace
 
 std::string rakennuksenPaneeli(const Muuttujat& m, int kohde, Yksikköhinnat h)
@@ -189,18 +206,7 @@ std::string rakennuksenPaneeli(const Muuttujat& m, int kohde, Yksikköhinnat h)
 
 void valitseRakennus(Peli& p, RakennusValinta& v, int kohde, Yksikköhinnat h)
 {
-    const RakennusRivi& r = rakennusRivit[kohde];
-    SoitaWav(p, "siirto");
-    v.Kohde = std::string(r.nimi);
-    v.YksikköHinta = r.hinta;
-    v.tilausKäytössä = true;
-    if (r.rakennus < 0)
-        kapasiteetinTiili(v, r);
-    else
-        rakennuksenTiili(p.m, v, r, kohde, h);
-    LaskeLaajennus(p, v, 0);
-    v.hinta = v.YksikköHinta;
-    PäivitäRaha(p);
+    vartioitu(p, "Rakennukset. Rakennuksen valinnassa.", [&] { tiili(p, v, kohde, h); });
 }
 
 } // namespace vorna

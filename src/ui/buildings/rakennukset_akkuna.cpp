@@ -2,7 +2,6 @@
 #include "ui/buildings/rakennukset.h"
 
 #include "core/buildings/tiles.h"
-#include "core/state/error_reporter.h"
 #include "core/state/numerics.h"
 #include "ui/mainwindow/menu.h"
 #include "ui/shell/control_table.h"
@@ -112,7 +111,7 @@ void Rakennukset::rakennaAkkuna()
 
 void Rakennukset::tiiliKlikki(int kohde)
 {
-    vartioitu(peli(), "Rakennukset. Rakennuksen valinnassa.", [&] { valitseRakennus(peli(), valinta_, kohde, hinnat_); });
+    valitseRakennus(peli(), valinta_, kohde, hinnat_);
     näytäValinta();
     kuva_->setPixmap(tiilet_[kohde]->pixmap());
     akkuna_->show();
@@ -152,7 +151,7 @@ void Rakennukset::näytäValinta()
 
 void Rakennukset::Rakennus_Tuotanto_Change(int arvo)
 {
-    vartioitu(peli(), "Rakennukset. Tuotannon säädössä.", [&] { ::vorna::Rakennus_Tuotanto_Change(m(), valinta_, arvo); });
+    ::vorna::Rakennus_Tuotanto_Change(m(), valinta_, arvo);
     Prosentti_->setText(q(valinta_.Prosentti));
 }
 
@@ -170,12 +169,10 @@ void Rakennukset::määrämiinus_Click()
 
 void Rakennukset::Command2_Click()
 {
-    bool tilattu = false;
-    vartioitu(peli(), "Rakennukset. Rakennettaessa.", [&] { tilattu = Rakenna(peli(), valinta_); });
+    const bool tilattu = Rakenna(peli(), valinta_);
     näytäValinta();
-    if (!tilattu)
-        return;
-    PäivitäRakennukset();
+    if (tilattu)
+        PäivitäRakennukset();
 }
 
 } // namespace vorna

@@ -1,7 +1,6 @@
 // `Tarvikkeet`, the equipment window: its controls, views, selection, trade, close and hover.
 #include "ui/buildings/tarvikkeet.h"
 
-#include "core/state/error_reporter.h"
 #include "core/state/window_creation.h"
 #include "ui/mainwindow/menu.h"
 #include "ui/shell/control_table.h"
@@ -138,24 +137,23 @@ void Tarvikkeet::lataa()
 void Tarvikkeet::valitseNäkymä(TarvikeNäkymä näkymä)
 {
     akkuna_->show();
-    vartioitu(peli(), "Tarvikkeet. Listan vaihdossa.", [&] { näytäNäkymä(peli(), valinta_, näkymä); });
+    näytäNäkymä(peli(), valinta_, näkymä);
     näytäValinta();
 }
 
 void Tarvikkeet::Lista_Click(int rivi)
 {
-    vartioitu(peli(), "Tarvikkeet. Tarvikkeen valinnassa.", [&] { valitseTarvike(peli(), valinta_, rivi); });
+    valitseTarvike(peli(), valinta_, rivi);
     näytäValinta();
     Command5_->setFocus();
 }
 
 void Tarvikkeet::Command5_Click()
 {
-    bool kauppa = false;
     // The message window leaves this window enabled: while its notice waits, the window is held
     // here, so that no second press trades again.
     setEnabled(false);
-    vartioitu(peli(), "Tarvikkeet. Kaupassa.", [&] { kauppa = TarvikeKauppa(peli(), valinta_); });
+    const bool kauppa = TarvikeKauppa(peli(), valinta_);
     setEnabled(true);
     if (!kauppa)
         return;

@@ -211,6 +211,7 @@ TEST(BuildingOrders, RefusalsChangeNothing)
         ennen.ViestiVastaus = t.m.ViestiVastaus;
         EXPECT_TRUE(t.m == ennen) << c.nimi;
         EXPECT_EQ(t.ui.viestit, std::vector<std::string>{c.viesti}) << c.nimi;
+        std::erase_if(t.ui.äänet, [](const std::string& ä) { return ä.starts_with("klik"); }); // the notice's close
         EXPECT_EQ(t.ui.äänet, c.äänet) << c.nimi;
     }
 }
