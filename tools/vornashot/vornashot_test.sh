@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # vornashot's checks: the start window, the main window, a built feature window with a click and a
-# hover, the status window and a placeholder give 800 x 600 pictures that differ; an unknown window
-# or control is a usage error.
+# hover, the status window, the workers window and a placeholder give 800 x 600 pictures that
+# differ; an unknown window or control is a usage error.
 set -euo pipefail
 shot=$1
 work=$(mktemp -d)
@@ -32,7 +32,9 @@ draw eläimet "${game[@]}" --window Eläimet
 draw rakennukset "${game[@]}" --act 0:build:Navetta --window Rakennukset --click Picture1 --hover määräplus
 grep -qx 'status: 7päivää' "$work/rakennukset.out" || fail "the order's line is missing"
 draw tarvikkeet "${game[@]}" --window Tarvikkeet --click Command3
-all="alku vorna tuotteet tilanne eläimet rakennukset tarvikkeet"
+draw työvoima "${game[@]}" --act 0:hire:Siivooja --window Työvoima --hover Command1
+grep -q '^workers: Siivooja / .* / Työntekijöitä 1 /' "$work/työvoima.out" || fail "the hire's line is missing"
+all="alku vorna tuotteet tilanne eläimet rakennukset tarvikkeet työvoima"
 for a in $all; do
     for b in $all; do
         [[ $a < $b ]] && cmp -s "$work/$a.png" "$work/$b.png" && fail "$a and $b are the same picture"

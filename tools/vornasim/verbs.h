@@ -53,6 +53,7 @@ extern const std::span<const Verbi> tuoteVerbit;
 extern const std::span<const Verbi> tilanneVerbit;
 extern const std::span<const Verbi> rakennusVerbit;
 extern const std::span<const Verbi> tarvikeVerbit;
+extern const std::span<const Verbi> työvoimaVerbit;
 
 // Every verb, from the one list of tables.
 const std::vector<const Verbi*>& kaikkiVerbit();

@@ -36,6 +36,23 @@ grep -qx 'Navettasi laajennustyö on nyt valmis!' "$dir/out" || fail "the barn w
 grep -qx 'sizes: Navetta 7 / Siilo 100 / Varasto 100' "$dir/out" || fail "the save's barn: $(cat "$dir/out")"
 grep -qx 'status: 30päivää' "$dir/out" || fail "no silo order: $(cat "$dir/out")"
 
+# Workers: a bookkeeper hired on the first day, ten years with every question answered no, then
+# yes, without an error report. Cleaners negotiate: a no ends in resignations, a yes in a raise.
+dir=$work/työvoima
+mkdir -p "$dir"
+settings "$dir"
+uusi=(--data "$dir" --name Testi --difficulty 1 --goal 0 --days 3650)
+declare -A tulos=([no]='^Siivooja otti lopputilin$' [yes]='^Siivooja sai palkankorotuksen$')
+for a in no yes; do
+    "$sim" "${uusi[@]}" --act 0:hire:Kirjanpitäjä --answers $a > "$dir/out" 2> "$dir/err" \
+        || fail "hire:Kirjanpitäjä with --answers $a exited $?"
+    grep -q '^workers: Kirjanpitäjä / .* / Työntekijöitä 1 /' "$dir/out" || fail "no workers line: $(head -n 3 "$dir/out")"
+    "$sim" "${uusi[@]}" --act 0:hire:Siivooja --act 0:hire:Siivooja --answers $a > "$dir/out" 2> "$dir/err" \
+        || fail "cleaners with --answers $a exited $?"
+    grep -q 'Palkkaneuvottelu :' "$dir/out" || fail "--answers $a: no wage talks in ten years"
+    grep -q "${tulos[$a]}" "$dir/out" || fail "--answers $a: no line ${tulos[$a]}"
+done
+
 # A bad --act is a usage error that names it and touches no file.
 dir=$work/virheet
 mkdir -p "$dir"

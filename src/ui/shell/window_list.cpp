@@ -12,6 +12,7 @@
 #include "ui/products/tuotteet.h"
 #include "ui/start/alku.h"
 #include "ui/status/tilanne.h"
+#include "ui/workforce/tyovoima.h"
 
 namespace vorna {
 
@@ -28,6 +29,7 @@ void rekisteröiIkkunat(Ikkunat& ikkunat)
     ikkunat.rekisteröi<Tilanne>();
     ikkunat.rekisteröi<Rakennukset>();
     ikkunat.rekisteröi<Tarvikkeet>();
+    ikkunat.rekisteröi<Työvoima>();
 }
 
 } // namespace vorna
