@@ -3,6 +3,7 @@
 
 #include "core/animals/slaughter_limit.h"
 #include "core/bank/insurance.h"
+#include "core/daycycle/month_end.h"
 #include "core/mainwindow/sound.h"
 #include "core/state/error_reporter.h"
 #include "core/state/save_file.h"
@@ -65,6 +66,12 @@ bool latauksenJälkeen(Peli& p, Muuttujat& uusi, const Raportoija& raportoi)
 {
     const Muuttujat& vanha = p.m;
     std::initializer_list<std::function<void()>> vaiheet = {
+        [&] {
+            // Day 31 is a month already closed: the game goes on from the next month's first day,
+            // so the next day does not close it again.
+            if (uusi.Päivä == 31)
+                KuukausiEteenpäin(uusi);
+        },
         [&] {
             if (uusi.Hevostalli.rulla != vanha.Hevostalli.rulla)
                 SoitaWav(p, "siirto");

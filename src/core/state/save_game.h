@@ -36,7 +36,8 @@ std::filesystem::path tilanteenTiedosto(const Kansiot& kansiot, std::string_view
 bool TallennaTilanne(Peli& p, const Kansiot& kansiot);
 
 // Loads the save named in m.Tilanne.Kohde. A missing or mismatching signature is refused with a
-// notice. False when refused or stopped.
+// notice. False when refused or stopped. A save of day 31, whose month end has run, loads as day
+// 1 of the next month.
 bool AvaaTilanne(Peli& p, const Kansiot& kansiot);
 
 // The load itself, from the bytes of a `.sav` whose signature has been checked.
