@@ -71,7 +71,7 @@ Raportti kuukaudenTyöt(Peli& p, const Naapurit& n)
     TalletuksenKorko(m);
     m.Korotettu.fill(false);
     LaskePalkat(m);
-    summat.palkat = clng(m.Palkat);
+    summat.palkat = static_cast<long long>(roundHalfEven(m.Palkat));
     Raportti raportti = KuukausiRaportti(p, n, summat);
     p.ui.näytäKuukausiRaportti(raportti);
     Tilitys(m, summat);
