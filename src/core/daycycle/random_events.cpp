@@ -168,6 +168,7 @@ int16_t Sattumat(Peli& p, const Naapurit& naapurit)
     palkkaneuvottelut(p, naapurit);
     if (cint(nosto(p.rnd, 29) + 1) != 1)
         return 0;
+    p.ui.tyhjennäPonnahdusKuva(); // no earlier picture stays with a failed event
     Sattumapäivä d{p, naapurit};
     for (const auto& laji : p.m.Eläinmäärät)
         for (int32_t n : laji)

@@ -40,6 +40,7 @@ TEST(RandomEvents, ADayWithoutTheRollChangesOnlyTheMotivations)
     EXPECT_EQ(k.t.rnd.nostoja(), 2u);
     EXPECT_TRUE(k.t.m == odotettu);
     EXPECT_TRUE(k.hiljaista());
+    EXPECT_EQ(k.t.ui.ponnahdusKuvaTyhjennetty, 0);
     EXPECT_EQ(k.neuvotteluja, 0);
 }
 
@@ -128,6 +129,7 @@ TEST(RandomEvents, TheGatesOfTheChain)
         const Muuttujat ennen = k.t.m;
         EXPECT_EQ(k.aja(p.N, p.arvot), p.N) << p.nimi;
         EXPECT_EQ(!k.t.ui.tapahtumat.empty(), p.tapahtuu) << p.nimi;
+        EXPECT_EQ(k.t.ui.ponnahdusKuvaTyhjennetty, 1) << p.nimi; // no earlier picture stays
         if (!p.tapahtuu) {
             EXPECT_TRUE(k.hiljaista()) << p.nimi;
             EXPECT_TRUE(k.t.m == ennen) << p.nimi;

@@ -153,6 +153,9 @@ private slots:
         QVERIFY(w.isVisible());
         QCOMPARE(w.Tapahtuma->text(), QString("Tapahtui jotain"));
         QVERIFY(!w.kuva->pixmap().isNull()); // the window's own picture before the first event
+        p_->s->peli().ui.tyhjennäPonnahdusKuva(); // an event day
+        p_->s->peli().ui.ponnahdus("", "Toinen");
+        QVERIFY(w.kuva->pixmap().isNull());
         p_->m().IkkunanAvaaja = "Työvoima";
         w.Command1->click();
         QCOMPARE(p_->s->pohja().nykyinen(), p_->s->ikkunat().olemassa("Työvoima"));
