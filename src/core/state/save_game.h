@@ -40,6 +40,13 @@ bool TallennaTilanne(Peli& p, const Kansiot& kansiot);
 // 1 of the next month.
 bool AvaaTilanne(Peli& p, const Kansiot& kansiot);
 
+// Loads a save the data folder lists, by its file name ("Tila.1.sav"): any name the folder holds,
+// since it came from the folder and not from typing. Refused and stopped as above.
+bool AvaaListattuTilanne(Peli& p, const Kansiot& kansiot, std::string_view tiedosto);
+
+// The signature of a listed save file: its name with ".fxf" in place of ".sav".
+std::filesystem::path tarkisteenTiedosto(const Kansiot& kansiot, std::string_view tiedosto);
+
 // The load itself, from the bytes of a `.sav` whose signature has been checked.
 bool lataaTilanne(Peli& p, std::string_view savTavut);
 
