@@ -48,6 +48,12 @@ private slots:
         QCOMPARE(Viesti(p_->s->peli(), "Huomio", 0), std::string("Kyllä"));
         vastaaKun([](Message& w) { w.sulje->click(); });
         QCOMPARE(Viesti(p_->s->peli(), "Huomio", 0), std::string("vastattu"));
+        // Enter answers the button with the focus: a question's "Ei".
+        vastaaKun([](Message& w) {
+            QCOMPARE(w.focusWidget(), static_cast<QWidget*>(w.ei));
+            QTest::keyClick(w.focusWidget(), Qt::Key_Return);
+        });
+        QCOMPARE(Kysy(p_->s->peli(), "Jatketaanko?"), std::string("Ei"));
     }
 
     void layoutFollowsTheText()
