@@ -340,6 +340,28 @@ private slots:
         QVERIFY(v.Ohje->text().startsWith("Valikko sisältää")); // left as it was
     }
 
+    // The music player's logo at its place grows under the mouse; the weather covers nothing.
+    void playerLogoAndWeatherPicture()
+    {
+        Vorna& v = p_->vorna();
+        QCOMPARE(v.PlayerLogo->geometry(), Lomake::twipit(9240, 240, 480, 480));
+        QCOMPARE(v.PlayerLogo->toolTip(), QString("Avaa midi soittolista"));
+        liikuta(v.PlayerLogo);
+        QCOMPARE(v.PlayerLogo->size(), QSize(38, 38));
+        liikuta(v.PlayerLogo); // grown once only
+        QCOMPARE(v.PlayerLogo->size(), QSize(38, 38));
+        liikuta(&v);
+        QCOMPARE(v.PlayerLogo->size(), QSize(32, 32));
+        const QRect sää = v.Sää->geometry().united(v.AsteLuku->geometry());
+        for (QWidget* w : v.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            const QString nimi = w->objectName();
+            const bool apukuva = nimi.startsWith("KeliKuva") || nimi == "TP_Keltainen" || nimi == "TP_Musta" || nimi == "Tyhjä";
+            if (w == v.Sää || w == v.AsteLuku || apukuva || nimi.isEmpty())
+                continue;
+            QVERIFY2(!sää.intersects(w->geometry()), qPrintable(nimi));
+        }
+    }
+
     void starClickShowsItsRequirements()
     {
         Vorna& v = p_->vorna();
