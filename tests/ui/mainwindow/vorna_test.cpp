@@ -6,6 +6,8 @@
 
 #ifndef Q_MOC_RUN
 #include "core/state/numerics.h"
+#include "core/state/window_creation.h"
+#include "support/scripted_ui.h"
 #include "ui/mainwindow/menu.h"
 #include "ui/mainwindow/message.h"
 #include "ui/mainwindow/placeholder.h"
@@ -20,6 +22,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 using namespace vorna;
@@ -113,6 +116,29 @@ private slots:
         QCOMPARE(p_->vorna().Versio->text(), QString("v 1,5"));
         QCOMPARE(p_->vorna().AlkuKorkeus, int16_t{9000});
         QVERIFY(p_->vorna().TP_Kuva[1]->x() == p_->vorna().TP_Kuva[0]->x() + p_->vorna().TP_Kuva[1]->width());
+    }
+
+    // A window the menu opens before it exists (an unloaded one) is created after the click:
+    // the click's draw comes first, then the window's header.
+    void aWindowCreatedByItsOpeningDrawsAfterTheClick()
+    {
+        p_.reset();
+        QTemporaryDir ohjelma, data;
+        auto pelaaja = std::make_unique<test::ScriptedUi>();
+        test::ScriptedUi& ui = *pelaaja;
+        platform::korvaaLaatikot({[](const QString&) {}, [](const QString&) { return true; }});
+        Sovellus s(Kansiot{ohjelma.path().toStdString(), data.path().toStdString()}, std::move(pelaaja));
+        s.m.Äänitehosteet = true;
+        Vorna& v = s.ikkunat().hae<Vorna>();
+        s.pohja().show();
+        v.näytä();
+        s.ikkunat().pura("Pankki");
+        QCoreApplication::processEvents();
+        s.rnd.käsikirjoita({0.0f, 0.99f});
+        v.Command[6]->click();
+        QCOMPARE(ui.äänet.front(), std::string("klik1"));
+        QCOMPARE(luontiKuva(s.peli(), "Pankki"), std::string("\\kuvat\\otsikko3.jpg"));
+        platform::korvaaLaatikot({});
     }
 
     void workersListFollowsTheStars()
