@@ -56,7 +56,7 @@ private:
 
 bool käynnistä(Peli& p, const Kansiot& kansiot)
 {
-    p.m.OhjelmanVersio = 1.5f;
+    p.m.OhjelmanVersio = pelinVersio;
     LuoIkkuna(p, "Vorna"); // made during the intro: its load creates the windows it blackens
     if (!LueAsetukset(p, kansiot))
         return false;
@@ -85,6 +85,13 @@ bool tallenna(Peli& p, const Kansiot& kansiot, const std::string& nimi)
 {
     p.m.Tilanne.Kohde = nimi;
     return TallennaTilanne(p, kansiot);
+}
+
+AvauksenNäkymä pääikkunaIlmanNäyttöä()
+{
+    AvauksenNäkymä n;
+    n.Päivitälukemat = [](Peli& p) { Naapurit{}.Päivitälukemat(p); };
+    return n;
 }
 
 } // namespace vorna::sim

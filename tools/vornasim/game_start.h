@@ -4,6 +4,7 @@
 
 #include "core/state/paths.h"
 #include "core/state/ui.h"
+#include "core/status/save_panel.h"
 
 #include <string>
 
@@ -20,5 +21,8 @@ bool uusiPeli(Peli& p, const Kansiot& kansiot, const std::string& nimi, int vaik
 // Loads the save `nimi` of the data folder; saves the game under `nimi`.
 bool avaa(Peli& p, const Kansiot& kansiot, const std::string& nimi);
 bool tallenna(Peli& p, const Kansiot& kansiot, const std::string& nimi);
+
+// The main window's operations after an open, as rules alone (nothing on screen).
+AvauksenNäkymä pääikkunaIlmanNäyttöä();
 
 } // namespace vorna::sim

@@ -9,6 +9,7 @@
 #include "core/state/numerics.h"
 #include "core/state/save_game.h"
 #include "core/state/shared_rules.h"
+#include "core/workforce/wage_talks.h"
 
 namespace vorna {
 
@@ -42,7 +43,7 @@ Naapurit::Naapurit()
     , Vanhentuminen(vanhentuminenSijainen) // TEMPORARY
     , Lisääntyminen(eiMitään)        // TEMPORARY: breeding (animals)
     , Sattumat(sattumat)
-    , Palkkaneuvottelut(eiMitään)    // TEMPORARY: wage talks (workforce)
+    , Palkkaneuvottelut(vorna::Palkkaneuvottelut)
     , SopimusTarjoukset(eiMitään)    // TEMPORARY: contract offers (contracts)
     , SopimustenTilitys(eiMitään)    // TEMPORARY: contract settlement (contracts)
     , TyhjennäTarjoukset(eiMitään)   // TEMPORARY: the offer list (contracts)

@@ -10,6 +10,7 @@
 #include "ui/products/tuotteet.h"
 #include "ui/start/alku.h"
 #include "ui/status/tilanne.h"
+#include "ui/workforce/tyovoima.h"
 
 namespace vorna {
 
@@ -24,6 +25,7 @@ void rekisteröiIkkunat(Ikkunat& ikkunat)
     ikkunat.rekisteröi<RaporttiIkkuna>();
     ikkunat.rekisteröi<Tuotteet>();
     ikkunat.rekisteröi<Tilanne>();
+    ikkunat.rekisteröi<Työvoima>();
 }
 
 } // namespace vorna
