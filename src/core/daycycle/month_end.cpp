@@ -170,20 +170,6 @@ void TyhjennäTulot(Muuttujat& m)
     m.KuukausiMyynnit.fill(0);
 }
 
-bool KuukausiEteenpäin(Muuttujat& m)
-{
-    m.Päivä = 1;
-    m.Kuukausi = checkedByte(m.Kuukausi + 1LL);
-    if (m.Kuukausi == 13) {
-        m.Kuukausi = 1;
-        m.Vuosi = checked16(m.Vuosi + 1LL);
-    } else if (auto kausi = vuodenaikaKuukaudelle(m.Kuukausi); !kausi.empty()) {
-        m.Vuodenaika = std::string(kausi);
-        return true;
-    }
-    return false;
-}
-
 namespace {
 // The new month, with the main window's season picture whenever the season was set.
 void uusiKuukausi(Peli& p)

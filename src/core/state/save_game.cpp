@@ -3,12 +3,12 @@
 
 #include "core/animals/slaughter_limit.h"
 #include "core/bank/insurance.h"
-#include "core/daycycle/month_end.h"
 #include "core/mainwindow/sound.h"
 #include "core/state/error_reporter.h"
 #include "core/state/save_file.h"
 #include "core/state/save_signature.h"
 #include "core/state/scramble.h"
+#include "core/state/shared_rules.h"
 #include "core/state/tables.h"
 #include "core/state/text_file.h"
 
