@@ -42,6 +42,8 @@ public:
 
     // The day step: hide the event list and the event popup at the start of a day.
     virtual void piilotaTapahtumat() {}
+    // An event day: the event popup's picture is emptied, shown or not.
+    virtual void tyhjennäPonnahdusKuva() {}
     // The month end: empty and hide the event list.
     virtual void tyhjennäTapahtumat() {}
     // The end of a day: select the event list's last line (none when it is empty).

@@ -135,9 +135,10 @@ void Vorna::rakenna()
         KeliKuva[i]->setObjectName(QString("KeliKuva(%1)").arg(i));
         KeliKuva[i]->hide();
     }
-    Sää = nimiö(this, "Sää", twipit(8760, 150, 1080, 720));
+    // The weather between the star icons and the music player's logo, where it covers nothing.
+    Sää = nimiö(this, "Sää", twipit(7560, 150, 1080, 720));
     Sää->setAlignment(Qt::AlignCenter);
-    AsteLuku = nimiö(this, "AsteLuku", twipit(8760, 870, 1080, 300));
+    AsteLuku = nimiö(this, "AsteLuku", twipit(7560, 870, 1080, 300));
     AsteLuku->setAlignment(Qt::AlignCenter);
     AsteLuku->setFont(platform::peliFontti("Times New Roman", 11, true));
     AsteLuku->setStyleSheet(vaalea);
@@ -182,10 +183,10 @@ void Vorna::rakenna()
     Puhelin->setProperty("suunnitteluKoko", Puhelin->size());
     Puhelin->hide();
 
-    PlayerLogo = nimiö(this, "PlayerLogo", twipit(3600, 6720, 600, 600));
+    PlayerLogo = nimiö(this, "PlayerLogo", twipit(9240, 240, 480, 480));
     PlayerLogo->setPixmap(soittimenKuva(PlayerLogo->size()));
     PlayerLogo->setProperty("suunnitteluKoko", PlayerLogo->size());
-    PlayerLogo->setToolTip("Midi soitin");
+    PlayerLogo->setToolTip("Avaa midi soittolista");
     player = new Player(peli(), this);
 
     const QFont napinKirjain = platform::peliFontti("Times New Roman", 12, true);
@@ -343,6 +344,8 @@ bool Vorna::eventFilter(QObject* kohde, QEvent* e)
             if (m().Ohjeet)
                 ohjeeksi(puhelinOhje);
         } else if (nimi == "PlayerLogo") {
+            if (!PlayerLogo->hasScaledContents())
+                asetaVenytys(PlayerLogo, true, PlayerLogo->size() * 1.2);
             if (m().Ohjeet)
                 ohjeeksi(PlayerLogoOhje);
         } else if (qobject_cast<QPushButton*>(w))

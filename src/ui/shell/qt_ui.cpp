@@ -58,6 +58,8 @@ void QtUi::piilotaTapahtumat()
         ponnahdus->piilota();
 }
 
+void QtUi::tyhjennäPonnahdusKuva() { sovellus_.ikkunat().hae<Ikkuna>().kuva->setPixmap(QPixmap()); }
+
 void QtUi::tyhjennäTapahtumat()
 {
     Vorna& v = sovellus_.ikkunat().hae<Vorna>();

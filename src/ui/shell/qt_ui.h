@@ -24,6 +24,7 @@ public:
     void ponnahdus(const std::string& kuva, const std::string& teksti) override;
     void tapahtuma(const std::string& rivi) override;
     void piilotaTapahtumat() override;
+    void tyhjennäPonnahdusKuva() override;
     void tyhjennäTapahtumat() override;
     void valitseViimeinenTapahtuma() override;
     void näytäKuukausiRaportti(const Raportti& raportti) override;
