@@ -3,6 +3,7 @@
 #include "ui/products/tuotteet.h"
 
 #include "core/products/product_tables.h"
+#include "ui/shell/hover.h"
 #include "ui/shell/sovellus.h"
 
 #include <QCheckBox>
@@ -17,32 +18,6 @@
 namespace vorna {
 
 namespace {
-
-constexpr int pieniFontti = 10;
-constexpr int suuriFontti = 12;
-
-// Each rule writes a property only when it differs from its target: a resting pointer redraws nothing.
-void fonttiKoko(QWidget* w, int koko)
-{
-    QFont f = w->font();
-    if ((koko == suuriFontti && f.pointSize() < koko) || (koko == pieniFontti && f.pointSize() > koko)) {
-        f.setPointSize(koko);
-        w->setFont(f);
-    }
-}
-
-void kehys(QLabel* kuva, bool päällä)
-{
-    const QFrame::Shape muoto = päällä ? QFrame::Box : QFrame::NoFrame;
-    if (kuva->frameShape() != muoto)
-        kuva->setFrameShape(muoto);
-}
-
-void asetaTeksti(QLabel* label, const QString& teksti)
-{
-    if (label->text() != teksti)
-        label->setText(teksti);
-}
 
 constexpr const char* ohjeTakaisin = "Sulje tuotteet valikko ja palaa takaisin vornan pää valikkoon";
 constexpr const char* ohjeMyy =
@@ -157,7 +132,7 @@ void Tuotteet::taustaHover()
 {
     asetaTeksti(aihe_, "Tuotteet : ");
     for (QPushButton* nappi : {Command1_, Command2_, Command3_, Command4_, Command6_})
-        fonttiKoko(nappi, pieniFontti);
+        fonttiKoko(nappi, hoverPieni);
     kehys(KirjanpitäjäKuva_, false);
     PoistaKorostukset();
 }
@@ -166,7 +141,7 @@ void Tuotteet::taustaHover()
 void Tuotteet::nappiHover(QPushButton* nappi, const char* ohje)
 {
     for (QPushButton* n : {Command1_, Command2_, Command3_, Command4_, Command6_})
-        fonttiKoko(n, n == nappi ? suuriFontti : pieniFontti);
+        fonttiKoko(n, n == nappi ? hoverSuuri : hoverPieni);
     if (ohje)
         kirjoitaOhje(ohje);
 }
@@ -181,8 +156,8 @@ void Tuotteet::kirjanpitäjäHover()
 void Tuotteet::Command4_MouseMove()
 {
     for (QPushButton* n : {Command1_, Command2_, Command3_})
-        fonttiKoko(n, pieniFontti);
-    fonttiKoko(Command4_, suuriFontti);
+        fonttiKoko(n, hoverPieni);
+    fonttiKoko(Command4_, hoverSuuri);
 }
 
 void Tuotteet::kirjoitaOhje(const QString& teksti)

@@ -1,6 +1,7 @@
 // Every window of the game, by name: a window is created on its first touch.
 #include "ui/shell/ikkunat.h"
 
+#include "ui/animals/elaimet.h"
 #include "ui/mainwindow/cash_sign.h"
 #include "ui/mainwindow/message.h"
 #include "ui/mainwindow/placeholder.h"
@@ -23,6 +24,7 @@ void rekisteröiIkkunat(Ikkunat& ikkunat)
     ikkunat.rekisteröi<RahaKyltti>();
     ikkunat.rekisteröi<RaporttiIkkuna>();
     ikkunat.rekisteröi<Tuotteet>();
+    ikkunat.rekisteröi<Eläimet>();
     ikkunat.rekisteröi<Tilanne>();
 }
 
