@@ -53,7 +53,11 @@ private:
 
 } // namespace
 
-bool lueAsetukset(Peli& p, const Kansiot& kansiot) { return LueAsetukset(p, kansiot); }
+bool lueAsetukset(Peli& p, const Kansiot& kansiot)
+{
+    p.m.OhjelmanVersio = pelinVersio;
+    return LueAsetukset(p, kansiot);
+}
 
 bool uusiPeli(Peli& p, const Kansiot& kansiot, const std::string& nimi, int vaikeustaso, int tavoite)
 {
@@ -76,6 +80,13 @@ bool tallenna(Peli& p, const Kansiot& kansiot, const std::string& nimi)
 {
     p.m.Tilanne.Kohde = nimi;
     return TallennaTilanne(p, kansiot);
+}
+
+AvauksenNäkymä pääikkunaIlmanNäyttöä()
+{
+    AvauksenNäkymä n;
+    n.Päivitälukemat = [](Peli& p) { Naapurit{}.Päivitälukemat(p); };
+    return n;
 }
 
 } // namespace vorna::sim

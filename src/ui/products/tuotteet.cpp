@@ -2,6 +2,7 @@
 #include "ui/products/tuotteet.h"
 
 #include "core/mainwindow/sound.h"
+#include "core/products/bookkeeper.h"
 #include "core/products/product_tables.h"
 #include "core/state/tables.h"
 #include "platform/fonts.h"
@@ -156,7 +157,7 @@ void Tuotteet::valmisteleAvaus()
     kuva_->setPixmap(QPixmap());
     akkuna_->hide();
     Taulu_->hide();
-    KirjanpitäjäKuva_->setVisible(m().Työntekijät[TyöntekijäLaji::Kirjanpitäjä] >= 1);
+    KirjanpitäjäKuva_->setVisible(kirjanpitäjäPaikalla(m()));
     AsetaPerusHinnat(peli());
     const int n = arvoKuva(peli().rnd, 5);
     akkuna_->setPixmap(sovellus().kuvat().kuva("\\Kuvat\\Valotausta" + std::to_string(n) + ".jpg"));
