@@ -28,9 +28,11 @@ draw tuotteet "${game[@]}" --act 0:sell:Maito --window Tuotteet --click Picture2
 grep -q '^info: Maito' "$work/tuotteet.out" || fail "the act's line is missing"
 draw tilanne "${game[@]}" --window Tilanne --click Command1
 grep -qx 'notice: Tilanne tallennettu' "$work/tilanne.err" && fail "a notice that no action made"
-draw eläimet "${game[@]}" --window Eläimet
-for a in alku vorna tuotteet tilanne eläimet; do
-    for b in alku vorna tuotteet tilanne eläimet; do
+draw eläimet "${game[@]}" --act 0:buy-animal:Kana:2 --window Eläimet --click Image4 --hover Image4
+grep -qx 'herd: Kana 2' "$work/eläimet.out" || fail "the hens were not bought: $(cat "$work/eläimet.out")"
+draw hevostalli "${game[@]}" --window Hevostalli
+for a in alku vorna tuotteet tilanne eläimet hevostalli; do
+    for b in alku vorna tuotteet tilanne eläimet hevostalli; do
         [[ $a < $b ]] && cmp -s "$work/$a.png" "$work/$b.png" && fail "$a and $b are the same picture"
     done
 done

@@ -50,6 +50,7 @@ struct Verbi {
 // The verb tables, one per window (verbs_<subsystem>.cpp).
 extern const std::span<const Verbi> tuoteVerbit;
 extern const std::span<const Verbi> tilanneVerbit;
+extern const std::span<const Verbi> eläinVerbit;
 
 // Every verb, from the one list of tables.
 const std::vector<const Verbi*>& kaikkiVerbit();

@@ -5,6 +5,7 @@
 #include "core/animals/slaughter_limit.h"
 #include "core/mainwindow/readouts.h"
 #include "core/mainwindow/sound.h"
+#include "core/state/error_reporter.h"
 #include "core/state/numerics.h"
 #include "core/state/shared_rules.h"
 
@@ -84,9 +85,9 @@ std::optional<std::string> ostonEste(const Muuttujat& m, const EläinValinta& v)
     return std::nullopt;
 }
 
-OstonTulos OstaEläimiä(Peli& p, const EläinValinta& v)
+KaupanTulos OstaEläimiä(Peli& p, const EläinValinta& v)
 {
-    OstonTulos tulos;
+    KaupanTulos tulos;
     const int tyyppi = eläinTyyppiNimellä(v.otsikko);
     if (tyyppi < 0)
         return tulos;
@@ -101,7 +102,7 @@ OstonTulos OstaEläimiä(Peli& p, const EläinValinta& v)
         if (const auto varoitus = rajaVaroitus(p.m, tyyppi))
             tulos.rajaYlittyi = varoitus;
     }
-    tulos.ostettu = true;
+    tulos.tehty = true;
     PäivitäRaha(p);
     return tulos;
 }
@@ -158,6 +159,24 @@ bool TeurastaEläimiä(Peli& p, EläinValinta& v)
     if (t.teurastus == Teurastus::Liha && m.Työntekijät[TyöntekijäLaji::Teurastaja] > 0)
         m.Varasto[L::Liha] = static_cast<float>(m.Varasto[L::Liha] + roundHalfEven(v.määrä * v.lihaa * 0.4));
     return true;
+}
+
+void eläimenValinta(Peli& p, EläinValinta& v, int tyyppi)
+{
+    vartioitu(p, "Eläimet formi. Eläimen valinnassa.", [&] { valitseEläin(p, v, tyyppi); });
+}
+
+KaupanTulos eläinKauppa(Peli& p, EläinValinta& v, EläinKomento komento)
+{
+    KaupanTulos tulos;
+    vartioitu(p, "Eläimet formi. Kaupankäynnissä.", [&] {
+        switch (komento) {
+        case EläinKomento::Osta: tulos = OstaEläimiä(p, v); break;
+        case EläinKomento::Myy: tulos.tehty = MyyEläimiä(p, v); break;
+        case EläinKomento::Teurasta: tulos.tehty = TeurastaEläimiä(p, v); break;
+        }
+    });
+    return tulos;
 }
 
 } // namespace vorna

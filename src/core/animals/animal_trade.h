@@ -31,10 +31,10 @@ void valitseEläin(Peli& p, EläinValinta& v, int tyyppi);
 void määräPlus(EläinValinta& v);
 void määräMiinus(EläinValinta& v);
 
-// What a purchase did besides the herd and the cash: the automatic-slaughter box of the species
+// Whether a trade went through, and for a purchase the automatic-slaughter box of the species
 // whose herd it took above its limit (its panel opens and the box is marked), if any.
-struct OstonTulos {
-    bool ostettu = false;
+struct KaupanTulos {
+    bool tehty = false;
     std::optional<TeurasLaatikko::Arvo> rajaYlittyi;
 };
 
@@ -42,7 +42,7 @@ struct OstonTulos {
 std::optional<std::string> ostonEste(const Muuttujat& m, const EläinValinta& v);
 
 // "Osta": refused with "virhe" and a notice, else "klik" and the animals bought one by one.
-OstonTulos OstaEläimiä(Peli& p, const EläinValinta& v);
+KaupanTulos OstaEläimiä(Peli& p, const EläinValinta& v);
 
 // "Myy": "klik"; more than the herd has is refused with "virhe" and a notice. True when sold.
 bool MyyEläimiä(Peli& p, const EläinValinta& v);
@@ -51,5 +51,11 @@ bool MyyEläimiä(Peli& p, const EläinValinta& v);
 // become furs (a tanner doubles them for 500 a fox, told in the description box); more than the
 // herd and horses are refused with "virhe" and a notice. True when animals were slaughtered.
 bool TeurastaEläimiä(Peli& p, EläinValinta& v);
+
+// The window's handlers around the commands, each under the error report with the window's place
+// text: a picture's click, and a trade button.
+void eläimenValinta(Peli& p, EläinValinta& v, int tyyppi);
+enum class EläinKomento { Osta, Myy, Teurasta };
+KaupanTulos eläinKauppa(Peli& p, EläinValinta& v, EläinKomento komento);
 
 } // namespace vorna

@@ -50,6 +50,13 @@ bool asetaTeurasRaja(Muuttujat& m, TeurasRaja::Arvo r, std::string_view teksti)
     return true;
 }
 
+bool teurastajaPaikalla(const Muuttujat& m)
+{
+    return m.Rakennus[RakennusLaji::Teurastamo] != 0 && m.Työntekijät[TyöntekijäLaji::Teurastaja] >= 1;
+}
+
+bool nahkuriPaikalla(const Muuttujat& m) { return m.Työntekijät[TyöntekijäLaji::Nahkuri] >= 1; }
+
 void TeurasValinta(Peli& p, TeurasLaatikko::Arvo laatikko, bool päällä)
 {
     if (!p.m.Ladataan)

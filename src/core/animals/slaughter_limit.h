@@ -30,6 +30,11 @@ std::string teurasRajaTeksti(const Muuttujat& m, TeurasRaja::Arvo r);
 // else (an empty box while typing) leaves the limit as it was. True when the text was taken.
 bool asetaTeurasRaja(Muuttujat& m, TeurasRaja::Arvo r, std::string_view teksti);
 
+// The portraits that open the panels: the butcher's shows with a slaughterhouse and a butcher,
+// the tanner's with a tanner.
+bool teurastajaPaikalla(const Muuttujat& m);
+bool nahkuriPaikalla(const Muuttujat& m);
+
 // The player ticks or clears a species' check box: "siirto", silent while a save is being loaded.
 void TeurasValinta(Peli& p, TeurasLaatikko::Arvo laatikko, bool päällä);
 

@@ -4,6 +4,7 @@
 
 #include "core/animals/animal_tables.h"
 #include "core/animals/herd_condition.h"
+#include "core/animals/slaughter_limit.h"
 #include "core/state/error_reporter.h"
 #include "core/state/numerics.h"
 #include "platform/fonts.h"
@@ -144,8 +145,8 @@ void Eläimet::valmisteleAvaus()
     const Muuttujat& t = m();
     akkuna_->hide();
     findChild<QLabel*>("Elukka")->clear();
-    Teuraskuva_->setVisible(t.Rakennus[RakennusLaji::Teurastamo] != 0 && t.Työntekijät[TyöntekijäLaji::Teurastaja] >= 1);
-    NahkuriKuva_->setVisible(t.Työntekijät[TyöntekijäLaji::Nahkuri] >= 1);
+    Teuraskuva_->setVisible(teurastajaPaikalla(t));
+    NahkuriKuva_->setVisible(nahkuriPaikalla(t));
     näytäMäärät();
     näytäAsetukset();
     if (!isAncestorOf(sovellus().pohja().pinta()->focusWidget()))
@@ -190,7 +191,7 @@ void Eläimet::Command1_Click()
 
 void Eläimet::valitse(int tyyppi)
 {
-    vartioitu(peli(), "Eläimet formi. Eläimen valinnassa.", [&] { valitseEläin(peli(), valinta_, tyyppi); });
+    eläimenValinta(peli(), valinta_, tyyppi);
     akkuna_->show();
     akkuna_->raise();
     findChild<QLabel*>("Elukka")->setPixmap(kuvat_[static_cast<size_t>(tyyppi)]->pixmap());
@@ -224,8 +225,7 @@ void Eläimet::määrämiinus_Click()
 
 void Eläimet::Command4_Click()
 {
-    OstonTulos tulos;
-    vartioitu(peli(), "Eläimet formi. Eläinten ostossa.", [&] { tulos = OstaEläimiä(peli(), valinta_); });
+    const KaupanTulos tulos = eläinKauppa(peli(), valinta_, EläinKomento::Osta);
     if (tulos.rajaYlittyi) {
         QLabel* paneeli = *tulos.rajaYlittyi == TeurasLaatikko::Kettu ? Nylky_ : Teuras_;
         paneeli->show();
@@ -237,13 +237,13 @@ void Eläimet::Command4_Click()
 
 void Eläimet::Command3_Click()
 {
-    vartioitu(peli(), "Eläimet formi. Eläinten myynnissä.", [&] { MyyEläimiä(peli(), valinta_); });
+    eläinKauppa(peli(), valinta_, EläinKomento::Myy);
     näytäAikuiset();
 }
 
 void Eläimet::Command2_Click()
 {
-    vartioitu(peli(), "Eläimet formi. Teurastuksessa.", [&] { TeurastaEläimiä(peli(), valinta_); });
+    eläinKauppa(peli(), valinta_, EläinKomento::Teurasta);
     näytäValinta();
     näytäAikuiset();
 }

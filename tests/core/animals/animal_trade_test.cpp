@@ -105,8 +105,8 @@ TEST(AnimalTrade, BuyingChecksCashThenBarnAndEqualityPasses)
         k.valitse("Kana", c.määrä);
         k.m.Raha = c.raha;
         k.m.NavetanKoko = c.navetta;
-        const OstonTulos tulos = OstaEläimiä(k.p, k.v);
-        EXPECT_EQ(tulos.ostettu, c.viesti == nullptr);
+        const KaupanTulos tulos = OstaEläimiä(k.p, k.v);
+        EXPECT_EQ(tulos.tehty, c.viesti == nullptr);
         if (c.viesti) {
             EXPECT_EQ(k.ui.viestit, std::vector<std::string>{c.viesti});
             EXPECT_EQ(k.ui.äänet, std::vector<std::string>{"virhe"});
