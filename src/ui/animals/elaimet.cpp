@@ -44,6 +44,7 @@ constexpr const char* paneelinTausta = "background: rgb(240, 232, 210);";
 Eläimet::Eläimet(Sovellus& sovellus) : Lomake(sovellus, Nimi)
 {
     asetaOtsikko("Eläimet");
+    asetaTarkkaKasvu(true);
     setMouseTracking(true);
     rakenna();
     rakennaPaneelit();
