@@ -10,6 +10,7 @@
 #include "core/start/settings.h"
 #include "core/state/save_game.h"
 #include "core/state/tables.h"
+#include "core/state/window_creation.h"
 
 #include <filesystem>
 
@@ -53,10 +54,14 @@ private:
 
 } // namespace
 
-bool lueAsetukset(Peli& p, const Kansiot& kansiot)
+bool käynnistä(Peli& p, const Kansiot& kansiot)
 {
     p.m.OhjelmanVersio = pelinVersio;
-    return LueAsetukset(p, kansiot);
+    LuoIkkuna(p, "Vorna"); // made during the intro: its load creates the windows it blackens
+    if (!LueAsetukset(p, kansiot))
+        return false;
+    p.m.VirheLaskuri = 0;
+    return true;
 }
 
 bool uusiPeli(Peli& p, const Kansiot& kansiot, const std::string& nimi, int vaikeustaso, int tavoite)

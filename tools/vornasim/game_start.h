@@ -10,9 +10,10 @@
 
 namespace vorna::sim {
 
-// The start window's load: the program version, then `Asetukset.dat` of the data folder. False
-// when stopped.
-bool lueAsetukset(Peli& p, const Kansiot& kansiot);
+// The start window's start-up without a screen: the program version, the main window created
+// (its load creates the windows it blackens, with their draws), and `Asetukset.dat` of the data
+// folder read. False when stopped.
+bool käynnistä(Peli& p, const Kansiot& kansiot);
 
 // A new game exactly as the start window starts it. False when refused or stopped.
 bool uusiPeli(Peli& p, const Kansiot& kansiot, const std::string& nimi, int vaikeustaso, int tavoite);

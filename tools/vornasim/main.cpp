@@ -35,7 +35,7 @@ int main(int argc, char** argv)
     sim::TulostavaUi ui(std::cout, std::cerr, v.vastaus);
     Peli p{m, rnd, ui};
 
-    if (!sim::lueAsetukset(p, kansiot))
+    if (!sim::käynnistä(p, kansiot))
         return 3;
     const bool alkoi = v.uusiPeli() ? sim::uusiPeli(p, kansiot, v.nimi, v.vaikeus, v.tavoite) : sim::avaa(p, kansiot, v.lataa);
     if (!alkoi) {

@@ -5,6 +5,7 @@
 #include "core/products/bookkeeper.h"
 #include "core/products/product_tables.h"
 #include "core/state/tables.h"
+#include "core/state/window_creation.h"
 #include "platform/fonts.h"
 #include "ui/mainwindow/menu.h"
 #include "ui/shell/ikkunat.h"
@@ -120,8 +121,7 @@ void Tuotteet::rakennaRunko()
 void Tuotteet::lataa()
 {
     platform::Kuvasto& kuvat = sovellus().kuvat();
-    const int n = arvoKuva(peli().rnd, 3);
-    const QPixmap otsikko = kuvat.kuva("\\kuvat\\otsikko" + std::to_string(n) + ".jpg");
+    const QPixmap otsikko = kuvat.kuva(luontiKuva(peli(), Nimi));
     ots_[0]->setPixmap(otsikko);
     ots_[1]->setPixmap(otsikko);
     LataaTuotekuvat();

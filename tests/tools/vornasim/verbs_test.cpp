@@ -201,7 +201,7 @@ TEST(VornasimStart, SavesCarryTheProgramVersion)
 {
     TestPeli t;
     TilapäinenKansio kansio;
-    ASSERT_TRUE(lueAsetukset(t.p, kansio.kansiot));
+    ASSERT_TRUE(käynnistä(t.p, kansio.kansiot));
     ASSERT_TRUE(uusiPeli(t.p, kansio.kansiot, "Testi", 1, 0));
     ASSERT_TRUE(tallenna(t.p, kansio.kansiot, "Versio"));
     TestPeli luettu;
