@@ -7,6 +7,7 @@
 #include "core/animals/slaughter_limit.h"
 #include "core/state/error_reporter.h"
 #include "core/state/numerics.h"
+#include "core/state/window_creation.h"
 #include "platform/fonts.h"
 #include "ui/animals/elaimet_tables.h"
 #include "ui/mainwindow/menu.h"
@@ -17,8 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <cmath>
 
 namespace vorna {
 
@@ -123,8 +122,7 @@ void Eläimet::kytke()
 void Eläimet::lataa()
 {
     platform::Kuvasto& kuvat = sovellus().kuvat();
-    const int n = static_cast<int>(std::floor(static_cast<double>(peli().rnd.rnd()) * 3)) + 1;
-    const QPixmap otsikko = kuvat.kuva("\\kuvat\\otsikko" + std::to_string(n) + ".jpg");
+    const QPixmap otsikko = kuvat.kuva(luontiKuva(peli(), Nimi));
     findChild<QLabel*>("ots(0)")->setPixmap(otsikko);
     findChild<QLabel*>("ots(1)")->setPixmap(otsikko);
     Teuraskuva_->setPixmap(kuvat.kuva("\\kuvat\\ihmiset\\teurastaja.jpg"));
