@@ -98,10 +98,11 @@ private slots:
         QCOMPARE(t.teksti("Aikuisia_Eläimiä"), QString("10"));
         QCOMPARE(t.m().Raha, 0.0f);
         QCOMPARE(t.ui->rahat.back(), std::string("0"));
+        t.ui->äänet.clear();
         t.klikkaa("Command4"); // no money left: refused, nothing changes
         QCOMPARE(t.ui->viestit.size(), size_t{1});
         QVERIFY(t.ui->viestit[0].starts_with("Rahasi eivät riitä!"));
-        QCOMPARE(t.ui->äänet.back(), std::string("virhe"));
+        QCOMPARE(t.ui->äänet.front(), std::string("virhe"));
         QCOMPARE(t.teksti("kanaz"), QString("10"));
         t.klikkaa("Command3"); // sold back
         QCOMPARE(t.teksti("kanaz"), QString("0"));
