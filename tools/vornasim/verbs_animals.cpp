@@ -67,9 +67,10 @@ void kauppa(Toimija& t, const Arvot& a, EläinKomento komento)
     const KaupanTulos tulos = eläinKauppa(t.p, v, komento);
     if (v.info != info)
         t.ulos << "info: " << yhdelleRiville(v.info) << '\n';
-    if (tulos.rajaYlittyi)
-        t.ulos << "warning: the herd is above its slaughter limit; the " << (*tulos.rajaYlittyi == TeurasLaatikko::Kettu ? "tanner's" : "butcher's")
-               << " panel opens\n";
+    if (tulos.rajaYlittyi) {
+        const bool nahkuri = *tulos.rajaYlittyi == TeurasLaatikko::Kettu;
+        t.ulos << "warning: above the slaughter limit; the " << (nahkuri ? "tanner's" : "butcher's") << " panel opens\n";
+    }
     t.ulos << "herd: " << v.otsikko << ' ' << eläinMäärä(t.p.m, eläinTyyppiNimellä(v.otsikko)) << '\n';
 }
 

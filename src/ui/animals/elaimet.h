@@ -47,7 +47,6 @@ public:
     void Command5_Click(); // the butcher's panel: "Sulje"
     void Command6_Click(); // the tanner's panel: "Sulje"
 
-    const EläinValinta& valinta() const { return valinta_; }
 
 protected:
     bool eventFilter(QObject* kohde, QEvent* e) override;
