@@ -10,6 +10,7 @@
 #include "core/products/price_drift.h"
 #include "core/state/save_game.h"
 #include "core/state/shared_rules.h"
+#include "core/workforce/wage_talks.h"
 
 namespace vorna {
 
@@ -34,7 +35,7 @@ Naapurit::Naapurit()
     , Vanhentuminen(vorna::Vanhentuminen)
     , Lisääntyminen(vorna::Lisääntyminen)
     , Sattumat(sattumat)
-    , Palkkaneuvottelut(eiMitään)    // TEMPORARY: wage talks (workforce)
+    , Palkkaneuvottelut(vorna::Palkkaneuvottelut)
     , SopimusTarjoukset(eiMitään)    // TEMPORARY: contract offers (contracts)
     , SopimustenTilitys(eiMitään)    // TEMPORARY: contract settlement (contracts)
     , TyhjennäTarjoukset(eiMitään)   // TEMPORARY: the offer list (contracts)

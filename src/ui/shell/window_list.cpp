@@ -11,6 +11,7 @@
 #include "ui/products/tuotteet.h"
 #include "ui/start/alku.h"
 #include "ui/status/tilanne.h"
+#include "ui/workforce/tyovoima.h"
 
 namespace vorna {
 
@@ -26,6 +27,7 @@ void rekisteröiIkkunat(Ikkunat& ikkunat)
     ikkunat.rekisteröi<Tuotteet>();
     ikkunat.rekisteröi<Eläimet>();
     ikkunat.rekisteröi<Tilanne>();
+    ikkunat.rekisteröi<Työvoima>();
 }
 
 } // namespace vorna
