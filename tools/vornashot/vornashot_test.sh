@@ -30,11 +30,13 @@ draw tilanne "${game[@]}" --window Tilanne --click Command1
 grep -qx 'notice: Tilanne tallennettu' "$work/tilanne.err" && fail "a notice that no action made"
 draw eläimet "${game[@]}" --act 0:buy-animal:Kana:2 --window Eläimet --click Image4 --hover Image4
 grep -qx 'herd: Kana 2' "$work/eläimet.out" || fail "the hens were not bought: $(cat "$work/eläimet.out")"
+draw nylky "${game[@]}" --act 0:hire:Nahkuri --window Eläimet --click NahkuriKuva
+grep -q 'hidden or disabled' "$work/nylky.err" && fail "the tanner's picture cannot be clicked"
 draw työvoima "${game[@]}" --act 0:hire:Siivooja --window Työvoima --hover Command1
 grep -q '^workers: Siivooja / .* / Työntekijöitä 1 /' "$work/työvoima.out" || fail "the hire's line is missing"
 draw hevostalli "${game[@]}" --window Hevostalli
-for a in alku vorna tuotteet tilanne eläimet työvoima hevostalli; do
-    for b in alku vorna tuotteet tilanne eläimet työvoima hevostalli; do
+for a in alku vorna tuotteet tilanne eläimet nylky työvoima hevostalli; do
+    for b in alku vorna tuotteet tilanne eläimet nylky työvoima hevostalli; do
         [[ $a < $b ]] && cmp -s "$work/$a.png" "$work/$b.png" && fail "$a and $b are the same picture"
     done
 done
