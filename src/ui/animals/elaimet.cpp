@@ -83,7 +83,13 @@ void Eläimet::rakenna()
     NahkuriKuva_ = findChild<QLabel*>("NahkuriKuva");
     for (QLabel* muotokuva : {Teuraskuva_, NahkuriKuva_})
         muotokuva->setCursor(Qt::PointingHandCursor);
+    Command1_ = findChild<QPushButton*>("Command1");
+    rakennaAkkuna();
+}
 
+// The info panel and the help label.
+void Eläimet::rakennaAkkuna()
+{
     akkuna_ = findChild<QLabel*>("akkuna");
     akkuna_->setFrameShape(QFrame::Box);
     akkuna_->setStyleSheet(QString("QLabel#akkuna { %1 }").arg(paneelinTausta));
@@ -100,7 +106,6 @@ void Eläimet::rakenna()
     Ohje_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Ohje_->setStyleSheet("color: #1e1408; background: rgb(250, 243, 224); border: 1px solid #8a6a3a; padding: 4px;");
     Ohje_->hide();
-    Command1_ = findChild<QPushButton*>("Command1");
 }
 
 void Eläimet::kytke()

@@ -55,6 +55,7 @@ protected:
 private:
     // elaimet.cpp
     void rakenna();
+    void rakennaAkkuna();
     void kytke();
     void näytäValinta();
     void näytäAikuiset();
