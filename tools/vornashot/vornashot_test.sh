@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # vornashot's checks: the start window, the main window, a built feature window with a click and a
-# hover, the status window, the workers window and a placeholder give 800 x 600 pictures that
-# differ; an unknown window or control is a usage error.
+# hover, the status window, the workers window, a placeholder, and the land window with the
+# sowing and harvest windows it opens give 800 x 600 pictures that differ; an unknown window
+# or control is a usage error.
 set -euo pipefail
 shot=$1
 work=$(mktemp -d)
@@ -32,11 +33,16 @@ draw eläimet "${game[@]}" --act 0:buy-animal:Kana:2 --window Eläimet --click I
 grep -qx 'herd: Kana 2' "$work/eläimet.out" || fail "the hens were not bought: $(cat "$work/eläimet.out")"
 draw nylky "${game[@]}" --act 0:hire:Nahkuri --window Eläimet --click NahkuriKuva
 grep -q 'hidden or disabled' "$work/nylky.err" && fail "the tanner's picture cannot be clicked"
+land=(--data "$work" --name kuusipuro --difficulty 1 --goal 0 --stars no --act 0:buy-land:Pelto:10)
+draw pellot "${land[@]}" --window Pellot --click Image2 --hover Image2
+draw kylvö "${land[@]}" --window Kylvö --click Picture2 --click plus --click Command3
+grep -q "Pellot's Image4 is hidden" "$work/kylvö.err" || fail "the sowing picture is on offer in play"
+draw nosto "${land[@]}" --window Nosto
 draw työvoima "${game[@]}" --act 0:hire:Siivooja --window Työvoima --hover Command1
 grep -q '^workers: Siivooja / .* / Työntekijöitä 1 /' "$work/työvoima.out" || fail "the hire's line is missing"
 draw hevostalli "${game[@]}" --window Hevostalli
-for a in alku vorna tuotteet tilanne eläimet nylky työvoima hevostalli; do
-    for b in alku vorna tuotteet tilanne eläimet nylky työvoima hevostalli; do
+for a in alku vorna tuotteet tilanne eläimet nylky työvoima pellot kylvö nosto hevostalli; do
+    for b in alku vorna tuotteet tilanne eläimet nylky työvoima pellot kylvö nosto hevostalli; do
         [[ $a < $b ]] && cmp -s "$work/$a.png" "$work/$b.png" && fail "$a and $b are the same picture"
     done
 done

@@ -51,6 +51,7 @@ struct Verbi {
 extern const std::span<const Verbi> tuoteVerbit;
 extern const std::span<const Verbi> tilanneVerbit;
 extern const std::span<const Verbi> eläinVerbit;
+extern const std::span<const Verbi> maaVerbit;
 extern const std::span<const Verbi> työvoimaVerbit;
 
 // Every verb, from the one list of tables.

@@ -11,6 +11,7 @@
 #include "core/state/numerics.h"
 #include "core/state/tables.h"
 #include "ui/animals/elaimet.h"
+#include "ui/land/pellot.h"
 #include "ui/mainwindow/menu.h"
 #include "ui/mainwindow/popup.h"
 #include "ui/products/tuotteet.h"
@@ -119,6 +120,8 @@ void Vorna::Command5_Click()
         });
         k([&] { tausta(w, "akkuna"); });
         k([&] { tausta(w, "MetsuriValikko"); });
+        if (auto* pellot = dynamic_cast<Pellot*>(&w))
+            k([&] { pellot->Päivitälukemat(); });
     });
 }
 

@@ -2,6 +2,9 @@
 #include "ui/shell/ikkunat.h"
 
 #include "ui/animals/elaimet.h"
+#include "ui/land/kylvo.h"
+#include "ui/land/nosto.h"
+#include "ui/land/pellot.h"
 #include "ui/mainwindow/cash_sign.h"
 #include "ui/mainwindow/message.h"
 #include "ui/mainwindow/placeholder.h"
@@ -27,6 +30,9 @@ void rekisteröiIkkunat(Ikkunat& ikkunat)
     ikkunat.rekisteröi<Tuotteet>();
     ikkunat.rekisteröi<Eläimet>();
     ikkunat.rekisteröi<Tilanne>();
+    ikkunat.rekisteröi<Pellot>();
+    ikkunat.rekisteröi<Kylvö>();
+    ikkunat.rekisteröi<Nosto>();
     ikkunat.rekisteröi<Työvoima>();
 }
 
