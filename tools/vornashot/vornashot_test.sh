@@ -33,6 +33,9 @@ draw eläimet "${game[@]}" --act 0:buy-animal:Kana:2 --window Eläimet --click I
 grep -qx 'herd: Kana 2' "$work/eläimet.out" || fail "the hens were not bought: $(cat "$work/eläimet.out")"
 draw nylky "${game[@]}" --act 0:hire:Nahkuri --window Eläimet --click NahkuriKuva
 grep -q 'hidden or disabled' "$work/nylky.err" && fail "the tanner's picture cannot be clicked"
+draw rakennukset "${game[@]}" --act 0:build:Navetta --window Rakennukset --click Picture1 --hover määräplus
+grep -qx 'status: 7päivää' "$work/rakennukset.out" || fail "the order's line is missing"
+draw tarvikkeet "${game[@]}" --window Tarvikkeet --click Command3
 land=(--data "$work" --name kuusipuro --difficulty 1 --goal 0 --stars no --act 0:buy-land:Pelto:10)
 draw pellot "${land[@]}" --window Pellot --click Image2 --hover Image2
 draw kylvö "${land[@]}" --window Kylvö --click Picture2 --click plus --click Command3
@@ -41,8 +44,9 @@ draw nosto "${land[@]}" --window Nosto
 draw työvoima "${game[@]}" --act 0:hire:Siivooja --window Työvoima --hover Command1
 grep -q '^workers: Siivooja / .* / Työntekijöitä 1 /' "$work/työvoima.out" || fail "the hire's line is missing"
 draw hevostalli "${game[@]}" --window Hevostalli
-for a in alku vorna tuotteet tilanne eläimet nylky työvoima pellot kylvö nosto hevostalli; do
-    for b in alku vorna tuotteet tilanne eläimet nylky työvoima pellot kylvö nosto hevostalli; do
+all="alku vorna tuotteet tilanne eläimet nylky rakennukset tarvikkeet työvoima pellot kylvö nosto hevostalli"
+for a in $all; do
+    for b in $all; do
         [[ $a < $b ]] && cmp -s "$work/$a.png" "$work/$b.png" && fail "$a and $b are the same picture"
     done
 done

@@ -100,14 +100,14 @@ bool Eläimet::hiiri(QObject* kohde)
         asetaTeksti(aihe_, kohde == Teuraskuva_ ? "Teurastamo" : "Nahkuri");
     } else if (nimi == "Command1" || nimi == "Command2" || nimi == "Command3" || nimi == "Command4" || nimi == "Command5") {
         for (const char* muu : {"Command1", "Command2", "Command3", "Command4", "Command5"})
-            fonttiKoko(nappi(this, muu), nimi == QLatin1String(muu) ? hoverSuuri : hoverPieni);
+            napinKoko(nappi(this, muu), nimi == QLatin1String(muu) ? suuriNappi : pieniNappi);
         if (kohde == Command1_)
             kirjoitaOhje(ohjeTakaisin);
     } else if (nimi == "määrämiinus" || nimi == "määräplus" || nimi == "määrä" || kohde == akkuna_) {
         if (kohde == akkuna_)
             NollaaFontit();
         for (const char* määrä : {"määrämiinus", "määräplus"})
-            fonttiKoko(nappi(this, määrä), nimi == QString::fromUtf8(määrä) ? hoverSuuri : hoverPieni);
+            napinKoko(nappi(this, määrä), nimi == QString::fromUtf8(määrä) ? suuriNappi : pieniNappi);
     }
     return false;
 }
@@ -153,7 +153,7 @@ void Eläimet::taustaHover()
 void Eläimet::NollaaFontit()
 {
     for (const char* n : {"Command1", "Command2", "Command3", "Command4", "Command5"})
-        fonttiKoko(nappi(this, n), hoverPieni);
+        napinKoko(nappi(this, n), pieniNappi);
 }
 
 void Eläimet::kirjoitaOhje(const char* teksti)

@@ -132,7 +132,7 @@ void Tuotteet::taustaHover()
 {
     asetaTeksti(aihe_, "Tuotteet : ");
     for (QPushButton* nappi : {Command1_, Command2_, Command3_, Command4_, Command6_})
-        fonttiKoko(nappi, hoverPieni);
+        napinKoko(nappi, pieniNappi);
     kehys(KirjanpitäjäKuva_, false);
     PoistaKorostukset();
 }
@@ -141,7 +141,7 @@ void Tuotteet::taustaHover()
 void Tuotteet::nappiHover(QPushButton* nappi, const char* ohje)
 {
     for (QPushButton* n : {Command1_, Command2_, Command3_, Command4_, Command6_})
-        fonttiKoko(n, n == nappi ? hoverSuuri : hoverPieni);
+        napinKoko(n, n == nappi ? suuriNappi : pieniNappi);
     if (ohje)
         kirjoitaOhje(ohje);
 }
@@ -156,8 +156,8 @@ void Tuotteet::kirjanpitäjäHover()
 void Tuotteet::Command4_MouseMove()
 {
     for (QPushButton* n : {Command1_, Command2_, Command3_})
-        fonttiKoko(n, hoverPieni);
-    fonttiKoko(Command4_, hoverSuuri);
+        napinKoko(n, pieniNappi);
+    napinKoko(Command4_, suuriNappi);
 }
 
 void Tuotteet::kirjoitaOhje(const QString& teksti)

@@ -5,10 +5,10 @@
 
 namespace vorna {
 
-void fonttiKoko(QWidget* w, int koko)
+void napinKoko(QWidget* w, int koko)
 {
     QFont f = w->font();
-    if ((koko == hoverSuuri && f.pointSize() < koko) || (koko == hoverPieni && f.pointSize() > koko)) {
+    if ((koko == suuriNappi && f.pointSize() < koko) || (koko == pieniNappi && f.pointSize() > koko)) {
         f.setPointSize(koko);
         w->setFont(f);
     }

@@ -10,11 +10,11 @@ class QWidget;
 
 namespace vorna {
 
-inline constexpr int hoverPieni = 10;
-inline constexpr int hoverSuuri = 12;
+inline constexpr int pieniNappi = 10;
+inline constexpr int suuriNappi = 12;
 
-// hoverSuuri only grows a smaller font; hoverPieni only shrinks a larger one.
-void fonttiKoko(QWidget* w, int koko);
+// suuriNappi only grows a smaller font; pieniNappi only shrinks a larger one.
+void napinKoko(QWidget* w, int koko);
 void kehys(QLabel* l, bool päällä);
 void asetaTeksti(QLabel* l, const QString& teksti);
 

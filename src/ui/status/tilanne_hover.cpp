@@ -105,10 +105,10 @@ void Tilanne::nappiHover(QPushButton* hiiri)
                                    [&](const Hover& h) { return hiiri->objectName() == QLatin1String(h.nappi); });
     if (rivi == hoverNapit.end())
         return;
-    fonttiKoko(hiiri, hoverSuuri);
+    napinKoko(hiiri, suuriNappi);
     for (const char* muu : hoverRyhmä)
         if (QPushButton* b = nappi(muu); b != hiiri)
-            fonttiKoko(b, hoverPieni);
+            napinKoko(b, pieniNappi);
     if (rivi->ohje)
         kirjoitaOhje(rivi->ohje);
 }
@@ -116,7 +116,7 @@ void Tilanne::nappiHover(QPushButton* hiiri)
 void Tilanne::taustaHover()
 {
     for (const char* nimi : taustanNapit)
-        fonttiKoko(nappi(nimi), hoverPieni);
+        napinKoko(nappi(nimi), pieniNappi);
 }
 
 void Tilanne::kirjoitaOhje(const char* teksti)
