@@ -13,6 +13,7 @@ const std::vector<const Verbi*>& kaikkiVerbit()
         std::vector<const Verbi*> v;
         // The windows' tables, one a line, in the order --help lists them.
         const std::span<const Verbi> taulut[] = {
+            eläinVerbit,
             tuoteVerbit,
             rakennusVerbit,
             tarvikeVerbit,

@@ -51,6 +51,7 @@ struct Verbi {
 // The verb tables, one per window (verbs_<subsystem>.cpp).
 extern const std::span<const Verbi> tuoteVerbit;
 extern const std::span<const Verbi> tilanneVerbit;
+extern const std::span<const Verbi> eläinVerbit;
 extern const std::span<const Verbi> maaVerbit;
 extern const std::span<const Verbi> rakennusVerbit;
 extern const std::span<const Verbi> tarvikeVerbit;

@@ -81,14 +81,19 @@ for act in 0:sel:Maito 0:sell 0:sell:Maitoo 0:autosell:Maito:all 11:save:Eka x:s
     [[ $(ls "$dir") == Asetukset.dat ]] || fail "--act $act touched a file"
 done
 
+# The head counts of a save (entries 11 to 34, character codes shifted by 3), one a line.
+counts() { python3 -c 'import sys; r=open(sys.argv[1],"rb").read().split(b"\r\n"); [print(bytes((c-3)&255 for c in l).decode().strip()) for l in r[10:34]]' "$1"; }
+
 for d in 0 1 2; do
     for run in a b; do
         dir=$work/$d$run
         mkdir -p "$dir"
         settings "$dir"
-        "$sim" --data "$dir" --name Testi --difficulty $d --goal $d --days 3650 --save Loppu \
-            > "$dir/out" 2> "$dir/err" || fail "difficulty $d run $run exited $?"
+        "$sim" --data "$dir" --name Testi --difficulty $d --goal $d --act 0:buy-animal:Lehmä:1 --days 3650 \
+            --save Loppu > "$dir/out" 2> "$dir/err" || fail "difficulty $d run $run exited $?"
     done
+    grep -qx 'herd: Lehmä 1' "$work/${d}a/out" || fail "difficulty $d: the cow was not bought"
+    counts "$work/${d}a/Loppu.sav" | grep -q -- '-' && fail "difficulty $d: a negative head count"
     cmp -s "$work/${d}a/Loppu.sav" "$work/${d}b/Loppu.sav" || fail "difficulty $d: saves differ"
     cmp -s "$work/${d}a/Loppu.fxf" "$work/${d}b/Loppu.fxf" || fail "difficulty $d: signatures differ"
     cmp -s "$work/${d}a/out" "$work/${d}b/out" || fail "difficulty $d: event lines differ"

@@ -61,9 +61,8 @@ bool latauksenJälkeen(Peli& p, Muuttujat& uusi, const Raportoija& raportoi)
                 uusi.RatsastustunninHinta = ratsastustunninHinnat[asento];
         },
         [&] {
-            for (size_t r = 0; r < uusi.Eläimet.Raja.size(); ++r)
-                if (uusi.Eläimet.Raja[r] != vanha.Eläimet.Raja[r])
-                    uusi.Eläimet.Raja[r] = TeurasRajaNormaaliksi(uusi.Eläimet.Raja[r]);
+            for (std::string& raja : uusi.Eläimet.Raja)
+                raja = TeurasRajaNormaaliksi(raja);
         },
         [&] { rakennaTarvikelistat(uusi); },
         [&] {

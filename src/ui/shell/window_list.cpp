@@ -1,6 +1,7 @@
 // Every window of the game, by name: a window is created on its first touch.
 #include "ui/shell/ikkunat.h"
 
+#include "ui/animals/elaimet.h"
 #include "ui/land/kylvo.h"
 #include "ui/land/nosto.h"
 #include "ui/land/pellot.h"
@@ -29,6 +30,7 @@ void rekisteröiIkkunat(Ikkunat& ikkunat)
     ikkunat.rekisteröi<RahaKyltti>();
     ikkunat.rekisteröi<RaporttiIkkuna>();
     ikkunat.rekisteröi<Tuotteet>();
+    ikkunat.rekisteröi<Eläimet>();
     ikkunat.rekisteröi<Tilanne>();
     ikkunat.rekisteröi<Pellot>();
     ikkunat.rekisteröi<Kylvö>();

@@ -233,3 +233,18 @@ TEST(DayStep, TheMonthEndRunsAfterProductionAndBeforeTheDaysBills)
     EXPECT_LT(i, j);
     EXPECT_LT(j, l);
 }
+
+TEST(DayStep, CleanersOvertimeIsBookedOnceADayOnlyWithACleaner)
+{
+    for (int32_t siivoojia : {0, 2}) {
+        TestPeli t;
+        hiljainenTila(t.m);
+        t.m.Eläinmäärät[EläinLaji::Kana][EläinRyhmä::Naaraat] = 5;
+        t.m.Työntekijät[TyöntekijäLaji::Siivooja] = siivoojia;
+        t.m.Ylityö[TyöntekijäLaji::Siivooja] = true;
+        t.m.Palkka[TyöntekijäLaji::Siivooja] = 4000;
+        Päivänkulku kulku;
+        ASSERT_TRUE(kulku.SeuraavaPäivä(t.p)); // day 11, a weekday
+        EXPECT_EQ(t.m.Ylityökorvaukset, siivoojia ? 20.0f : 0.0f);
+    }
+}
