@@ -2,6 +2,7 @@
 #include "core/daycycle/neighbours.h"
 
 #include "core/bank/insurance.h"
+#include "core/contracts/contracts.h"
 #include "core/daycycle/random_events.h"
 #include "core/mainwindow/readouts.h"
 #include "core/products/automatic_selling.h"
@@ -43,9 +44,9 @@ Naapurit::Naapurit()
     , Lisääntyminen(eiMitään)        // TEMPORARY: breeding (animals)
     , Sattumat(sattumat)
     , Palkkaneuvottelut(eiMitään)    // TEMPORARY: wage talks (workforce)
-    , SopimusTarjoukset(eiMitään)    // TEMPORARY: contract offers (contracts)
-    , SopimustenTilitys(eiMitään)    // TEMPORARY: contract settlement (contracts)
-    , TyhjennäTarjoukset(eiMitään)   // TEMPORARY: the offer list (contracts)
+    , SopimusTarjoukset(vorna::SopimusTarjoukset)
+    , SopimustenTilitys(vorna::SopimustenTilitys)
+    , TyhjennäTarjoukset(vorna::TyhjennäTarjoukset)
     , LaskeVaku(laskeVaku)
     , PäivitäVakuutus(päivitäVakuutus)
     , LoppuJuttu(eiMitään)           // TEMPORARY: end-of-game story (status window)

@@ -110,14 +110,15 @@ TEST(DayStep, GiftRangeFromTheExtremeDraws)
     }
 }
 
-TEST(DayStep, AQuietDayDrawsBoardsWeatherEventRollsAndStarvationRollsOnly)
+TEST(DayStep, AQuietDayDrawsBoardsWeatherEventStarvationAndContractRollsOnly)
 {
     TestPeli t;
     hiljainenTila(t.m);
     t.m.Varasto[TuoteLaji::Rehu] = 0; // no feed: the starvation rule rolls twelve times
     Päivänkulku kulku;
     kulku.SeuraavaPäivä(t.p);
-    EXPECT_EQ(t.rnd.nostoja(), 1u + 5u + 2u + 12u); // the events: the wage talks' and the day's rolls
+    // the events: the wage talks' and the day's rolls; the contracts: a request's and a withdrawal's
+    EXPECT_EQ(t.rnd.nostoja(), 1u + 5u + 2u + 12u + 2u);
     EXPECT_EQ(t.m.Varasto[TuoteLaji::Rehu], 0.0f);
     EXPECT_FALSE(t.ui.listaNäkyy); // no line: the list stays hidden
     EXPECT_EQ(t.ui.viimeinenValittu, 1);
