@@ -31,10 +31,11 @@ using Laji = OhjainLaji;
 constexpr std::array<Ohjain, 48> ohjaimet = {{
     {"ots", Laji::Kuva, "", 0, 0, 6615, 495, "", ""},
     {"Label1", Laji::Nimiö, "", 240, 720, 1200, 600, "Lainaa : Tilillä :", ""},
-    {"lainaz", Laji::Nimiö, "", 1440, 720, 2160, 300, "0", ""},
-    {"tiliz", Laji::Nimiö, "", 1440, 1020, 2160, 300, "0", ""},
-    {"textihomma", Laji::Nimiö, "", 240, 1440, 3360, 300, "Takaisinmaksuun aikaa:             kk", ""},
-    {"Maksuaikaz", Laji::Nimiö, "", 2400, 1440, 600, 300, "0", ""},
+    {"lainaz", Laji::Nimiö, "", 1440, 720, 2040, 300, "0", ""},
+    {"tiliz", Laji::Nimiö, "", 1440, 1020, 2040, 300, "0", ""},
+    {"textihomma", Laji::Nimiö, "", 240, 1440, 3240, 300, "Takaisinmaksuun aikaa:             kk", "",
+     "Times New Roman", 11, true},
+    {"Maksuaikaz", Laji::Nimiö, "", 2400, 1440, 540, 300, "0", "", "Times New Roman", 11, true},
     {"Command2", Laji::Nappi, "", 240, 2160, 2895, 495, "Ota lainaa", "Ota lainaa pankista"},
     {"Command3", Laji::Nappi, "", 240, 2760, 2895, 495, "Maksa lainat", "Maksa koko laina takaisin"},
     {"Command4", Laji::Nappi, "", 240, 3360, 2895, 495, "Talleta rahaa", "Talleta käteistä tilille"},
@@ -135,8 +136,12 @@ void Pankki::rakenna()
     summa_->setText("1000");
     Vakuinfo_ = nimiö("Vakuinfo");
     nimiö("Label1")->setWordWrap(true);
-    for (const char* nimi : {"Label1", "lainaz", "tiliz", "textihomma", "Maksuaikaz"})
-        nimiö(nimi)->setStyleSheet("color: #f4ecd2; background: rgba(30, 20, 8, 150); padding-left: 4px;");
+    // The account on dark bands over the bank's picture.
+    for (const char* nimi : {"Label1", "lainaz", "tiliz", "textihomma"}) {
+        nimiö(nimi)->setStyleSheet("color: #f4ecd2; background: rgba(30, 20, 8, 150);");
+        nimiö(nimi)->setIndent(4);
+    }
+    nimiö("textihomma")->resize(nimiö("textihomma")->sizeHint().width() + 4, nimiö("textihomma")->height());
     aseta(nimiö("textihomma"), nimiö("Maksuaikaz"), "Takaisinmaksuun aikaa: ");
     aseta(nimiö("txt2"), nimiö("prossa"), "Lainan korkoprosentti : ");
     aseta(nimiö("Label5"), nimiö("Vakusummaz"), "Vakuutusmaksut yhteensä : ");
@@ -165,7 +170,7 @@ void Pankki::rakenna()
 // A number label stands in the gap its caption leaves after `ennen`.
 void Pankki::aseta(QLabel* teksti, QLabel* luku, const QString& ennen)
 {
-    const int x = teksti->x() + QFontMetrics(teksti->font()).horizontalAdvance(ennen);
+    const int x = teksti->x() + std::max(teksti->indent(), 0) + QFontMetrics(teksti->font()).horizontalAdvance(ennen);
     luku->move(x, teksti->y());
     luku->raise();
 }
