@@ -1,7 +1,16 @@
 // A player for tests.
 #include "support/scripted_ui.h"
 
+#include "core/state/window_creation_tables.h"
+
 namespace vorna::test {
+
+ScriptedUi::ScriptedUi()
+{
+    luodut.aseta("RahaKyltti", 0);
+    for (std::string_view ikkuna : pääikkunanMustat) // the main window among them
+        luodut.aseta(ikkuna, 1);
+}
 
 void ScriptedUi::näytäViesti(Muuttujat& m)
 {

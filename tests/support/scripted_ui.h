@@ -11,6 +11,9 @@ namespace vorna::test {
 
 class ScriptedUi : public Ui {
 public:
+    // A running game: the main window and the windows its load creates exist already.
+    ScriptedUi();
+
     // Replies of the message window ("Kyllä", "Ei"); a notice is answered "vastattu", and a
     // question with no scripted reply gets `oletusVastaus`.
     std::deque<std::string> vastaukset;

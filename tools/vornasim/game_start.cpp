@@ -10,6 +10,7 @@
 #include "core/start/settings.h"
 #include "core/state/save_game.h"
 #include "core/state/tables.h"
+#include "core/state/window_creation.h"
 
 #include <filesystem>
 
@@ -53,7 +54,15 @@ private:
 
 } // namespace
 
-bool lueAsetukset(Peli& p, const Kansiot& kansiot) { return LueAsetukset(p, kansiot); }
+bool käynnistä(Peli& p, const Kansiot& kansiot)
+{
+    p.m.OhjelmanVersio = pelinVersio;
+    LuoIkkuna(p, "Vorna"); // made during the intro: its load creates the windows it blackens
+    if (!LueAsetukset(p, kansiot))
+        return false;
+    p.m.VirheLaskuri = 0;
+    return true;
+}
 
 bool uusiPeli(Peli& p, const Kansiot& kansiot, const std::string& nimi, int vaikeustaso, int tavoite)
 {
@@ -76,6 +85,13 @@ bool tallenna(Peli& p, const Kansiot& kansiot, const std::string& nimi)
 {
     p.m.Tilanne.Kohde = nimi;
     return TallennaTilanne(p, kansiot);
+}
+
+AvauksenNäkymä pääikkunaIlmanNäyttöä()
+{
+    AvauksenNäkymä n;
+    n.Päivitälukemat = [](Peli& p) { Naapurit{}.Päivitälukemat(p); };
+    return n;
 }
 
 } // namespace vorna::sim

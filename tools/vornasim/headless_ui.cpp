@@ -1,6 +1,8 @@
 // The player of vornasim.
 #include "headless_ui.h"
 
+#include "verbs.h"
+
 #include <ostream>
 
 namespace vorna::sim {
@@ -10,9 +12,13 @@ TulostavaUi::TulostavaUi(std::ostream& ulos, std::ostream& virheet, std::string 
 {
 }
 
-void TulostavaUi::näytäViesti(Muuttujat& m) { m.ViestiVastaus = m.ViestiTyyppi == 0 ? "vastattu" : vastaus_; }
+void TulostavaUi::näytäViesti(Muuttujat& m)
+{
+    ilmoitusLaatikko(m.ViestiTeksti);
+    m.ViestiVastaus = m.ViestiTyyppi == 0 ? "vastattu" : vastaus_;
+}
 
-void TulostavaUi::ilmoitusLaatikko(const std::string& teksti) { virheet_ << "ilmoitus: " << teksti << '\n'; }
+void TulostavaUi::ilmoitusLaatikko(const std::string& teksti) { ulos_ << "notice: " << yhdelleRiville(teksti) << '\n'; }
 
 bool TulostavaUi::kysymysLaatikko(const std::string& teksti, const std::string& otsikko)
 {

@@ -1,5 +1,5 @@
-// The player of vornasim: prints the event lines, answers every question alike and counts the
-// error reports.
+// The player of vornasim: prints the event lines and every message and message box as a line
+// "notice: TEXT", answers every question alike and counts the error reports.
 #pragma once
 
 #include "core/state/ui.h"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# vornasim's checks: ten years on each difficulty without an error report, the same run twice
-# writes the same save, and every month's autosave loads as day 1 of the new month with no second
-# month end on the next day.
+# vornasim's checks: the player's actions and their usage errors; ten years on each difficulty
+# without an error report, the same run twice writes the same save, and every month's autosave
+# loads as day 1 of the new month with no second month end on the next day.
 set -euo pipefail
 sim=$1
 work=$(mktemp -d)
@@ -12,6 +12,35 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 settings() { # the nine settings lines, autosave on, sound effects off
     printf 'False\r\nFalse\r\n50\r\nTrue\r\nFalse\r\nFalse\r\nTrue\r\nFalse\r\nFalse\r\n' > "$1/Asetukset.dat"
 }
+
+# Actions: selling milk on a fresh game changes nothing and shows the info box; a save made
+# before ten days and opened after them brings the first day back.
+dir=$work/toimet
+mkdir -p "$dir"
+settings "$dir"
+uusi=(--data "$dir" --name Testi --difficulty 1 --goal 0)
+"$sim" "${uusi[@]}" --save Ilman > /dev/null 2> "$dir/err" || fail "plain new game"
+"$sim" "${uusi[@]}" --act 0:sell:Maito --save Myyty > "$dir/out" 2> "$dir/err" || fail "sell:Maito exited $?"
+cmp -s "$dir/Ilman.sav" "$dir/Myyty.sav" || fail "sell:Maito on a fresh game changed the game"
+grep -qx 'info: Maito / .* / x Tuotteita : 0 / Yhteensä : 0' "$dir/out" || fail "no info box line: $(cat "$dir/out")"
+"$sim" "${uusi[@]}" --days 10 --act 0:save:Eka --act 10:open:Eka > "$dir/out" 2> "$dir/err" || fail "save and open"
+[[ $(tail -n 2 "$dir/out" | head -n 1) == "date 1.6.1980" ]] || fail "open after ten days: $(cat "$dir/out")"
+grep -qx 'notice: Tilanne avattu onnistuneesti' "$dir/out" || fail "no notice of the open"
+
+# A bad --act is a usage error that names it and touches no file.
+dir=$work/virheet
+mkdir -p "$dir"
+settings "$dir"
+for act in 0:sel:Maito 0:sell 0:sell:Maitoo 0:autosell:Maito:all 11:save:Eka x:save:Eka; do
+    set +e
+    "$sim" --data "$dir" --name Testi --difficulty 1 --goal 0 --days 10 --act 0:save:A --act "$act" \
+        --save B > /dev/null 2> "$dir/../err"
+    rc=$?
+    set -e
+    [[ $rc == 2 ]] || fail "--act $act exited $rc, not 2"
+    grep -qF -- "--act $act:" "$dir/../err" || fail "--act $act: the error does not name it"
+    [[ $(ls "$dir") == Asetukset.dat ]] || fail "--act $act touched a file"
+done
 
 for d in 0 1 2; do
     for run in a b; do

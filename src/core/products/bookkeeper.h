@@ -12,6 +12,10 @@ namespace vorna {
 inline constexpr std::string_view tyyliKaikki = "Kaikki";
 inline constexpr std::string_view tyyliPuolet = "Puolet";
 
+// The panel opens from the bookkeeper's picture, which the products window shows at its opening
+// only while a bookkeeper is employed.
+inline bool kirjanpitäjäPaikalla(const Muuttujat& m) { return m.Työntekijät[TyöntekijäLaji::Kirjanpitäjä] >= 1; }
+
 // A line's check box was set to `ruksi`: stores it, and plays "siirto" unless a saved game is
 // being loaded (`Ladataan`), so setting the boxes from a save is silent.
 void KirjanpitoRuksi(Peli& p, TuoteLaji::Arvo k, bool ruksi);

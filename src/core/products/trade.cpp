@@ -4,6 +4,7 @@
 #include "core/mainwindow/sound.h"
 #include "core/products/booking.h"
 #include "core/products/prices.h"
+#include "core/state/error_reporter.h"
 #include "core/state/numerics.h"
 #include "core/state/shared_rules.h"
 #include "core/state/tables.h"
@@ -212,6 +213,20 @@ bool OstaRehua(Peli& p, TuoteValinta& v)
     v.Yhthinta = v.hinta = v.kurssi = v.yhinta = 0;
     PäivitäRaha(p);
     return true;
+}
+
+void tiilenValinta(Peli& p, TuoteValinta& v, TuoteLaji::Arvo k)
+{
+    vartioitu(p, "Tuotteet. Tuotteen valinnassa.", [&] { valitseTuote(p, v, k); });
+}
+
+bool kaupankäynti(Peli& p, TuoteValinta& v, KauppaKomento kauppa)
+{
+    bool valmis = false;
+    vartioitu(p, "Tuotteet. Kaupankäynnissä.", [&] { valmis = kauppa(p, v); });
+    if (valmis)
+        nollaaNegatiivisetVarastot(p.m);
+    return valmis;
 }
 
 } // namespace vorna

@@ -4,6 +4,7 @@
 
 #include "core/state/ui.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -36,11 +37,13 @@ struct TuoteValinta {
     TuoteLisäasetus lisäasetus;
 };
 
-// The label texts of the info box.
+// The label texts of the info box, and the row captions beside the six values.
 struct ValinnanTekstit {
     std::string tuote, hinta, kurssi, vAika, yhinta, kpl, Yhthinta;
 };
 ValinnanTekstit valinnanTekstit(const TuoteValinta& v);
+inline constexpr std::array<std::string_view, 6> valinnanRivit = {
+    "Perushinta:", "Pörssikurssi:", "Vuodenaika :", "Yhteishinta:", "x Tuotteita :", "Yhteensä :"};
 
 // The product a name of `tuote` selects; -1 for a name that is no product ("Tuote").
 int tuoteNimellä(const std::string& nimi);
@@ -69,5 +72,12 @@ bool MyyPuolet(Peli& p, TuoteValinta& v);
 // "Osta": fills the silo at the shown unit price, or buys what the cash pays for (the cash
 // then goes to 0).
 bool OstaRehua(Peli& p, TuoteValinta& v);
+
+// The window's handlers around them: a tile click, and a trade button whose completed trade is
+// followed by the stock labels' refresh (negative stocks become 0). Each runs under the error
+// report with the window's place text; the trade returns whether it went through.
+void tiilenValinta(Peli& p, TuoteValinta& v, TuoteLaji::Arvo k);
+using KauppaKomento = bool (*)(Peli&, TuoteValinta&);
+bool kaupankäynti(Peli& p, TuoteValinta& v, KauppaKomento kauppa);
 
 } // namespace vorna

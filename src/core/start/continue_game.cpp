@@ -5,6 +5,7 @@
 #include "core/state/error_reporter.h"
 #include "core/state/save_game.h"
 #include "core/state/tables.h"
+#include "core/state/window_creation.h"
 
 #include <functional>
 #include <vector>
@@ -55,7 +56,10 @@ std::vector<Vaihe> ennenLatausta(Peli& p, AloitusNäkymä& n)
             m.PakkaamoMaxTuotanto = 1000.0f;
             m.PakkaamoLaatu = 0.1f;
         },
-        [&] { n.lataaNappikuvat(); },
+        [&] {
+            LuoIkkunat(p, nappiKuvat);
+            n.lataaNappikuvat();
+        },
     };
 }
 
@@ -65,15 +69,20 @@ std::vector<Vaihe> latauksenJälkeen(Peli& p, const Kansiot& kansiot, AloitusNä
     std::vector<Vaihe> s = {
         [&] { n.vaiheTeksti("Avataan pelin kursorit.."); },
         [&] {
-            if (m.OmaKursori)
-                n.lataaKursorit();
+            if (!m.OmaKursori)
+                return;
+            LuoIkkunat(p, kursoriKohteet);
+            n.lataaKursorit();
         },
         [&] { n.palkkiAskel(175); },
         [&] { AsetaPerusHinnat(p); },
         [&] { n.tähtiKuvat(m.TähtiJärjestelmä, m.Tähdet); },
     };
     for (size_t i = 0; i < ikkunaKuvat.size(); ++i) {
-        s.push_back([&, i] { n.pue(ikkunaKuvat[i]); });
+        s.push_back([&, i] {
+            LuoIkkuna(p, ikkunaKuvat[i].ikkuna);
+            n.pue(ikkunaKuvat[i]);
+        });
         if (i + 1 < ikkunaKuvat.size())
             s.push_back([&] { n.palkkiAskel(175); });
     }
@@ -104,6 +113,7 @@ bool JatkaPeliä(Peli& p, const Kansiot& kansiot, const std::string& viime, Aloi
         n.palautaAlku();
         return false;
     }
+    LuoIkkuna(p, "Tilanne"); // the save-name box is the status window's
     m.Tilanne.Kohde = viime;
     bool avattu = false;
     vartioitu(p, paikka, [&] { avattu = AvaaTilanne(p, kansiot); });

@@ -6,6 +6,7 @@
 #include "core/state/numerics.h"
 #include "core/state/paths.h"
 #include "core/state/tables.h"
+#include "core/state/window_creation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -149,16 +150,25 @@ void pukeminen(Peli& p, AloitusNäkymä& n, std::vector<Vaihe>& s)
     Muuttujat& m = p.m;
     if (m.OmaKursori) {
         s.push_back([&] { n.vaiheTeksti("Ladataan kursorit"); });
-        s.push_back([&] { n.lataaKursorit(); });
+        s.push_back([&] {
+            LuoIkkunat(p, kursoriKohteet);
+            n.lataaKursorit();
+        });
     }
     s.push_back([&] { n.Keli(); });
     s.push_back([&] { n.palkkiAskel(120); });
     s.push_back([&] { n.vaiheTeksti("Ladataan nappi textuurit"); });
-    s.push_back([&] { n.lataaNappikuvat(); });
+    s.push_back([&] {
+        LuoIkkunat(p, nappiKuvat);
+        n.lataaNappikuvat();
+    });
     s.push_back([&] { n.palkkiAskel(120); });
     s.push_back([&] { n.vaiheTeksti("Ladataan taustakuvat"); });
     for (size_t i = 0; i < ikkunaKuvat.size(); ++i) {
-        s.push_back([&, i] { n.pue(ikkunaKuvat[i]); });
+        s.push_back([&, i] {
+            LuoIkkuna(p, ikkunaKuvat[i].ikkuna);
+            n.pue(ikkunaKuvat[i]);
+        });
         if (i + 1 < ikkunaKuvat.size())
             s.push_back([&] { n.palkkiAskel(120); });
     }

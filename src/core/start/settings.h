@@ -36,6 +36,9 @@ bool LueAsetukset(Peli& p, const Kansiot& kansiot);
 // an empty name, as does a name that is no valid save name; an empty file is error 62.
 std::string LueViimeTallennus(Peli& p, const Kansiot& kansiot);
 
+// The program version the start window sets at its load (`OhjelmanVersio`); saves carry it.
+inline constexpr float pelinVersio = 1.5f;
+
 // The start window's place text for errors of its start-up.
 inline constexpr std::string_view alkuLatausPaikka = "Alku formi. Ladattaessa alku formia";
 

@@ -5,6 +5,7 @@
 #include "core/state/game_state.h"
 #include "core/state/random.h"
 #include "core/state/report.h"
+#include "core/state/window_creation.h"
 
 #include <string>
 
@@ -59,6 +60,8 @@ public:
     virtual void soittopyyntö(const std::string& /*tuote*/, bool /*tuli*/, bool /*odottaa*/) {}
     // The no-sound-device notice has been shown in this run (it is shown only once).
     bool äänikorttiPuuttuuKerrottu = false;
+    // The windows created in this run and what their loads drew (core/state/window_creation.h).
+    LuodutIkkunat luodut;
 
     // `LopetaPeli`: shuts the music down, restores the display and ends the program without
     // saving or asking. The game's own implementation does not return.
@@ -72,8 +75,9 @@ struct Peli {
     Ui& ui;
 };
 
-// The message protocol: empties the reply, sets text and kind, shows the message window and
-// returns the reply.
+// The message protocol: empties the reply, sets text and kind, shows the message window (its
+// first show creates it; an open message disables the game windows, creating a missing one) and
+// returns the reply. The answer clicks, and the window draws its next background.
 std::string Viesti(Peli& p, const std::string& teksti, uint8_t tyyppi);
 inline void Ilmoita(Peli& p, const std::string& teksti) { Viesti(p, teksti, 0); }
 // A yes/no question; the reply text ("Kyllä" or "Ei").

@@ -56,4 +56,9 @@ bool AvaaKomento(Peli& p, const Kansiot& kansiot, const std::vector<std::string>
 bool PoistaKomento(Peli& p, const Kansiot& kansiot, const std::vector<std::string>& lista,
                    const std::optional<std::string>& valittu);
 
+// The error report's place texts of the three buttons, which run their command under it.
+inline constexpr const char* tallennusNapinPaikka = "Tilanne formi. Tallennettaessa tilannetta.";
+inline constexpr const char* avausNapinPaikka = "Tilanne formi. Avattaessa tilannetta.";
+inline constexpr const char* poistoNapinPaikka = "Tilanne formi. Poistettaessa tilannetta.";
+
 } // namespace vorna

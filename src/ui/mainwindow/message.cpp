@@ -1,7 +1,8 @@
 // The message window `Message`.
 #include "ui/mainwindow/message.h"
 
-#include "core/mainwindow/sound.h"
+#include "core/state/window_creation.h"
+#include "core/state/window_creation_tables.h"
 #include "platform/fonts.h"
 #include "ui/shell/dressing.h"
 #include "ui/shell/pohja.h"
@@ -17,12 +18,6 @@
 namespace vorna {
 
 namespace {
-
-// The game windows a message disables, in this order.
-constexpr std::array<const char*, 14> estettävät = {
-    "Vorna",      "Eläimet",     "Hevostalli", "ikkuna",  "Käyrät", "Pankki",   "Pellot",
-    "RahaKyltti", "Rakennukset", "Raportti",   "Tilanne", "Topten", "Tuotteet", "Työvoima",
-};
 
 constexpr int leveys = 7230, korkeus = 4455; // twips
 
@@ -86,18 +81,12 @@ void Message::lataa()
     const QPixmap nappi = sovellus().kuvat().kuva("\\kuvat\\nappi2.jpg");
     for (QPushButton* b : {kyllä, ei, sulje})
         asetaKuva(b, nappi);
-    valitseTausta();
-}
-
-void Message::valitseTausta()
-{
-    const bool toinen = std::floor(2.0f * sovellus().rnd.rnd()) != 0;
-    asetaTaustakuva(sovellus().kuvat().kuva(toinen ? "\\kuvat\\peltosumu2.jpg" : "\\kuvat\\peltosumu.jpg"));
 }
 
 void Message::aktivoitu()
 {
     const Muuttujat& t = m();
+    asetaTaustakuva(sovellus().kuvat().kuva(luontiKuva(peli(), Nimi))); // drawn at creation and after each close
     update();
     const auto n = static_cast<int16_t>(QString::fromStdString(t.ViestiTeksti).size());
     const float ylä0 = static_cast<float>(korkeus / 10.0 * 4 - n * 0.3);
@@ -118,8 +107,8 @@ void Message::aktivoitu()
     if (!auki_) {
         auki_ = true;
         estetyt_.clear();
-        for (const char* nimi : estettävät)
-            if (Lomake* w = sovellus().ikkunat().hae(nimi)) {
+        for (std::string_view nimi : viestinEstämät)
+            if (Lomake* w = sovellus().ikkunat().hae(QString::fromUtf8(nimi.data(), static_cast<int>(nimi.size())))) {
                 estetyt_.emplace_back(w, w->isEnabled());
                 w->setEnabled(false);
             }
@@ -128,9 +117,9 @@ void Message::aktivoitu()
     (sulje->isVisible() ? sulje : kyllä)->setFocus(Qt::OtherFocusReason);
 }
 
+// The click and the next background follow in the message protocol of core.
 void Message::vastaa(const char* vastaus)
 {
-    SoitaWav(peli(), "klik");
     m().ViestiVastaus = vastaus;
     SuljeViesti();
     sovellus().pohja().herätä();
@@ -150,7 +139,6 @@ void Message::SuljeViesti()
         auki_ = false;
     }
     piilota();
-    valitseTausta();
 }
 
 void Message::paintEvent(QPaintEvent* e)

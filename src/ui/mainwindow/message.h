@@ -24,7 +24,7 @@ public:
     static constexpr const char* Nimi = "Message";
     explicit Message(Sovellus& s);
 
-    void lataa() override;     // Form_Load: button faces and the first background
+    void lataa() override;     // Form_Load: button faces (its background is drawn in core)
     void aktivoitu() override; // Form_Activate: layout, buttons, the game windows disabled
 
     void kyllä_Click();
@@ -45,7 +45,6 @@ protected:
 private:
     void vastaa(const char* vastaus);
     void SuljeViesti();
-    void valitseTausta();
     void korosta(QPushButton* nappi);
 
     // The game windows disabled by the open message and the state each had before.

@@ -9,6 +9,7 @@
 #include "core/mainwindow/readouts.h"
 #include "core/state/error_reporter.h"
 #include "core/state/numerics.h"
+#include "core/state/window_creation_tables.h"
 #include "platform/fonts.h"
 #include "platform/midi_synth.h"
 #include "ui/mainwindow/built_in_pictures.h"
@@ -36,12 +37,6 @@ constexpr std::array<const char*, 10> keliKuvat = {
     "\\kuvat\\sää\\pilvinen.gif",    "\\kuvat\\sää\\sadekuuro.gif",            "\\kuvat\\sää\\sateinen.gif",
     "\\kuvat\\sää\\lumisateinen.gif", "\\kuvat\\sää\\lumipyry.gif",            "\\kuvat\\sää\\ukkonen.gif",
     "\\kuvat\\sää\\raekuuro.gif",
-};
-
-// The windows the main window's load gives their black background, in this order.
-constexpr std::array<const char*, 12> mustatIkkunat = {
-    "Eläimet", "Vorna", "Hevostalli", "Käyrät", "Pankki", "Pellot",
-    "Työvoima", "Rakennukset", "Raportti", "Tilanne", "Topten", "Tuotteet",
 };
 
 // The gauge boxes: silo, store, barn and condition, with their bar colours.
@@ -282,8 +277,8 @@ void Vorna::lataa()
             return;
     if (Lomake* kyltti = sovellus().ikkunat().hae("RahaKyltti"))
         kyltti->move(width() - kyltti->width(), 0);
-    for (const char* nimi : mustatIkkunat)
-        if (Lomake* ikkuna = sovellus().ikkunat().hae(nimi))
+    for (std::string_view nimi : pääikkunanMustat)
+        if (Lomake* ikkuna = sovellus().ikkunat().hae(q(nimi)))
             ikkuna->asetaTaustaväri(Qt::black);
     if (Lomake* käyrät = sovellus().ikkunat().hae("Käyrät"))
         if (auto* kuva = käyrät->findChild<QLabel*>("KuukaudenvaihdeKuva")) {

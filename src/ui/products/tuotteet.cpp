@@ -2,8 +2,10 @@
 #include "ui/products/tuotteet.h"
 
 #include "core/mainwindow/sound.h"
+#include "core/products/bookkeeper.h"
 #include "core/products/product_tables.h"
 #include "core/state/tables.h"
+#include "core/state/window_creation.h"
 #include "platform/fonts.h"
 #include "ui/mainwindow/menu.h"
 #include "ui/shell/ikkunat.h"
@@ -119,8 +121,7 @@ void Tuotteet::rakennaRunko()
 void Tuotteet::lataa()
 {
     platform::Kuvasto& kuvat = sovellus().kuvat();
-    const int n = arvoKuva(peli().rnd, 3);
-    const QPixmap otsikko = kuvat.kuva("\\kuvat\\otsikko" + std::to_string(n) + ".jpg");
+    const QPixmap otsikko = kuvat.kuva(luontiKuva(peli(), Nimi));
     ots_[0]->setPixmap(otsikko);
     ots_[1]->setPixmap(otsikko);
     LataaTuotekuvat();
@@ -156,7 +157,7 @@ void Tuotteet::valmisteleAvaus()
     kuva_->setPixmap(QPixmap());
     akkuna_->hide();
     Taulu_->hide();
-    KirjanpitäjäKuva_->setVisible(m().Työntekijät[TyöntekijäLaji::Kirjanpitäjä] >= 1);
+    KirjanpitäjäKuva_->setVisible(kirjanpitäjäPaikalla(m()));
     AsetaPerusHinnat(peli());
     const int n = arvoKuva(peli().rnd, 5);
     akkuna_->setPixmap(sovellus().kuvat().kuva("\\Kuvat\\Valotausta" + std::to_string(n) + ".jpg"));

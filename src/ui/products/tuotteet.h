@@ -54,7 +54,7 @@ private:
     void rakennaAkkuna();
     void tiiliKlikki(int tiili);
     void näytäValinta();
-    void kauppa(bool (*toimi)(Peli&, TuoteValinta&));
+    void kauppa(KauppaKomento toimi);
     void Tuotelisäasetus_Click();
     // tuotteet_taulu.cpp
     void rakennaTaulu();

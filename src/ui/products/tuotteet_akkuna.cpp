@@ -2,7 +2,6 @@
 #include "ui/products/tuotteet.h"
 
 #include "core/products/product_tables.h"
-#include "core/state/error_reporter.h"
 #include "platform/fonts.h"
 #include "ui/shell/sovellus.h"
 
@@ -14,9 +13,6 @@
 namespace vorna {
 
 namespace {
-
-// The row texts beside the values, one row each.
-constexpr const char* riviTekstit = "Perushinta:\nPörssikurssi:\nVuodenaika :\nYhteishinta:\nx Tuotteita :\nYhteensä :";
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -61,7 +57,10 @@ void Tuotteet::rakennaAkkuna()
 
     const QFont fontti = platform::peliFontti("Arial", 9, true);
     const int rivi = QFontMetrics(fontti).lineSpacing();
-    auto* Label2 = new QLabel(riviTekstit, akkuna_);
+    QStringList rivit;
+    for (std::string_view r : valinnanRivit)
+        rivit << QString::fromUtf8(r.data(), static_cast<qsizetype>(r.size()));
+    auto* Label2 = new QLabel(rivit.join('\n'), akkuna_);
     Label2->setObjectName("Label2");
     Label2->setFont(fontti);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -103,8 +102,7 @@ void Tuotteet::tiiliKlikki(int tiili)
     if (Taulu_->isVisible())
         Taulu_->raise();
     kuva_->setPixmap(tiilet_[static_cast<size_t>(tiili)]->pixmap());
-    vartioitu(peli(), "Tuotteet. Tuotteen valinnassa.",
-              [&] { valitseTuote(peli(), valinta_, tuoteTiilet[static_cast<size_t>(tiili)].tuote); });
+    tiilenValinta(peli(), valinta_, tuoteTiilet[static_cast<size_t>(tiili)].tuote);
     näytäValinta();
 }
 
@@ -127,10 +125,9 @@ void Tuotteet::näytäValinta()
 }
 
 // A trade runs under the error report: a failure is told and the window goes on.
-void Tuotteet::kauppa(bool (*toimi)(Peli&, TuoteValinta&))
+void Tuotteet::kauppa(KauppaKomento toimi)
 {
-    bool valmis = false;
-    vartioitu(peli(), "Tuotteet. Kaupankäynnissä.", [&] { valmis = toimi(peli(), valinta_); });
+    const bool valmis = kaupankäynti(peli(), valinta_, toimi);
     näytäValinta();
     if (valmis)
         PäivitäTuotteet();

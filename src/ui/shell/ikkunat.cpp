@@ -1,7 +1,9 @@
 // The windows of the game by name.
 #include "ui/shell/ikkunat.h"
 
+#include "core/state/window_creation.h"
 #include "ui/shell/lomake.h"
+#include "ui/shell/sovellus.h"
 
 namespace vorna {
 
@@ -20,6 +22,8 @@ Lomake* Ikkunat::hae(const QString& nimi)
     auto tehdas = tehtaat_.find(nimi);
     if (tehdas == tehtaat_.end())
         return nullptr;
+    // Its load's draws are core's: made now unless the game's rules have created it already.
+    LuoIkkuna(sovellus_.peli(), nimi.toStdString());
     Lomake* l = (*tehdas)(sovellus_);
     ikkunat_.insert(nimi, l); // a touch from its own load set-up finds it
     l->lataa();
@@ -32,6 +36,7 @@ void Ikkunat::pura(const QString& nimi)
     if (!l)
         return;
     ikkunat_.remove(nimi);
+    PuraIkkuna(sovellus_.peli(), nimi.toStdString());
     l->piilota();
     l->deleteLater();
 }

@@ -1,5 +1,6 @@
 // The windows of the game by name: each is created on its first touch, which runs its load
-// set-up, and lives until it is unloaded; the next touch then creates it afresh.
+// set-up, and lives until it is unloaded; the next touch then creates it afresh. Creating and
+// unloading are told to core, which makes the load's draws (core/state/window_creation.h).
 #pragma once
 
 #include "ui/shell/lomake.h"

@@ -13,9 +13,16 @@
 namespace vorna {
 
 Sovellus::Sovellus(Kansiot kansiot, std::unique_ptr<Ui> ui)
+    : Sovellus(std::move(kansiot), [&ui](Sovellus& s) -> std::unique_ptr<Ui> {
+          return ui ? std::move(ui) : std::make_unique<QtUi>(s);
+      })
+{
+}
+
+Sovellus::Sovellus(Kansiot kansiot, const UiTekijä& tekijä)
     : kansiot_(std::move(kansiot)),
       musiikki_(std::make_unique<platform::FluidMidi>(kansiot_)),
-      ui_(ui ? std::move(ui) : std::make_unique<QtUi>(*this)),
+      ui_(tekijä(*this)),
       peli_{m, rnd, *ui_},
       kuvat_(kansiot_),
       pohja_(new Pohja),

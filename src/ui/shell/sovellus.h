@@ -8,6 +8,7 @@
 #include "platform/pictures.h"
 #include "ui/shell/ikkunat.h"
 
+#include <functional>
 #include <memory>
 
 namespace vorna {
@@ -21,6 +22,9 @@ class Sovellus {
 public:
     // Without `ui` the windows' own player interface (QtUi) is used.
     explicit Sovellus(Kansiot kansiot, std::unique_ptr<Ui> ui = {});
+    // A player interface made for this game (one built on QtUi, which needs the game).
+    using UiTekijä = std::function<std::unique_ptr<Ui>(Sovellus&)>;
+    Sovellus(Kansiot kansiot, const UiTekijä& tekijä);
     ~Sovellus();
     Sovellus(const Sovellus&) = delete;
     Sovellus& operator=(const Sovellus&) = delete;

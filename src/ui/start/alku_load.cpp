@@ -72,7 +72,7 @@ void Alku::lataa()
     Muuttujat& m = this->m();
     const std::string paikka(alkuLatausPaikka);
     std::vector<std::function<void()>> vaiheet = {
-        [&] { m.OhjelmanVersio = 1.5f; },
+        [&] { m.OhjelmanVersio = pelinVersio; },
         [&] { intro(); },
         [&] { asetaAlkuun(); },
         [&] { lueViime(); },

@@ -3,6 +3,7 @@
 
 #include "core/mainwindow/sound.h"
 #include "core/state/error_reporter.h"
+#include "core/state/window_creation.h"
 #include "platform/fonts.h"
 #include "ui/mainwindow/menu.h"
 #include "ui/shell/control_table.h"
@@ -18,7 +19,6 @@
 #include <QShowEvent>
 
 #include <array>
-#include <cmath>
 
 namespace vorna {
 
@@ -146,8 +146,7 @@ QPushButton* Tilanne::nappi(const char* nimi) const { return findChild<QPushButt
 
 void Tilanne::lataa()
 {
-    const int n = static_cast<int>(std::floor(static_cast<double>(peli().rnd.rnd()) * 3)) + 1;
-    ots_->setPixmap(sovellus().kuvat().kuva("\\kuvat\\otsikko" + std::to_string(n) + ".jpg"));
+    ots_->setPixmap(sovellus().kuvat().kuva(luontiKuva(peli(), Nimi)));
 }
 
 void Tilanne::aktivoitu()

@@ -2,6 +2,7 @@
 // and the save panel `akkuna` where the player saves, opens and deletes games by name.
 #pragma once
 
+#include "core/status/save_panel.h"
 #include "core/status/score.h"
 #include "ui/shell/lomake.h"
 
@@ -76,5 +77,9 @@ private:
     QListWidget* File_ = nullptr;
     QLineEdit* Kohde_ = nullptr;
 };
+
+// What an open brings up to date on the main window: its star images, weather, animals'
+// condition and readouts.
+AvauksenNäkymä pääikkunanAvaus(Sovellus& s);
 
 } // namespace vorna

@@ -96,7 +96,7 @@ void Tilanne::Command5_Click()
         return;
     Pohja::Kiire kiire(s.pohja());
     bool luettava = false;
-    vartioitu(peli(), "Tilanne formi. Tallennettaessa tilannetta.",
+    vartioitu(peli(), tallennusNapinPaikka,
               [&] { luettava = TallennaKomento(peli(), s.kansiot(), lista()); });
     if (luettava)
         lueLista();
@@ -108,14 +108,8 @@ void Tilanne::Command6_Click()
     if (s.pohja().kiireinen())
         return;
     Pohja::Kiire kiire(s.pohja());
-    Vorna& vorna = s.ikkunat().hae<Vorna>();
-    AvauksenNäkymä n;
-    n.tähtiKuvat = [&](Peli& p) { vorna.tähtiKuvat(p.m.TähtiJärjestelmä, p.m.Tähdet); };
-    n.Keli = [&](Peli&) { vorna.Keli(); };
-    n.EläintenKunto = [&](Peli&) { vorna.EläintenKunto(); };
-    n.Päivitälukemat = [&](Peli&) { vorna.Päivitälukemat(); };
-    vartioitu(peli(), "Tilanne formi. Avattaessa tilannetta.",
-              [&] { AvaaKomento(peli(), s.kansiot(), lista(), n); });
+    vartioitu(peli(), avausNapinPaikka,
+              [&] { AvaaKomento(peli(), s.kansiot(), lista(), pääikkunanAvaus(s)); });
 }
 
 void Tilanne::Command9_Click()
@@ -125,10 +119,21 @@ void Tilanne::Command9_Click()
         return;
     Pohja::Kiire kiire(s.pohja());
     bool luettava = false;
-    vartioitu(peli(), "Tilanne formi. Poistettaessa tilannetta.",
+    vartioitu(peli(), poistoNapinPaikka,
               [&] { luettava = PoistaKomento(peli(), s.kansiot(), lista(), valittu()); });
     if (luettava)
         lueLista();
+}
+
+AvauksenNäkymä pääikkunanAvaus(Sovellus& s)
+{
+    Vorna& vorna = s.ikkunat().hae<Vorna>();
+    AvauksenNäkymä n;
+    n.tähtiKuvat = [&vorna](Peli& p) { vorna.tähtiKuvat(p.m.TähtiJärjestelmä, p.m.Tähdet); };
+    n.Keli = [&vorna](Peli&) { vorna.Keli(); };
+    n.EläintenKunto = [&vorna](Peli&) { vorna.EläintenKunto(); };
+    n.Päivitälukemat = [&vorna](Peli&) { vorna.Päivitälukemat(); };
+    return n;
 }
 
 } // namespace vorna

@@ -169,7 +169,9 @@ TEST(RandomEventPeople, PayingProtectionMoney)
     Sattumakoe k;
     rikasTila(k.t.m);
     k.t.ui.vastaukset = {"Kyllä"};
-    k.aja(51, {0.0f, 0.5f, 0.2f}); // the sum is 2000 × 0.5 + 500
+    // The sum is 2000 × 0.5 + 500; the question creates the message window (a draw), its answer
+    // clicks and the window draws its next background.
+    k.aja(51, {0.0f, 0.5f, 0.0f, 0.0f, 0.9f, 0.2f});
     EXPECT_EQ(k.t.ui.viestit, std::vector<std::string>{
         "Sinun olisi syytä maksaa suojelurahoja jottei tilasi pala niin herkästi\nMaksatko 1500 ?"});
     EXPECT_EQ(k.t.m.ViestiTyyppi, 1);
@@ -186,25 +188,25 @@ TEST(RandomEventPeople, RefusingProtectionMoney)
 {
     Sattumakoe uhkaus;
     rikasTila(uhkaus.t.m);
-    uhkaus.aja(51, {0.0f, 0.5f, 0.5f, 0.0f});
+    uhkaus.aja(51, {0.0f, 0.5f, 0.0f, 0.0f, 0.9f, 0.5f, 0.0f});
     EXPECT_EQ(uhkaus.t.m.Raha, 20000.0f);
     EXPECT_EQ(uhkaus.t.ui.tapahtumat, std::vector<std::string>{"Kieltäydyit suojelurahasta."});
     EXPECT_EQ(uhkaus.teksti(), "Teit juuri elämäsi suurimman virheen!");
 
     Sattumakoe palo; // one refusal in three: the fire follows with its own draws
     rikasTila(palo.t.m);
-    EXPECT_EQ(palo.aja(51, {0.0f, 0.5f, 0.0f, 0.0f, 0.0f, 0.5f, 0.0f}), 51);
+    EXPECT_EQ(palo.aja(51, {0.0f, 0.5f, 0.0f, 0.0f, 0.9f, 0.0f, 0.0f, 0.0f, 0.5f, 0.0f}), 51);
     EXPECT_EQ(palo.t.m.NavetanKoko, 17.0f);
     EXPECT_EQ(palo.t.m.Raha, 20000.0f);
     EXPECT_EQ(palo.t.ui.tapahtumat, std::vector<std::string>{"Sinulla oli syttynyt tulipalo navetassasi!"});
     EXPECT_EQ(palo.kuva(), sattumaKuva("tulipalo.jpg"));
     EXPECT_EQ(palo.teksti(), "Navetassasi oli ollut tulipalo, jonka palomiehet kuitenkin saivat sammutettua.");
-    EXPECT_EQ(palo.t.ui.äänet, std::vector<std::string>{"Tuli"});
+    EXPECT_EQ(palo.t.ui.äänet, (std::vector<std::string>{"klik1", "Tuli"}));
 
     Sattumakoe hälyttimet; // the alarms may stop that fire too
     rikasTila(hälyttimet.t.m);
     hälyttimet.t.m.OmatTarvikkeet[Tarvike::Palohälyttimet] = true;
-    hälyttimet.aja(51, {0.0f, 0.5f, 0.0f, 0.9f});
+    hälyttimet.aja(51, {0.0f, 0.5f, 0.0f, 0.0f, 0.9f, 0.0f, 0.9f});
     EXPECT_EQ(hälyttimet.t.m.NavetanKoko, 20.0f);
     EXPECT_TRUE(hälyttimet.t.ui.tapahtumat.empty());
 }

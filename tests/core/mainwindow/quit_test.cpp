@@ -18,8 +18,10 @@ TEST(Lopetus, OnlyKylläQuits)
         ASSERT_EQ(t.ui.viestit.size(), 1u);
         EXPECT_EQ(t.ui.viestit[0], "Oletko varma että lopetat pelin suoraan ilman eläkkeelle siirtymistä?");
         EXPECT_EQ(t.m.ViestiTyyppi, 1);
-        EXPECT_EQ(t.ui.äänet.size(), 1u); // the click, one draw
-        EXPECT_EQ(t.rnd.nostoja(), 1u);
+        // The quit button's click; the question creates the message window, its answer clicks and
+        // the window draws its next background.
+        EXPECT_EQ(t.ui.äänet.size(), 2u);
+        EXPECT_EQ(t.rnd.nostoja(), 4u);
         EXPECT_EQ(t.ui.lopetuksia, std::string(vastaus) == "Kyllä" ? 1 : 0) << vastaus;
     }
 }

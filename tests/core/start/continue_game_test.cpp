@@ -43,6 +43,7 @@ TEST_F(ContinueTest, RefusedLoadBringsTheStartWindowBack)
     EXPECT_FALSE(JatkaPeliä(t.p, kansiot, "Farmi", n));
     EXPECT_EQ(t.m.Tilanne.Kohde, "Farmi");
     EXPECT_EQ(n.määrä("napit"), 1);        // faces come before the load
+    EXPECT_TRUE(t.ui.luodut.olemassa("Tarvikkeet")); // and create the windows they dress
     EXPECT_EQ(n.määrä("kursorit"), 0);     // the rest never runs
     EXPECT_EQ(n.määrä("luovuta"), 0);
     EXPECT_EQ(n.määrä("palautaAlku"), 1);

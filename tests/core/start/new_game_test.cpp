@@ -3,6 +3,7 @@
 
 #include "core/state/numerics.h"
 #include "core/state/tables.h"
+#include "core/state/window_creation.h"
 #include "support/recording_start_view.h"
 #include "support/scripted_ui.h"
 
@@ -107,7 +108,8 @@ TEST(NewGame, EmptyNameIsRefusedAndNothingChanges)
     UudenPelinValinnat v = valinnat("Vaikea", 1);
     v.nimi = "";
     EXPECT_FALSE(HyväksyUusiPeli(a.t.p, v));
-    EXPECT_EQ(a.t.ui.äänet, std::vector<std::string>{"virhe"});
+    ASSERT_EQ(a.t.ui.äänet.size(), 2u); // the notice's close button clicks
+    EXPECT_EQ(a.t.ui.äänet[0], "virhe");
     EXPECT_EQ(a.t.ui.viestit, std::vector<std::string>{"Et voi aloittaa uutta tilannetta, ennenkuin kirjoitat nimesi."});
     EXPECT_EQ(a.t.m.ViestiTyyppi, 0);
     EXPECT_EQ(a.t.m.Raha, 0);
@@ -157,7 +159,7 @@ TEST(NewGame, MarketJitterInOrderAndInRange)
     a.t.rnd.käsikirjoita(r);
     ASSERT_TRUE(a.aloita(valinnat("Normaali", 0)));
     EXPECT_FALSE(a.t.rnd.käsikirjoitusKesken());
-    EXPECT_EQ(a.t.rnd.nostoja(), 23u);
+    EXPECT_EQ(a.t.rnd.nostoja(), 25u); // and the headers of the two windows the button faces create
     for (size_t i = 0; i < pörssinHeilunta.size(); ++i) {
         const Heilunta& h = pörssinHeilunta[i];
         int arvo = h.maa ? a.t.m.MaaKurssi[h.indeksi] : a.t.m.Kurssi[h.indeksi];
@@ -168,6 +170,35 @@ TEST(NewGame, MarketJitterInOrderAndInRange)
     // Leipä is drawn after Vaate, Jauho after Vilja.
     EXPECT_EQ(pörssinHeilunta[13].indeksi, TuoteLaji::Vaate);
     EXPECT_EQ(pörssinHeilunta[14].indeksi, TuoteLaji::Leipä);
+}
+
+// The windows the start dresses are created as it touches them: the own cursor creates the
+// message window, the button faces the contracts and equipment windows; each draws its load's
+// picture then, after the market jitter.
+TEST(NewGame, CreatesTheWindowsItDressesInOrder)
+{
+    for (bool kursori : {false, true}) {
+        SCOPED_TRACE(kursori);
+        Aloitus a;
+        a.t.m.OmaKursori = kursori;
+        std::deque<float> r(23, 0.5f);
+        for (float x : {0.0f, 0.4f, 0.9f})
+            r.push_back(x);
+        a.t.rnd.käsikirjoita(r);
+        ASSERT_TRUE(a.aloita(valinnat("Normaali", 0)));
+        const LuodutIkkunat& l = a.t.ui.luodut;
+        if (kursori) {
+            EXPECT_EQ(luontiKuva(a.t.p, "Message"), "\\kuvat\\peltosumu.jpg");
+            EXPECT_EQ(l.arvo("Sopimukset"), 2);
+            EXPECT_EQ(l.arvo("Tarvikkeet"), 3);
+        } else {
+            EXPECT_FALSE(l.olemassa("Message"));
+            EXPECT_EQ(l.arvo("Sopimukset"), 1);
+            EXPECT_EQ(l.arvo("Tarvikkeet"), 2);
+        }
+        EXPECT_TRUE(l.olemassa("Kylvö"));
+        EXPECT_EQ(a.t.rnd.nostoja(), kursori ? 26u : 25u);
+    }
 }
 
 TEST(NewGame, JitterRoundsHalfToEvenAndAddsToTheOldValue)

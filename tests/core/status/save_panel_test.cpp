@@ -103,7 +103,7 @@ TEST(SavePanel, SaveRefusesBadNames)
         EXPECT_FALSE(TallennaKomento(t.p, kansio.kansiot, {}));
         ASSERT_EQ(t.ui.viestit.size(), 1u);
         EXPECT_TRUE(alkaa(t.ui.viestit[0], tapaus.viestinAlku)) << t.ui.viestit[0];
-        ASSERT_EQ(t.ui.äänet.size(), 2u);
+        ASSERT_EQ(t.ui.äänet.size(), 3u); // the button's click, the refusal, the notice's close
         EXPECT_TRUE(alkaa(t.ui.äänet[0], "klik"));
         EXPECT_EQ(t.ui.äänet[1], "virhe");
         EXPECT_TRUE(kansio.tiedostot().empty());
@@ -151,7 +151,7 @@ TEST(SavePanel, OpenRefusals)
     t.m.Tilanne.Kohde = "";
     EXPECT_FALSE(AvaaKomento(t.p, kansio.kansiot, tilanteidenLista(kansio.kansiot), {}));
     EXPECT_EQ(t.ui.viestit, std::vector<std::string>{"Valitse ensin tilanne jonka avaat"});
-    EXPECT_EQ(t.ui.äänet.back(), "virhe");
+    EXPECT_EQ(t.ui.äänet.end()[-2], "virhe"); // before the notice's close button clicks
 
     t.m.Tilanne.Kohde = "Tila"; // not on the list
     EXPECT_FALSE(AvaaKomento(t.p, kansio.kansiot, tilanteidenLista(kansio.kansiot), {}));

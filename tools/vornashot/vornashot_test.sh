@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# vornashot's checks: the start window, the main window, a built feature window with a click and a
+# hover, the status window and a placeholder give 800 x 600 pictures that differ; an unknown window
+# or control is a usage error.
+set -euo pipefail
+shot=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# The nine settings lines: animations, music and sound effects off.
+printf 'False\r\nFalse\r\n50\r\nTrue\r\nFalse\r\nFalse\r\nTrue\r\nFalse\r\nFalse\r\n' > "$work/Asetukset.dat"
+game=(--data "$work" --name Testi --difficulty 1 --goal 0)
+
+size() { python3 -c 'import struct,sys; d=open(sys.argv[1],"rb").read(24); print("%dx%d" % struct.unpack(">II", d[16:24]))' "$1"; }
+
+draw() { # draw NAME OPTIONS...: the picture $work/NAME.png
+    local name=$1
+    shift
+    "$shot" "$@" --out "$work/$name.png" > "$work/$name.out" 2> "$work/$name.err" || fail "$name exited $?: $(cat "$work/$name.err")"
+    [[ $(size "$work/$name.png") == 800x600 ]] || fail "$name is $(size "$work/$name.png")"
+}
+
+draw alku "${game[@]}" --window Alku
+draw vorna "${game[@]}" --days 2 --window Vorna
+draw tuotteet "${game[@]}" --act 0:sell:Maito --window Tuotteet --click Picture2 --hover Command2
+grep -q '^info: Maito' "$work/tuotteet.out" || fail "the act's line is missing"
+draw tilanne "${game[@]}" --window Tilanne --click Command1
+grep -qx 'notice: Tilanne tallennettu' "$work/tilanne.err" && fail "a notice that no action made"
+draw eläimet "${game[@]}" --window Eläimet
+for a in alku vorna tuotteet tilanne eläimet; do
+    for b in alku vorna tuotteet tilanne eläimet; do
+        [[ $a < $b ]] && cmp -s "$work/$a.png" "$work/$b.png" && fail "$a and $b are the same picture"
+    done
+done
+
+set +e
+"$shot" "${game[@]}" --window Olematon --out "$work/x.png" 2> /dev/null
+[[ $? == 2 ]] || fail "an unknown window is no usage error"
+"$shot" "${game[@]}" --window Tuotteet --click Olematon --out "$work/x.png" 2> /dev/null
+[[ $? == 2 ]] || fail "an unknown control is no usage error"
+set -e
+[[ ! -e $work/x.png ]] || fail "a picture was written after a usage error"
+echo "vornashot: all checks passed"

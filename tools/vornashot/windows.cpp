@@ -1,0 +1,125 @@
+// How vornashot reaches a window and its controls.
+#include "windows.h"
+
+#include "core/mainwindow/main_window_tables.h"
+#include "ui/mainwindow/vorna.h"
+#include "ui/shell/ikkunat.h"
+#include "ui/shell/pohja.h"
+#include "ui/shell/sovellus.h"
+
+#include <QAbstractButton>
+#include <QMouseEvent>
+
+#include <array>
+#include <cstdio>
+
+namespace vorna::shot {
+
+namespace {
+
+// A window that opens from a control of another window rather than from the main menu: its
+// name, the window it opens from and that window's control, e.g. {"Kylvö", "Pellot", "Command7"}.
+struct Avaus {
+    const char* ikkuna;
+    const char* isä;
+    const char* ohjain;
+};
+constexpr std::array<Avaus, 0> avaukset = {};
+
+QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+void huomaa(const QString& teksti) { std::fprintf(stderr, "vornashot: %s\n", teksti.toUtf8().constData()); }
+
+// The main menu's button of a feature window; empty when no button opens it.
+QString valikonNappi(const QString& ikkuna)
+{
+    for (const Valikkonappi& n : valikkoNapit)
+        if (!n.avaa.empty() && q(n.avaa) == ikkuna)
+            return q(n.nimi);
+    return {};
+}
+
+const Avaus* avaus(const QString& ikkuna)
+{
+    for (const Avaus& a : avaukset)
+        if (QString::fromUtf8(a.ikkuna) == ikkuna)
+            return &a;
+    return nullptr;
+}
+
+// A control the window must have: a click on it that the player may not be able to make (a
+// locked menu button) still opens the window, with a note.
+void avaaOhjaimella(Lomake& isä, const QString& ohjain)
+{
+    auto* nappi = isä.findChild<QAbstractButton*>(ohjain);
+    if (!nappi) {
+        huomaa(isä.nimi() + " has no button " + ohjain);
+        return;
+    }
+    if (!nappi->isVisible() || !nappi->isEnabled()) {
+        huomaa(isä.nimi() + "'s " + ohjain + " is hidden or locked now; it opens its window all the same");
+        emit nappi->clicked();
+        return;
+    }
+    nappi->click();
+}
+
+QPoint keski(QWidget* w) { return w->rect().center(); }
+
+void lähetä(QWidget* w, QEvent::Type laji, Qt::MouseButton nappi, Qt::MouseButtons napit)
+{
+    const QPointF kohta = keski(w);
+    QMouseEvent e(laji, kohta, w->mapToGlobal(kohta), nappi, napit, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+} // namespace
+
+bool tunnettuIkkuna(Sovellus& s, const QString& nimi) { return s.ikkunat().tunnettu(nimi); }
+
+Lomake* avaaIkkuna(Sovellus& s, const QString& nimi)
+{
+    if (nimi == "Alku" || nimi == Vorna::Nimi)
+        return s.ikkunat().olemassa(nimi);
+    if (const QString nappi = valikonNappi(nimi); !nappi.isEmpty()) {
+        avaaOhjaimella(s.ikkunat().hae<Vorna>(), nappi);
+    } else if (const Avaus* a = avaus(nimi)) {
+        if (Lomake* isä = avaaIkkuna(s, QString::fromUtf8(a->isä)))
+            avaaOhjaimella(*isä, QString::fromUtf8(a->ohjain));
+    } else if (Lomake* w = s.ikkunat().hae(nimi)) {
+        w->näytä();
+    }
+    return s.ikkunat().olemassa(nimi);
+}
+
+QWidget* etsiOhjain(Sovellus& s, Lomake& ikkuna, const QString& nimi)
+{
+    if (auto* w = ikkuna.findChild<QWidget*>(nimi))
+        return w;
+    return s.pohja().pinta()->findChild<QWidget*>(nimi);
+}
+
+void klikkaa(QWidget* ohjain)
+{
+    if (!ohjain->isVisible() || !ohjain->isEnabled()) {
+        huomaa(ohjain->objectName() + " is hidden or disabled: no click");
+        return;
+    }
+    if (auto* nappi = qobject_cast<QAbstractButton*>(ohjain)) {
+        nappi->click();
+        return;
+    }
+    lähetä(ohjain, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    lähetä(ohjain, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+}
+
+void liiku(QWidget* ohjain)
+{
+    if (!ohjain->isVisible()) {
+        huomaa(ohjain->objectName() + " is hidden: no hover");
+        return;
+    }
+    lähetä(ohjain, QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+}
+
+} // namespace vorna::shot

@@ -1,0 +1,74 @@
+// The player's actions of `--act D:VERB[:ARG...]`: one const table of verbs per window, combined
+// in one list (verbs.cpp). A verb's action calls the very core command that the window's control
+// calls, so it passes every check the player's click passes.
+#pragma once
+
+#include "core/state/paths.h"
+#include "core/status/save_panel.h"
+
+#include <array>
+#include <iosfwd>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vorna::sim {
+
+// What an action works with: the game, its folders, the stream for the lines it prints of what
+// the window shows (`out`, besides the notices the player interface prints), and the main
+// window's own operations that run after an open (nothing on screen in vornasim).
+struct Toimija {
+    Peli& p;
+    const Kansiot& kansiot;
+    std::ostream& ulos;
+    AvauksenNäkymä pääikkuna;
+};
+
+using Arvot = std::vector<std::string>;
+
+// One kind of argument: its name in the syntax, a short help, and what it accepts: the names of
+// `nimet` (from the game's own tables where they exist), else what `kelpaa` accepts, else any
+// text that is not empty.
+struct Argumentti {
+    std::string_view nimi;
+    std::string_view ohje;
+    std::vector<std::string> (*nimet)() = nullptr;
+    bool (*kelpaa)(std::string_view) = nullptr;
+};
+
+// One verb: its name, the window whose control it is, its arguments in order, its help and its
+// action. The arguments are checked when the options are read, before any file is touched.
+struct Verbi {
+    std::string_view nimi;
+    std::string_view ikkuna;
+    std::array<const Argumentti*, 3> argumentit; // unused places null
+    std::string_view ohje;
+    void (*toimi)(Toimija& t, const Arvot& arvot);
+};
+
+// The verb tables, one per window (verbs_<subsystem>.cpp).
+extern const std::span<const Verbi> tuoteVerbit;
+extern const std::span<const Verbi> tilanneVerbit;
+
+// Every verb, from the one list of tables.
+const std::vector<const Verbi*>& kaikkiVerbit();
+
+// The verb named so; null when there is none.
+const Verbi* verbi(std::string_view nimi);
+
+// Checks the arguments given to a verb: empty when they are right, else what is wrong.
+std::string tarkistaArvot(const Verbi& v, const Arvot& arvot);
+
+// The `--help` part on verbs: each verb with its syntax and help, then every argument kind with
+// the names it accepts.
+void tulostaVerbit(std::ostream& ulos);
+
+// A message as one line: line feeds become " / ".
+std::string yhdelleRiville(std::string_view teksti);
+
+// A line the action prints for a control the player cannot reach now (a hidden picture, a
+// disabled button): "unavailable: VERB: why". The action then does nothing.
+void eiSaatavilla(Toimija& t, std::string_view verbi, std::string_view syy);
+
+} // namespace vorna::sim
