@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # vornashot's checks: the start window, the main window, a built feature window with a click and a
-# hover, the status window and a placeholder give 800 x 600 pictures that differ; an unknown window
+# hover, the status, bank and contracts windows and a placeholder give 800 x 600 pictures that differ; an unknown window
 # or control is a usage error.
 set -euo pipefail
 shot=$1
@@ -29,8 +29,11 @@ grep -q '^info: Maito' "$work/tuotteet.out" || fail "the act's line is missing"
 draw tilanne "${game[@]}" --window Tilanne --click Command1
 grep -qx 'notice: Tilanne tallennettu' "$work/tilanne.err" && fail "a notice that no action made"
 draw eläimet "${game[@]}" --window Eläimet
-for a in alku vorna tuotteet tilanne eläimet; do
-    for b in alku vorna tuotteet tilanne eläimet; do
+draw pankki "${game[@]}" --act 0:loan:3000:24 --window Pankki --click vaku --click VakuutusPalo
+grep -qx 'info: Pankki lainasi sinulle juuri 3000 rahaa.' "$work/pankki.out" || fail "no loan line"
+draw sopimukset "${game[@]}" --window Sopimukset --click Command5 --click Command6
+for a in alku vorna tuotteet tilanne eläimet pankki sopimukset; do
+    for b in alku vorna tuotteet tilanne eläimet pankki sopimukset; do
         [[ $a < $b ]] && cmp -s "$work/$a.png" "$work/$b.png" && fail "$a and $b are the same picture"
     done
 done

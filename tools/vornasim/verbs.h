@@ -50,6 +50,8 @@ struct Verbi {
 // The verb tables, one per window (verbs_<subsystem>.cpp).
 extern const std::span<const Verbi> tuoteVerbit;
 extern const std::span<const Verbi> tilanneVerbit;
+extern const std::span<const Verbi> pankkiVerbit;
+extern const std::span<const Verbi> sopimusVerbit;
 
 // Every verb, from the one list of tables.
 const std::vector<const Verbi*>& kaikkiVerbit();

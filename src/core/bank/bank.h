@@ -11,6 +11,14 @@
 
 namespace vorna {
 
+// The window's place texts for the error report.
+inline constexpr const char* lainanPaikka = "Pankki formi. Lainan otto.";
+inline constexpr const char* talletuksenPaikka = "Pankki formi. Talletus.";
+inline constexpr const char* maksunPaikka = "Pankki formi. Lainan maksu.";
+inline constexpr const char* nostonPaikka = "Pankki formi. Talletusten nosto.";
+inline constexpr const char* kurssienPaikka = "Pankki formi. Pörssikurssit.";
+inline constexpr const char* vakuutustenPaikka = "Pankki formi. Vakuutukset.";
+
 // The rate of loan period `jakso` (0 "6 kk", 1 "1 vuosi", 2 "2 vuotta"): the difficulty + 3, 4, 5.
 int lainanKorko(const Muuttujat& m, int jakso);
 // The period of `kuukaudet` months (6, 12 or 24); -1 for none.

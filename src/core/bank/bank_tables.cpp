@@ -11,6 +11,9 @@ const std::array<Lainajakso, 3> lainajaksot = {{
     {"2 vuotta", 24, 5},
 }};
 
+const std::array<std::string_view, VakuutusLaji::Lukumäärä> vakuutuksenNimi = {"Eläin", "Palo", "Työ", "Varkaus",
+                                                                                "Tarvike"};
+
 const std::array<HinnastonRivi, 18> hinnastonRivit = {{
     {"         Maito     : ", TuoteLaji::Maito},
     {"         Liha      : ", TuoteLaji::Liha},

@@ -18,6 +18,9 @@ struct Lainajakso {
 };
 extern const std::array<Lainajakso, 3> lainajaksot;
 
+// The insurance kinds by name, in the order of `VakuutusLaji`.
+extern const std::array<std::string_view, VakuutusLaji::Lukumäärä> vakuutuksenNimi;
+
 // The price list's product lines: label (nine blanks, the name in ten columns, ": ") and product.
 struct HinnastonRivi {
     std::string_view otsikko;

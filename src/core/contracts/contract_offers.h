@@ -19,6 +19,13 @@ inline constexpr const char* tarjouksiaListalla =
     "Sopimus listalla on sinulle jätetyt soittopyynnöt. Valitsemalla haluttu sopimus soitat sopimuksen tarjoajalle. "
     "Tarjouksen kuultua sinun on päätettävä välittömästi hyväksytkö sopimuksen, vai hylkäätkö tehdyn tarjouksen.";
 
+// The window's place texts for the error report.
+inline constexpr const char* valinnanPaikka = "Sopimukset formi. Sopimuksen valinta.";
+inline constexpr const char* hyväksynnänPaikka = "Sopimukset formi. Sopimuksen hyväksyminen.";
+inline constexpr const char* hylkäyksenPaikka = "Sopimukset formi. Sopimuksen hylkääminen.";
+inline constexpr const char* peruttavanPaikka = "Sopimukset formi. Peruttavan valinta.";
+inline constexpr const char* perumisenPaikka = "Sopimukset formi. Sopimuksen peruminen.";
+
 // A click on request `rivi` of the list (also a selection by the keyboard): with no offer open,
 // phones the company and builds its offer (seven draws) into the window's offer fields and text.
 // While an offer is open only its own request may be selected: another is refused with a notice

@@ -2,6 +2,7 @@
 #include "ui/bank/pankki.h"
 
 #include "core/state/error_reporter.h"
+#include "core/state/window_creation.h"
 #include "core/state/numerics.h"
 #include "platform/fonts.h"
 #include "ui/mainwindow/menu.h"
@@ -19,7 +20,6 @@
 #include <QPushButton>
 
 #include <algorithm>
-#include <cmath>
 
 namespace vorna {
 
@@ -196,8 +196,7 @@ void Pankki::kytke()
 void Pankki::lataa()
 {
     platform::Kuvasto& kuvat = sovellus().kuvat();
-    const int n = static_cast<int>(std::floor(static_cast<double>(peli().rnd.rnd()) * 3)) + 1;
-    ots_->setPixmap(kuvat.kuva("\\kuvat\\otsikko" + std::to_string(n) + ".jpg"));
+    ots_->setPixmap(kuvat.kuva(luontiKuva(peli(), Nimi)));
     if (auto* paperi = qobject_cast<QLabel*>(VakuLappu_))
         paperi->setPixmap(kuvat.kuva("\\kuvat\\kirja.jpg"));
 }
@@ -210,7 +209,7 @@ bool Pankki::käsittele(const char* paikka, const std::function<void()>& työ)
     if (pohja.kiireinen())
         return false;
     Pohja::Kiire kiire(pohja);
-    return vartioitu(peli(), std::string("Pankki formi. ") + paikka, työ);
+    return vartioitu(peli(), paikka, työ);
 }
 
 void Pankki::näytäTili()

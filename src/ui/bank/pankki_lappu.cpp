@@ -43,7 +43,7 @@ void Pankki::näytäJakso(int j)
 
 void Pankki::Command2_Click()
 {
-    käsittele("Lainan otto.", [&] {
+    käsittele(lainanPaikka, [&] {
         if (!AloitaLaina(peli()))
             return;
         näytäJakso(0);
@@ -64,7 +64,7 @@ void Pankki::Command9_Click() { näytäJakso(std::max(jakso() - 1, 0)); }
 
 void Pankki::Command4_Click()
 {
-    käsittele("Talletus.", [&] {
+    käsittele(talletuksenPaikka, [&] {
         const std::optional<std::string> puolet = AloitaTalletus(peli());
         if (!puolet)
             return;
@@ -85,7 +85,7 @@ void Pankki::Command8_Click()
     const QString tila = nimiö("otsikko")->text();
     if (tila != lainaOtsikko && tila != talletusOtsikko)
         return;
-    käsittele("Pankkitapahtuma.", [&] {
+    käsittele(tila == lainaOtsikko ? lainanPaikka : talletuksenPaikka, [&] {
         const std::string summa = summa_->text().toStdString();
         const PankinVastaus v = tila == lainaOtsikko ? OtaLaina(peli(), summa, jakso()) : Talleta(peli(), summa);
         if (v.summa)
@@ -102,7 +102,7 @@ void Pankki::Command8_Click()
 
 void Pankki::Command7_Click()
 {
-    käsittele("Lapun sulkeminen.", [&] {
+    käsittele("Pankki formi. Lapun sulkeminen.", [&] {
         SoitaWav(peli(), "klik");
         Lappu_->hide();
         nappi("Command8")->setEnabled(true);
@@ -111,7 +111,7 @@ void Pankki::Command7_Click()
 
 void Pankki::Command3_Click()
 {
-    käsittele("Lainan maksu.", [&] {
+    käsittele(maksunPaikka, [&] {
         if (MaksaLaina(peli()))
             nimiö("lainaz")->setText("0");
     });
@@ -119,7 +119,7 @@ void Pankki::Command3_Click()
 
 void Pankki::Command5_Click()
 {
-    käsittele("Talletusten nosto.", [&] {
+    käsittele(nostonPaikka, [&] {
         NostaTalletus(peli());
         nimiö("tiliz")->setText(q(toText(m().Talletus)));
     });
@@ -127,7 +127,7 @@ void Pankki::Command5_Click()
 
 void Pankki::Command6_Click()
 {
-    käsittele("Pörssikurssit.", [&] {
+    käsittele(kurssienPaikka, [&] {
         SoitaWav(peli(), "klik");
         setEnabled(false);
         auto& raportti = sovellus().ikkunat().hae<RaporttiIkkuna>();

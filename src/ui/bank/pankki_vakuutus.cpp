@@ -2,6 +2,7 @@
 // info texts.
 #include "ui/bank/pankki.h"
 
+#include "core/bank/bank.h"
 #include "core/bank/insurance.h"
 #include "core/mainwindow/sound.h"
 #include "core/state/numerics.h"
@@ -60,7 +61,7 @@ void Pankki::näytäVakuutukset()
 
 void Pankki::vaku_Click()
 {
-    käsittele("Vakuutukset.", [&] {
+    käsittele(vakuutustenPaikka, [&] {
         AvaaVakuutukset(peli());
         näytäVakuutukset();
         Lappu_->hide();
@@ -70,7 +71,7 @@ void Pankki::vaku_Click()
 
 void Pankki::Vakuutus_Click(int laji)
 {
-    käsittele("Vakuutukset.", [&] {
+    käsittele(vakuutustenPaikka, [&] {
         AsetaVakuutus(m(), static_cast<VakuutusLaji::Arvo>(laji), vakuutukset_[static_cast<size_t>(laji)]->isChecked());
     });
     näytäVakuutukset();
@@ -78,7 +79,7 @@ void Pankki::Vakuutus_Click(int laji)
 
 void Pankki::Command11_Click()
 {
-    käsittele("Vakuutukset.", [&] {
+    käsittele(vakuutustenPaikka, [&] {
         SoitaWav(peli(), "klik");
         VakuLappu_->hide();
     });

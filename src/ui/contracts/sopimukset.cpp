@@ -5,6 +5,7 @@
 #include "core/contracts/contracts.h"
 #include "core/mainwindow/sound.h"
 #include "core/state/error_reporter.h"
+#include "core/state/window_creation.h"
 #include "platform/fonts.h"
 #include "ui/mainwindow/menu.h"
 #include "ui/shell/control_table.h"
@@ -17,7 +18,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include <cmath>
 
 namespace vorna {
 
@@ -183,8 +183,7 @@ void Sopimukset::kytke()
 
 void Sopimukset::lataa()
 {
-    const int n = static_cast<int>(std::floor(static_cast<double>(peli().rnd.rnd()) * 3)) + 1;
-    ots_->setPixmap(sovellus().kuvat().kuva("\\kuvat\\otsikko" + std::to_string(n) + ".jpg"));
+    ots_->setPixmap(sovellus().kuvat().kuva(luontiKuva(peli(), Nimi)));
 }
 
 void Sopimukset::aktivoitu() { Päivitälukemat(); }
@@ -196,7 +195,7 @@ bool Sopimukset::käsittele(const char* paikka, const std::function<void()>& ty�
         return false;
     {
         Pohja::Kiire kiire(pohja);
-        vartioitu(peli(), std::string("Sopimukset formi. ") + paikka, työ);
+        vartioitu(peli(), paikka, työ);
     }
     näytäTila();
     return true;
@@ -250,30 +249,30 @@ void Sopimukset::Päivitälukemat()
 
 void Sopimukset::Sopimuksia_Click(int rivi)
 {
-    käsittele("Sopimuksen valinta.", [&] { ::vorna::Sopimuksia_Click(peli(), rivi); });
+    käsittele(valinnanPaikka, [&] { ::vorna::Sopimuksia_Click(peli(), rivi); });
 }
 
 void Sopimukset::Command3_Click()
 {
     bool hyväksytty = false;
-    käsittele("Sopimuksen hyväksyminen.", [&] { hyväksytty = HyväksyTarjous(peli()); });
+    käsittele(hyväksynnänPaikka, [&] { hyväksytty = HyväksyTarjous(peli()); });
     if (hyväksytty)
         Päivitälukemat();
 }
 
 void Sopimukset::Command2_Click()
 {
-    käsittele("Sopimuksen hylkääminen.", [&] { HylkääTarjous(peli()); });
+    käsittele(hylkäyksenPaikka, [&] { HylkääTarjous(peli()); });
 }
 
 void Sopimukset::Command4_Click()
 {
-    käsittele("Sopimuksen lisäys.", [&] { LisääSopimus(peli()); });
+    käsittele("Sopimukset formi. Sopimuksen lisäys.", [&] { LisääSopimus(peli()); });
 }
 
 void Sopimukset::Command5_Click()
 {
-    käsittele("Uudet sopimukset.", [&] {
+    käsittele("Sopimukset formi. Uudet sopimukset.", [&] {
         SoitaWav(peli(), "klik");
         if (Picture1_->isHidden()) {
             Picture1_->show();
@@ -287,7 +286,7 @@ void Sopimukset::Command5_Click()
 
 void Sopimukset::Command9_Click()
 {
-    käsittele("Tarjousten sulkeminen.", [&] {
+    käsittele("Sopimukset formi. Tarjousten sulkeminen.", [&] {
         if (TarjouksetSuljettavissa(peli()))
             Picture1_->setVisible(Picture1_->isHidden());
     });
@@ -295,7 +294,7 @@ void Sopimukset::Command9_Click()
 
 void Sopimukset::Command6_Click()
 {
-    const bool ajettu = käsittele("Omat sopimukset.", [&] {
+    const bool ajettu = käsittele("Sopimukset formi. Omat sopimukset.", [&] {
         SoitaWav(peli(), "klik");
         Picture2_->setVisible(Picture2_->isHidden());
     });
@@ -305,7 +304,7 @@ void Sopimukset::Command6_Click()
 
 void Sopimukset::Command8_Click()
 {
-    käsittele("Omien sopimusten sulkeminen.", [&] {
+    käsittele("Sopimukset formi. Omien sopimusten sulkeminen.", [&] {
         SoitaWav(peli(), "klik");
         Picture2_->hide();
     });
@@ -313,13 +312,13 @@ void Sopimukset::Command8_Click()
 
 void Sopimukset::tuotez_Click(int n)
 {
-    käsittele("Peruttavan valinta.", [&] { ValitsePeruttava(peli(), n); });
+    käsittele(peruttavanPaikka, [&] { ValitsePeruttava(peli(), n); });
 }
 
 void Sopimukset::Command7_Click()
 {
     bool peruttu = false;
-    käsittele("Sopimuksen peruminen.", [&] { peruttu = PeruSopimus(peli()); });
+    käsittele(perumisenPaikka, [&] { peruttu = PeruSopimus(peli()); });
     if (peruttu)
         Päivitälukemat();
 }
@@ -327,7 +326,7 @@ void Sopimukset::Command7_Click()
 void Sopimukset::Command1_Click()
 {
     bool suljetaan = false;
-    käsittele("Takaisin pää valikkoon.", [&] { suljetaan = SopimuksetSuljettavissa(peli()); });
+    käsittele("Sopimukset formi. Takaisin pää valikkoon.", [&] { suljetaan = SopimuksetSuljettavissa(peli()); });
     if (!suljetaan || !palaaValikkoon(*this))
         return;
     Picture1_->hide();
