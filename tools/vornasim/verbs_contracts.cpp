@@ -2,6 +2,7 @@
 #include "verbs.h"
 
 #include "core/contracts/contract_offers.h"
+#include "core/contracts/contracts.h"
 #include "core/state/error_reporter.h"
 
 #include <array>
@@ -29,8 +30,14 @@ bool kuuleTarjous(Toimija& t, std::string_view verbi)
     return true;
 }
 
+// With three contracts the window's "Hyväksy" is refused and the offer would stay open, keeping
+// the window from closing: the verb is not available then.
 void hyväksy(Toimija& t, const Arvot&)
 {
+    if (vapaaPaikka(t.p.m) == 0) {
+        eiSaatavilla(t, "accept-offer", "three contracts run already; cancel one first");
+        return;
+    }
     if (kuuleTarjous(t, "accept-offer"))
         vartioitu(t.p, hyväksynnänPaikka, [&] { HyväksyTarjous(t.p); });
 }

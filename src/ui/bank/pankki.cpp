@@ -221,6 +221,8 @@ void Pankki::näytäTili()
 
 void Pankki::Command1_Click()
 {
+    if (sovellus().pohja().kiireinen())
+        return;
     VakuLappu_->hide();
     if (!palaaValikkoon(*this))
         return;

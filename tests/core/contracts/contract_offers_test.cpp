@@ -107,7 +107,7 @@ TEST(ContractOffers, AnOpenOfferHoldsTheWindow)
     t.m.Äänitehosteet = true;
     ehdot(t, 5, 5, 0);
     Sopimuksia_Click(t.p, 1);
-    const uint64_t nostot = t.rnd.nostoja();
+    const std::string tarjous = t.m.Sopimukset.infoa;
     t.ui.äänet.clear();
     Sopimuksia_Click(t.p, 1); // the request under negotiation: only its sound
     EXPECT_EQ(t.ui.äänet, std::vector<std::string>{"siirto"});
@@ -115,7 +115,7 @@ TEST(ContractOffers, AnOpenOfferHoldsTheWindow)
     EXPECT_EQ(t.m.Sopimukset.Valittu, 1);
     EXPECT_EQ(t.ui.viestit.back(),
               "Olet yhteydessä juuri kyseiseen firmaan, sinun on päätettävä hyväksytkö vai hylkäätkö sopimuksen.");
-    EXPECT_EQ(t.rnd.nostoja(), nostot); // no new offer was built
+    EXPECT_EQ(t.m.Sopimukset.infoa, tarjous); // no new offer was built
     EXPECT_FALSE(TarjouksetSuljettavissa(t.p));
     EXPECT_FALSE(SopimuksetSuljettavissa(t.p));
     HylkääTarjous(t.p);

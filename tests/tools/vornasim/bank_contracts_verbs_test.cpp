@@ -112,6 +112,11 @@ TEST(ContractVerbs, OffersAcceptedRejectedAndCancelled)
     EXPECT_EQ(p.t.m.Sopimukset.Sopimuksia.size(), 1u);
     EXPECT_TRUE(p.t.m.Sopimus[2].Tuote.empty());
     const int32_t sakko = p.t.m.Sopimus[1].Sakko;
+    p.t.m.Sopimus[2] = p.t.m.Sopimus[3] = p.t.m.Sopimus[1];
+    p.tee("accept-offer"); // three contracts: the offer is not even heard
+    EXPECT_NE(p.rivit().find("unavailable: accept-offer: three contracts"), std::string::npos);
+    EXPECT_FALSE(p.t.m.Sopimukset.TarjousAuki);
+    p.t.m.Sopimus[2] = p.t.m.Sopimus[3] = {};
     p.t.ui.vastaukset = {"Kyllä"};
     p.tee("cancel-contract:1");
     EXPECT_TRUE(p.t.m.Sopimus[1].Tuote.empty());
