@@ -53,7 +53,9 @@ void QtUi::ponnahdusJaOdota(const std::string& kuva, const std::string& teksti)
 {
     Ikkuna& ikkuna = sovellus_.ikkunat().hae<Ikkuna>();
     ikkuna.näytäTapahtuma(kuva, teksti);
+    ikkuna.odotetaan = true;
     sovellus_.pohja().odotaKunnes([&ikkuna] { return !ikkuna.isVisible(); });
+    ikkuna.odotetaan = false;
 }
 
 void QtUi::soittopyyntö(const std::string&, bool tuli, bool odottaa)
