@@ -16,7 +16,8 @@ bool onPaikka(std::string_view s) { return s == "1" || s == "2" || s == "3"; }
 
 constexpr Argumentti paikka{"SLOT", "a contract slot, 1..3", nullptr, &onPaikka};
 
-// The open offer's request, or else the oldest, clicked: the company's offer is heard.
+// The oldest request clicked: the company's offer is heard. (No offer stays open between actions:
+// the window could not close over it.)
 bool kuuleTarjous(Toimija& t, std::string_view verbi)
 {
     const SopimuksetIkkuna& s = t.p.m.Sopimukset;
@@ -24,8 +25,7 @@ bool kuuleTarjous(Toimija& t, std::string_view verbi)
         eiSaatavilla(t, verbi, "no call request is waiting on the contracts window's list");
         return false;
     }
-    const int rivi = s.TarjousAuki ? s.TarjousRivi : 0;
-    vartioitu(t.p, valinnanPaikka, [&] { Sopimuksia_Click(t.p, rivi); });
+    vartioitu(t.p, valinnanPaikka, [&] { Sopimuksia_Click(t.p, 0); });
     t.ulos << "offer: " << yhdelleRiville(s.infoa) << '\n';
     return true;
 }
@@ -57,9 +57,9 @@ void peru(Toimija& t, const Arvot& a)
 
 constexpr std::array rivit = {
     Verbi{"accept-offer", "Sopimukset", {},
-          "the open offer's request, or else the oldest request, clicked, then \"Hyväksy\"", &hyväksy},
+          "the oldest call request clicked, its offer heard, then \"Hyväksy\"", &hyväksy},
     Verbi{"reject-offer", "Sopimukset", {},
-          "the open offer's request, or else the oldest request, clicked, then \"Hylkää\"", &hylkää},
+          "the oldest call request clicked, its offer heard, then \"Hylkää\"", &hylkää},
     Verbi{"cancel-contract", "Sopimukset", {&paikka}, "the slot's product clicked, then \"Peru sopimus\"", &peru},
 };
 
