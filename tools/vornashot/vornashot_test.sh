@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # vornashot's checks: the start window, the main window, a built feature window with a click and a
-# hover, the status, bank and contracts windows and a placeholder give 800 x 600 pictures that differ; an unknown window
-# or control is a usage error.
+# hover, the status, workers, bank and contracts windows and a placeholder give 800 x 600
+# pictures that differ; an unknown window or control is a usage error.
 set -euo pipefail
 shot=$1
 work=$(mktemp -d)
@@ -13,7 +13,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 printf 'False\r\nFalse\r\n50\r\nTrue\r\nFalse\r\nFalse\r\nTrue\r\nFalse\r\nFalse\r\n' > "$work/Asetukset.dat"
 game=(--data "$work" --name Testi --difficulty 1 --goal 0)
 
-size() { python3 -c 'import struct,sys; d=open(sys.argv[1],"rb").read(24); print("%dx%d" % struct.unpack(">II", d[16:24]))' "$1"; }
+size() { od -An -tu4 --endian=big -j 16 -N 8 "$1" | awk '{print $1 "x" $2}'; } # from the PNG header
 
 draw() { # draw NAME OPTIONS...: the picture $work/NAME.png
     local name=$1
@@ -29,11 +29,13 @@ grep -q '^info: Maito' "$work/tuotteet.out" || fail "the act's line is missing"
 draw tilanne "${game[@]}" --window Tilanne --click Command1
 grep -qx 'notice: Tilanne tallennettu' "$work/tilanne.err" && fail "a notice that no action made"
 draw eläimet "${game[@]}" --window Eläimet
+draw työvoima "${game[@]}" --act 0:hire:Siivooja --window Työvoima --hover Command1
+grep -q '^workers: Siivooja / .* / Työntekijöitä 1 /' "$work/työvoima.out" || fail "the hire's line is missing"
 draw pankki "${game[@]}" --act 0:loan:3000:24 --window Pankki --click vaku --click VakuutusPalo
 grep -qx 'info: Pankki lainasi sinulle juuri 3000 rahaa.' "$work/pankki.out" || fail "no loan line"
 draw sopimukset "${game[@]}" --window Sopimukset --click Command5 --click Command6
-for a in alku vorna tuotteet tilanne eläimet pankki sopimukset; do
-    for b in alku vorna tuotteet tilanne eläimet pankki sopimukset; do
+for a in alku vorna tuotteet tilanne eläimet työvoima pankki sopimukset; do
+    for b in alku vorna tuotteet tilanne eläimet työvoima pankki sopimukset; do
         [[ $a < $b ]] && cmp -s "$work/$a.png" "$work/$b.png" && fail "$a and $b are the same picture"
     done
 done

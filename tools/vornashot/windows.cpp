@@ -75,8 +75,6 @@ void lähetä(QWidget* w, QEvent::Type laji, Qt::MouseButton nappi, Qt::MouseBut
 
 } // namespace
 
-bool tunnettuIkkuna(Sovellus& s, const QString& nimi) { return s.ikkunat().tunnettu(nimi); }
-
 Lomake* avaaIkkuna(Sovellus& s, const QString& nimi)
 {
     if (nimi == "Alku" || nimi == Vorna::Nimi)

@@ -27,6 +27,23 @@ grep -qx 'info: Maito / .* / x Tuotteita : 0 / Yhteensä : 0' "$dir/out" || fail
 [[ $(tail -n 2 "$dir/out" | head -n 1) == "date 1.6.1980" ]] || fail "open after ten days: $(cat "$dir/out")"
 grep -qx 'notice: Tilanne avattu onnistuneesti' "$dir/out" || fail "no notice of the open"
 
+# Workers: a bookkeeper hired on the first day, ten years with every question answered no, then
+# yes, without an error report. Cleaners negotiate: a no ends in resignations, a yes in a raise.
+dir=$work/työvoima
+mkdir -p "$dir"
+settings "$dir"
+uusi=(--data "$dir" --name Testi --difficulty 1 --goal 0 --days 3650)
+declare -A tulos=([no]='^Siivooja otti lopputilin$' [yes]='^Siivooja sai palkankorotuksen$')
+for a in no yes; do
+    "$sim" "${uusi[@]}" --act 0:hire:Kirjanpitäjä --answers $a > "$dir/out" 2> "$dir/err" \
+        || fail "hire:Kirjanpitäjä with --answers $a exited $?"
+    grep -q '^workers: Kirjanpitäjä / .* / Työntekijöitä 1 /' "$dir/out" || fail "no workers line: $(head -n 3 "$dir/out")"
+    "$sim" "${uusi[@]}" --act 0:hire:Siivooja --act 0:hire:Siivooja --answers $a > "$dir/out" 2> "$dir/err" \
+        || fail "cleaners with --answers $a exited $?"
+    grep -q 'Palkkaneuvottelu :' "$dir/out" || fail "--answers $a: no wage talks in ten years"
+    grep -q "${tulos[$a]}" "$dir/out" || fail "--answers $a: no line ${tulos[$a]}"
+done
+
 # The bank: a loan taken on day 0 runs through thirteen month ends with no error report; the save
 # holds it, so the loaded game refuses a second loan until the first is repaid.
 dir=$work/pankki

@@ -10,6 +10,7 @@
 #include "core/state/numerics.h"
 #include "core/state/save_game.h"
 #include "core/state/shared_rules.h"
+#include "core/workforce/wage_talks.h"
 
 namespace vorna {
 
@@ -43,7 +44,7 @@ Naapurit::Naapurit()
     , Vanhentuminen(vanhentuminenSijainen) // TEMPORARY
     , Lisääntyminen(eiMitään)        // TEMPORARY: breeding (animals)
     , Sattumat(sattumat)
-    , Palkkaneuvottelut(eiMitään)    // TEMPORARY: wage talks (workforce)
+    , Palkkaneuvottelut(vorna::Palkkaneuvottelut)
     , SopimusTarjoukset(vorna::SopimusTarjoukset)
     , SopimustenTilitys(vorna::SopimustenTilitys)
     , TyhjennäTarjoukset(vorna::TyhjennäTarjoukset)

@@ -1,5 +1,5 @@
-// The menu's rules for the feature windows it opens: the random panel backgrounds, the worker
-// kinds the workers window offers by stars, and the charts window's time axis.
+// The menu's rules for the feature windows it opens: the random panel backgrounds and the charts
+// window's time axis.
 #pragma once
 
 #include "core/state/game_state.h"
@@ -7,16 +7,11 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace vorna {
 
 // A random panel background "\Kuvat\Valotausta1.jpg" .. "Valotausta5.jpg": one draw.
 std::string satunnainenTausta(Random& rnd);
-
-// The worker kinds of the workers window's list, by name, in the list's order: all 17 with the
-// star system off, otherwise 4, 9, 16 or 17 by the stars earned.
-std::vector<std::string> työvoimaLista(const Muuttujat& m);
 
 // The charts' time axis: the start of every game, the middle year and today.
 inline constexpr const char* käyrienAlku = "1.6.1980";

@@ -17,10 +17,10 @@
 #include "ui/shell/sovellus.h"
 #include "ui/shell/zoom.h"
 #include "ui/status/tilanne.h"
+#include "ui/workforce/tyovoima.h"
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 
 namespace vorna {
@@ -185,17 +185,11 @@ void Vorna::Command7_Click()
 
 void Vorna::Command8_Click()
 {
-    const Muuttujat& t = m();
-    valikosta(*this, "Työvoima", {}, [&t](Lomake& w, Käsittely& k) {
+    valikosta(*this, "Työvoima", {}, [](Lomake& w, Käsittely& k) {
         k([&] { näkyviin(w, "akkuna", false); });
         k([&] { asetaKuvaan(w, "akkuna", "\\Kuvat\\Ohrapelto2.jpg", true); });
-        k([&] {
-            if (auto* lista = ohjain<QListWidget>(w, "Lista")) {
-                lista->clear();
-                for (const std::string& laji : työvoimaLista(t))
-                    lista->addItem(q(laji));
-            }
-        });
+        if (auto* työvoima = dynamic_cast<Työvoima*>(&w))
+            k([&] { työvoima->valmisteleAvaus(); });
     });
 }
 

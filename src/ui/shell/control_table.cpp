@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace vorna {
 
@@ -76,6 +77,9 @@ QWidget* teeOhjain(const Ohjain& o, QWidget* isä, const OhjainTyyli& tyyli)
         w = l;
         break;
     }
+    case Laji::Rulla:
+        w = new QScrollBar(Qt::Horizontal, isä);
+        break;
     }
     w->setObjectName(QString::fromUtf8(o.nimi));
     w->setGeometry(Lomake::twipit(o.vasen, o.ylä, o.leveys, o.korkeus));

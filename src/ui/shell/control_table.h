@@ -11,7 +11,7 @@ class QWidget;
 
 namespace vorna {
 
-enum class OhjainLaji { Nimiö, Varjo, Kenttä, Nappi, Lista, Valinta, Kuva, Laatikko };
+enum class OhjainLaji { Nimiö, Varjo, Kenttä, Nappi, Lista, Valinta, Kuva, Laatikko, Rulla };
 
 struct Ohjain {
     const char* nimi;

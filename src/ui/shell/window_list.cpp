@@ -12,6 +12,7 @@
 #include "ui/products/tuotteet.h"
 #include "ui/start/alku.h"
 #include "ui/status/tilanne.h"
+#include "ui/workforce/tyovoima.h"
 
 namespace vorna {
 
@@ -26,6 +27,7 @@ void rekisteröiIkkunat(Ikkunat& ikkunat)
     ikkunat.rekisteröi<RaporttiIkkuna>();
     ikkunat.rekisteröi<Tuotteet>();
     ikkunat.rekisteröi<Tilanne>();
+    ikkunat.rekisteröi<Työvoima>();
     ikkunat.rekisteröi<Pankki>();
     ikkunat.rekisteröi<Sopimukset>();
 }

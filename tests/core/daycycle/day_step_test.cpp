@@ -117,8 +117,10 @@ TEST(DayStep, AQuietDayDrawsBoardsWeatherEventStarvationAndContractRollsOnly)
     t.m.Varasto[TuoteLaji::Rehu] = 0; // no feed: the starvation rule rolls twelve times
     Päivänkulku kulku;
     kulku.SeuraavaPäivä(t.p);
-    // the events: the wage talks' and the day's rolls; the contracts: a request's and a withdrawal's
-    EXPECT_EQ(t.rnd.nostoja(), 1u + 5u + 2u + 12u + 2u);
+    // The events: the wage talks' roll, the talks' three draws for each of 13 kinds (this day's roll
+    // starts them; nobody is employed to talk), the day's roll; the contracts: a request's and a
+    // withdrawal's roll.
+    EXPECT_EQ(t.rnd.nostoja(), 1u + 5u + 1u + 39u + 1u + 12u + 2u);
     EXPECT_EQ(t.m.Varasto[TuoteLaji::Rehu], 0.0f);
     EXPECT_FALSE(t.ui.listaNäkyy); // no line: the list stays hidden
     EXPECT_EQ(t.ui.viimeinenValittu, 1);

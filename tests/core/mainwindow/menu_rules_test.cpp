@@ -1,5 +1,5 @@
-// The menu's rules: worker kinds by stars, the charts' middle year, panel backgrounds, the zoom
-// arithmetic and the star texts.
+// The menu's rules: the charts' middle year, panel backgrounds, the zoom arithmetic and the star
+// texts.
 #include "core/mainwindow/animation.h"
 #include "core/mainwindow/main_window_tables.h"
 #include "core/mainwindow/menu_rules.h"
@@ -11,28 +11,6 @@
 #include <set>
 
 using namespace vorna;
-
-TEST(MenuRules, WorkerKindsByStars)
-{
-    Muuttujat m;
-    m.TähtiJärjestelmä = true;
-    const std::pair<int, size_t> tapaukset[] = {{0, 4}, {1, 9}, {2, 16}, {3, 17}, {5, 17}};
-    for (auto [tähdet, määrä] : tapaukset) {
-        m.Tähdet = static_cast<uint8_t>(tähdet);
-        EXPECT_EQ(työvoimaLista(m).size(), määrä) << tähdet;
-    }
-    m.Tähdet = 2;
-    auto kaksi = työvoimaLista(m);
-    EXPECT_EQ(kaksi.front(), "Kirjanpitäjä");
-    EXPECT_EQ(std::count(kaksi.begin(), kaksi.end(), "Varastotyöntekijä"), 0);
-    m.TähtiJärjestelmä = false;
-    m.Tähdet = 0;
-    auto kaikki = työvoimaLista(m);
-    EXPECT_EQ(kaikki.size(), 17u);
-    EXPECT_EQ(std::set<std::string>(kaikki.begin(), kaikki.end()).size(), 17u);
-    EXPECT_EQ(kaikki[3], "Nahkuri");
-    EXPECT_EQ(kaikki.back(), "Varastotyöntekijä");
-}
 
 TEST(MenuRules, ChartsMiddleYear)
 {

@@ -8,7 +8,6 @@
 #include "core/state/numerics.h"
 #include "ui/mainwindow/menu.h"
 #include "ui/mainwindow/message.h"
-#include "ui/mainwindow/placeholder.h"
 #include "ui/mainwindow/report.h"
 #endif
 
@@ -31,19 +30,6 @@ const std::vector<std::pair<QString, QString>> valikko = {
     {"Command1", "Eläimet"},  {"Command2", "Rakennukset"}, {"Command3", "Tuotteet"}, {"Command5", "Pellot"},
     {"Command6", "Pankki"},   {"Command7", "Tilanne"},     {"Command8", "Työvoima"}, {"Hepotalli", "Hevostalli"},
     {"Stat", "Käyrät"},       {"Command10", "Sopimukset"}, {"Command9", "Tarvikkeet"},
-};
-
-// A workers window with the controls the menu sets up.
-struct Työvoima : Paikkaikkuna {
-    static constexpr const char* Nimi = "Työvoima";
-    explicit Työvoima(Sovellus& s) : Paikkaikkuna(s, Nimi, Nimi)
-    {
-        auto* l = new QListWidget(this);
-        l->setObjectName("Lista");
-        l->addItem("vanha");
-        auto* a = new QLabel(this);
-        a->setObjectName("akkuna");
-    }
 };
 
 // A mouse move over a control, as the window system sends it.
@@ -117,9 +103,6 @@ private slots:
 
     void workersListFollowsTheStars()
     {
-        p_->s->ikkunat().rekisteröi<Työvoima>();
-        p_->s->ikkunat().pura("Työvoima");
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         p_->m().TähtiJärjestelmä = true;
         p_->m().Tähdet = 1;
         p_->vorna().Command8_Click();

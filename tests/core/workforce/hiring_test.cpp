@@ -1,0 +1,166 @@
+// Hiring up to the buildings' room, firing and its lawsuit, and the overtime switches.
+#include "core/workforce/hiring.h"
+
+#include "core/workforce/workforce_fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace vorna;
+using namespace vorna::test;
+using T = TyöntekijäLaji::Arvo;
+using B = RakennusLaji::Arvo;
+
+namespace {
+
+const std::string eiRakennustaViesti = "Sinun ei kannata palkata kyseistä työntekijää, koska sinulla ei ole vielä "
+                                       "edes rakennusta missä voisi tehdä töitä.";
+const std::string täynnäViesti = "Olet palkkaamassa enemmän työvoimaa, kuin rakennuksellesi mahtuu työntekijöitä. "
+                                 "Laajenna ensin rakennusta, ennenkuin palkkaat lisää työvoimaa.";
+
+// Hires `kertaa` times through the window's panel; the count reached.
+int32_t palkkaa(Työvoimakoe& k, TyövoimaNäkymä& n, const std::string& nimi, int kertaa)
+{
+    ValitseLista(k.t.p, n, nimi);
+    for (int i = 0; i < kertaa; ++i)
+        OtaTöihin(k.t.p, n);
+    return n.akkuna.työmies;
+}
+
+} // namespace
+
+TEST(Hiring, BuildingsLimitTheirWorkers)
+{
+    struct Tapaus {
+        const char* nimi;
+        std::vector<std::pair<B, uint8_t>> tasot;
+        int yrityksiä;
+        int32_t palkattu;
+        std::string viesti; // the last refusal, or none
+    };
+    const Tapaus tapaukset[] = {
+        {"Leipuri", {{B::Leipomo, 2}}, 5, 4, täynnäViesti},
+        {"Leipuri", {}, 1, 0, eiRakennustaViesti},
+        {"Puutarhuri", {{B::Marjatarha, 1}, {B::Kasvihuone, 3}}, 7, 6, täynnäViesti},
+        {"Puutarhuri", {{B::Kasvihuone, 1}}, 2, 2, ""},
+        {"Puutarhuri", {}, 1, 0, eiRakennustaViesti},
+        {"Varastotyöntekijä", {{B::Pakkaamo, 5}}, 10, 10, ""},
+        {"Metsuri", {}, 25, 25, ""},
+        {"Vahtikoira", {}, 3, 3, ""},
+    };
+    for (const Tapaus& c : tapaukset) {
+        Työvoimakoe k;
+        TyövoimaNäkymä n;
+        for (auto [b, taso] : c.tasot)
+            k.t.m.Rakennus[b] = taso;
+        EXPECT_EQ(palkkaa(k, n, c.nimi, c.yrityksiä), c.palkattu) << c.nimi;
+        EXPECT_EQ(k.t.m.Työntekijät[työntekijäLajiNimellä(c.nimi)], c.palkattu) << c.nimi;
+        const bool kieltoja = !c.viesti.empty();
+        EXPECT_EQ(k.t.ui.viestit.size(), kieltoja ? 1u : 0u) << c.nimi;
+        if (kieltoja)
+            EXPECT_EQ(k.t.ui.viestit.back(), c.viesti) << c.nimi;
+    }
+}
+
+TEST(Hiring, AHireRefreshesTheBillAndTheReadoutsARefusalNothing)
+{
+    Työvoimakoe k;
+    TyövoimaNäkymä n;
+    k.t.m.Ylityö.fill(true); // no kind without overtime: a burnout
+    palkkaa(k, n, "Siivooja", 2);
+    EXPECT_EQ(k.t.m.Palkat, 6000.0f);
+    EXPECT_EQ(n.yhtpalk, "6000");
+    EXPECT_EQ(n.Työläisiä, 2);
+    EXPECT_EQ(n.Stres, "Burnout!");
+    EXPECT_EQ(n.Moti, "Normaali");
+    n.Stres = "vanha";
+    palkkaa(k, n, "Mylläri", 1); // no mill
+    EXPECT_EQ(n.Stres, "vanha");
+    EXPECT_EQ(n.Työläisiä, 2);
+}
+
+TEST(Firing, ALawsuitOneTimeInThreeWhileThereIsCash)
+{
+    struct Tapaus {
+        float raha;
+        std::deque<float> arvot; // the roll, then the cost's draw
+        float kulu;              // 0: no lawsuit
+    };
+    const Tapaus tapaukset[] = {
+        {10000, {0.0f, 0.0f}, 3500},
+        {10000, {0.3f, 0.99999994f}, 5499},
+        {10000, {0.34f}, 0},  // the roll gives 2
+        {0, {0.0f}, 0},       // no cash, no court
+        {-500, {0.0f}, 0},
+        {100, {0.1f, 0.5f}, 3510}, // the cash goes below zero
+    };
+    for (const Tapaus& c : tapaukset) {
+        Työvoimakoe k;
+        TyövoimaNäkymä n;
+        k.t.m.Raha = c.raha;
+        k.t.m.Työntekijät[T::Leipuri] = 2;
+        ValitseLista(k.t.p, n, "Leipuri");
+        n.Stres = "ennen";
+        const uint64_t nostot = k.t.rnd.nostoja() + c.arvot.size();
+        k.t.rnd.käsikirjoita(c.arvot);
+        Erota(k.t.p, n);
+        EXPECT_EQ(k.t.rnd.nostoja(), nostot) << c.raha;
+        EXPECT_EQ(k.t.m.Työntekijät[T::Leipuri], 1);
+        EXPECT_EQ(n.akkuna.työmies, 1);
+        EXPECT_EQ(n.Työläisiä, 1);
+        EXPECT_EQ(n.Stres, "ennen"); // only the total is refreshed
+        EXPECT_EQ(k.t.m.Raha, c.raha - c.kulu) << c.raha;
+        if (c.kulu == 0) {
+            EXPECT_TRUE(k.t.ui.ponnahdukset.empty()) << c.raha;
+            EXPECT_TRUE(k.t.m.IkkunanAvaaja.empty()) << c.raha;
+            continue;
+        }
+        EXPECT_EQ(k.t.m.IkkunanAvaaja, "Työvoima");
+        EXPECT_EQ(k.t.ui.ponnahdusKuvat, std::vector<std::string>{"\\Kuvat\\sattumat\\tuomari.jpg"});
+        EXPECT_EQ(k.t.ui.ponnahdukset.back(), oikeusjutunTeksti("Leipuri", c.kulu));
+        EXPECT_EQ(k.t.ui.äänet.back(), "Koputus");
+    }
+    EXPECT_EQ(oikeusjutunTeksti("Leipuri", 4321),
+              "Leipuri ei ollut tyytyväinen erottamiseen ja haastoi sinut oikeuteen. Jouduit korvaamaan :4321");
+}
+
+TEST(Firing, NoWorkerRemovedNoLawsuit)
+{
+    Työvoimakoe k;
+    TyövoimaNäkymä n;
+    k.t.m.Työntekijät[T::Leipuri] = 1;
+    ValitseLista(k.t.p, n, "Leipuri");
+    k.t.m.Työntekijät[T::Leipuri] = 0; // quit in the wage talks; the panel still shows one
+    k.t.rnd.käsikirjoita({0.0f});
+    Erota(k.t.p, n);
+    ValitseLista(k.t.p, n, "Traktori"); // a machine's panel shows the last kind's count
+    n.akkuna.työmies = 1;
+    k.t.rnd.käsikirjoita({0.0f});
+    Erota(k.t.p, n);
+    EXPECT_FALSE(k.t.rnd.käsikirjoitusKesken());
+    EXPECT_EQ(k.t.m.Raha, 10000.0f);
+    EXPECT_TRUE(k.t.ui.ponnahdukset.empty());
+
+    // A panel showing no worker makes no roll at all.
+    n.akkuna.työmies = 0;
+    const uint64_t nostot = k.t.rnd.nostoja();
+    Erota(k.t.p, n);
+    EXPECT_EQ(k.t.rnd.nostoja(), nostot);
+}
+
+TEST(Overtime, SwitchesTheListedKindAndRatesTheStress)
+{
+    Työvoimakoe k;
+    TyövoimaNäkymä n;
+    n.Työläisiä = 1;
+    ValitseLista(k.t.p, n, "Leipuri");
+    AsetaYlityö(k.t.p, n, true);
+    EXPECT_TRUE(k.t.m.Ylityö[T::Leipuri]);
+    EXPECT_EQ(n.akkuna.YliTyö, "Kyllä");
+    EXPECT_EQ(n.Stres, "Rento meininki");
+    AsetaYlityö(k.t.p, n, false);
+    EXPECT_FALSE(k.t.m.Ylityö[T::Leipuri]);
+    ValitseLista(k.t.p, n, "Nahkuri");
+    AsetaYlityö(k.t.p, n, true);
+    EXPECT_FALSE(k.t.m.Ylityö[T::Nahkuri]);
+    EXPECT_EQ(n.akkuna.YliTyö, "Kyllä");
+}

@@ -1,0 +1,147 @@
+// The wage negotiations: three draws per kind on every run, the four gates of a talk, the halving
+// of a refused demand and the worker who quits.
+#include "core/workforce/wage_talks.h"
+
+#include "core/workforce/workforce_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+using namespace vorna;
+using namespace vorna::test;
+using T = TyöntekijäLaji::Arvo;
+
+namespace {
+
+// Draws that keep a kind out of the talks (its first chance misses), and draws that start them
+// with the highest demand, 599, for a kind paid its normal wage.
+const std::deque<float> ohi = {0.5f, 0.0f, 0.0f};
+const std::deque<float> osuu = {0.0f, 0.999f, 0.999f};
+// Each message draws the message window's next background as it closes (the sound is off).
+const std::deque<float> tausta = {0.0f};
+
+std::deque<float> jono(std::initializer_list<std::deque<float>> osat)
+{
+    std::deque<float> kaikki;
+    for (const auto& o : osat)
+        kaikki.insert(kaikki.end(), o.begin(), o.end());
+    return kaikki;
+}
+
+} // namespace
+
+TEST(WageTalks, ARunWithoutTalksMakesItsThirtyNineDraws)
+{
+    Työvoimakoe k;
+    k.t.m.Työntekijät[T::Nahkuri] = 3; // the tanner never negotiates
+    k.t.rnd.käsikirjoita(jono({osuu, osuu, osuu}));
+    Palkkaneuvottelut(k.t.p);
+    EXPECT_EQ(k.t.rnd.nostoja(), 39u);
+    EXPECT_TRUE(k.t.ui.viestit.empty());
+    EXPECT_TRUE(k.t.ui.ponnahdukset.empty());
+    EXPECT_FALSE(k.t.m.Korotettu[T::Metsuri]);
+}
+
+TEST(WageTalks, TheFourGatesOfATalk)
+{
+    struct Tapaus {
+        uint8_t vaikeus;
+        int lisä;         // the wage above the normal wage
+        int32_t työntekijät;
+        float u1, u2, u3; // the kind's three draws
+        bool neuvotellaan;
+    };
+    const Tapaus tapaukset[] = {
+        {1, 0, 1, 0.0f, 0.999f, 0.999f, true},
+        {1, 0, 0, 0.0f, 0.999f, 0.999f, false},   // nobody to negotiate
+        {1, 598, 1, 0.0f, 0.999f, 0.999f, true},  // just below the normal wage + 599
+        {1, 599, 1, 0.0f, 0.999f, 0.999f, false},
+        {1, 300, 1, 0.0f, 0.999f, 0.0f, false},   // a demand of 100 is not above the wage
+        {1, 0, 1, 0.0f, 0.0f, 0.999f, false},     // the second chance misses
+        {0, 0, 1, 0.0277f, 0.999f, 0.999f, true}, // one in 36
+        {0, 0, 1, 0.0278f, 0.999f, 0.999f, false},
+        {2, 0, 1, 0.0312f, 0.999f, 0.999f, true}, // one in 32
+        {2, 0, 1, 0.0313f, 0.999f, 0.999f, false},
+    };
+    for (const Tapaus& c : tapaukset) {
+        Työvoimakoe k;
+        k.t.m.Äänitehosteet = false;
+        k.t.m.Vaikeustaso = c.vaikeus;
+        k.t.m.Työntekijät[T::Metsuri] = c.työntekijät;
+        k.t.m.Palkka[T::Metsuri] = static_cast<int16_t>(7000 + c.lisä);
+        k.t.ui.oletusVastaus = "Kyllä";
+        k.t.rnd.käsikirjoita(jono({ohi, {c.u1, c.u2, c.u3}}));
+        Palkkaneuvottelut(k.t.p);
+        EXPECT_EQ(k.t.ui.viestit.size(), c.neuvotellaan ? 1u : 0u) << int(c.vaikeus) << " " << c.lisä << " " << c.u1;
+        EXPECT_EQ(k.t.m.Korotettu[T::Metsuri], c.neuvotellaan);
+        EXPECT_EQ(k.t.rnd.nostoja(), c.neuvotellaan ? 40u : 39u);
+    }
+}
+
+TEST(WageTalks, ARefusedDemandIsHalvedUntilAccepted)
+{
+    Työvoimakoe k;
+    k.t.m.Äänitehosteet = false;
+    k.t.m.Työntekijät[T::Metsuri] = 1;
+    std::deque<float> arvot = jono({ohi, osuu});
+    for (int i = 0; i < 11; ++i) { // each time the smaller demand
+        k.t.ui.vastaukset.push_back("Ei");
+        arvot.insert(arvot.end(), {tausta[0], 0.5f, tausta[0]});
+    }
+    k.t.ui.vastaukset.push_back("Kyllä");
+    k.t.rnd.käsikirjoita(jono({arvot, tausta}));
+    Palkkaneuvottelut(k.t.p);
+
+    std::vector<int> vaatimukset;
+    const std::string ennen = "Metsuri ilmoitti palkkavaatimukseksi ";
+    for (const std::string& v : k.t.ui.viestit)
+        if (auto i = v.find(ennen); i != std::string::npos)
+            vaatimukset.push_back(std::stoi(v.substr(i + ennen.size())) - 7000);
+        else
+            EXPECT_EQ(v, "Metsuri miettii uutta palkkavaatimusta.");
+    EXPECT_EQ(vaatimukset, (std::vector<int>{599, 299, 149, 74, 37, 18, 9, 4, 2, 1, 0, 0}));
+    EXPECT_EQ(k.t.ui.viestit.front(), "\nPalkkaneuvottelu :\n\nMetsuri on tyytymätön maksamaasi palkkaan ja haluaa "
+                                      "uusia sopimuksensa.\nMetsuri ilmoitti palkkavaatimukseksi 7599 / kk.\n\n"
+                                      "Suostutko uuteen sopimukseen?");
+    // An accepted demand of 0 leaves the wage and still marks the raise.
+    EXPECT_EQ(k.t.m.Palkka[T::Metsuri], 7000);
+    EXPECT_TRUE(k.t.m.Korotettu[T::Metsuri]);
+    EXPECT_EQ(k.t.ui.tapahtumat, std::vector<std::string>{"Metsuri sai palkankorotuksen"});
+    EXPECT_EQ(k.t.ui.ponnahdukset.front(),
+              "Metsurisi on tyytymätön palkkaan ja haluaa palkankorotuksen. Palkkaneuvottelut ovat käynnissä.");
+    EXPECT_EQ(k.t.ui.ponnahdukset[1], "Neuvottelussa ei päästy vielä yhteisymmärrykseen");
+    EXPECT_EQ(k.t.ui.ponnahdukset.back(), "Sopimuksessa päästiin heti yhteisymmärrykseen. Uusi palkka on 7000 / kk");
+    EXPECT_EQ(k.t.ui.ponnahdusKuvat.back(), "\\Kuvat\\sattumat\\lakimies.jpg");
+    EXPECT_EQ(k.t.rnd.nostoja(), 39u + 11u + 23u); // 23 messages
+}
+
+TEST(WageTalks, AWorkerWhoQuitsEndsTheRun)
+{
+    Työvoimakoe k;
+    Muuttujat& m = k.t.m;
+    m.Äänitehosteet = false;
+    m.Työntekijät[T::Tallimestari] = 1;
+    m.Työntekijät[T::Metsuri] = 2;
+    m.Työntekijät[T::Puutarhuri] = 1; // would talk on this run's draws
+    m.Palkka[T::Metsuri] = 6000;
+    k.t.ui.vastaukset = {"Kyllä", "Ei"};
+    // The stable master agrees; the forester refuses and quits: the roll, the bill, the notice.
+    k.t.rnd.käsikirjoita(jono({osuu, tausta, osuu, tausta, {0.0f, 0.5f}, tausta, osuu}));
+    Palkkaneuvottelut(k.t.p);
+
+    EXPECT_EQ(m.Palkka[T::Tallimestari], 6599);
+    EXPECT_TRUE(m.Korotettu[T::Tallimestari]);
+    EXPECT_EQ(m.Työntekijät[T::Metsuri], 1);
+    EXPECT_EQ(m.Palkka[T::Metsuri], 6000);
+    EXPECT_FALSE(m.Korotettu[T::Metsuri]);
+    EXPECT_EQ(m.Raha, 10000.0f - 7000.0f); // the bill: half of twice the wage + 1000
+    EXPECT_EQ(k.t.ui.viestit.back(),
+              "Sopimuksesi ei miellyttänyt. Metsuri otti lopputilin ja hänen lakimiehensä jätti 7000 laskun sinulle!");
+    EXPECT_EQ(k.t.ui.ponnahdukset.back(), "Metsuri otti lopputilin ja 7000 korvausvaatimuksen");
+    EXPECT_EQ(k.t.ui.tapahtumat,
+              (std::vector<std::string>{"Tallimestari sai palkankorotuksen", "Metsuri otti lopputilin"}));
+    EXPECT_EQ(k.t.ui.ponnahdukset[1], "Sopimuksessa päästiin yhteisymmärrykseen. Uusi palkka on 6599 / kk");
+    EXPECT_TRUE(k.t.rnd.käsikirjoitusKesken()); // the gardener's draws were never taken
+    EXPECT_EQ(k.t.rnd.nostoja(), 11u);
+}
