@@ -2,8 +2,8 @@
 #include "ui/bank/pankki.h"
 
 #include "core/state/error_reporter.h"
-#include "core/state/window_creation.h"
 #include "core/state/numerics.h"
+#include "core/state/window_creation.h"
 #include "platform/fonts.h"
 #include "ui/mainwindow/menu.h"
 #include "ui/mainwindow/report.h"

@@ -12,8 +12,8 @@
 #include "ui/shell/pohja.h"
 #include "ui/shell/sovellus.h"
 
-#include <QLabel>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
