@@ -20,6 +20,8 @@ const std::vector<const Verbi*>& kaikkiVerbit()
             maaVerbit,
             tilanneVerbit,
             työvoimaVerbit,
+            pankkiVerbit,
+            sopimusVerbit,
         };
         for (std::span<const Verbi> taulu : taulut)
             for (const Verbi& rivi : taulu)

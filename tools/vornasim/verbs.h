@@ -56,6 +56,8 @@ extern const std::span<const Verbi> maaVerbit;
 extern const std::span<const Verbi> rakennusVerbit;
 extern const std::span<const Verbi> tarvikeVerbit;
 extern const std::span<const Verbi> työvoimaVerbit;
+extern const std::span<const Verbi> pankkiVerbit;
+extern const std::span<const Verbi> sopimusVerbit;
 
 // Every verb, from the one list of tables.
 const std::vector<const Verbi*>& kaikkiVerbit();

@@ -65,6 +65,19 @@ for a in no yes; do
     grep -q "${tulos[$a]}" "$dir/out" || fail "--answers $a: no line ${tulos[$a]}"
 done
 
+# The bank: a loan taken on day 0 runs through thirteen month ends with no error report; the save
+# holds it, so the loaded game refuses a second loan until the first is repaid.
+dir=$work/pankki
+mkdir -p "$dir"
+settings "$dir"
+"$sim" --data "$dir" --name Testi --difficulty 1 --goal 0 --act 0:loan:5000:12 --days 400 --save Laina \
+    > "$dir/out" 2> "$dir/err" || fail "loan run exited $?: $(cat "$dir/err")"
+grep -qx 'info: Pankki lainasi sinulle juuri 5000 rahaa.' "$dir/out" || fail "no loan: $(cat "$dir/out")"
+"$sim" --data "$dir" --load Laina --act 0:loan:100:6 --act 0:repay --act 0:loan:100:6 > "$dir/out" 2> "$dir/err" \
+    || fail "loaded loan exited $?"
+grep -qx 'notice: Sinulla on rästissä edellisiä velkoja, huolehdi ne ensin pois.' "$dir/out" || fail "the loan was not saved"
+grep -qx 'info: Pankki lainasi sinulle juuri 100 rahaa.' "$dir/out" || fail "no new loan after repaying"
+
 # A bad --act is a usage error that names it and touches no file.
 dir=$work/virheet
 mkdir -p "$dir"

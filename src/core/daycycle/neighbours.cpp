@@ -4,6 +4,7 @@
 #include "core/animals/aging_breeding.h"
 #include "core/animals/automatic_slaughter.h"
 #include "core/bank/insurance.h"
+#include "core/contracts/contracts.h"
 #include "core/daycycle/random_events.h"
 #include "core/mainwindow/readouts.h"
 #include "core/products/automatic_selling.h"
@@ -36,9 +37,9 @@ Naapurit::Naapurit()
     , Lisääntyminen(vorna::Lisääntyminen)
     , Sattumat(sattumat)
     , Palkkaneuvottelut(vorna::Palkkaneuvottelut)
-    , SopimusTarjoukset(eiMitään)    // TEMPORARY: contract offers (contracts)
-    , SopimustenTilitys(eiMitään)    // TEMPORARY: contract settlement (contracts)
-    , TyhjennäTarjoukset(eiMitään)   // TEMPORARY: the offer list (contracts)
+    , SopimusTarjoukset(vorna::SopimusTarjoukset)
+    , SopimustenTilitys(vorna::SopimustenTilitys)
+    , TyhjennäTarjoukset(vorna::TyhjennäTarjoukset)
     , LaskeVaku(laskeVaku)
     , PäivitäVakuutus(päivitäVakuutus)
     , LoppuJuttu(eiMitään)           // TEMPORARY: end-of-game story (status window)

@@ -1,6 +1,7 @@
 // The main window `Vorna`: its controls, its load set-up, its activation and its keys and mouse.
 #include "ui/mainwindow/vorna.h"
 
+#include "core/contracts/contract_offers.h"
 #include "core/daycycle/day_step.h"
 #include "core/mainwindow/main_window_tables.h"
 #include "core/mainwindow/music.h"
@@ -245,6 +246,8 @@ void Vorna::kytke()
         nappi->setMouseTracking(true);
         nappi->installEventFilter(this);
     }
+    // "Mainonta", never shown, counts one more completed contract.
+    connect(Command[11], &QPushButton::clicked, this, [this] { Mainonta(m()); });
     for (QWidget* w : std::initializer_list<QWidget*>{Rahaz, liikevaihtoz, Puhelin, PlayerLogo, Ohje, Lista, mit[0], mit[1],
                                                       mit[2], mit[3], findChild<QLabel*>("Image1"),
                                                       findChild<QLabel*>("Image2")}) {

@@ -7,6 +7,8 @@
 #include "ui/land/pellot.h"
 #include "ui/buildings/rakennukset.h"
 #include "ui/buildings/tarvikkeet.h"
+#include "ui/bank/pankki.h"
+#include "ui/contracts/sopimukset.h"
 #include "ui/mainwindow/cash_sign.h"
 #include "ui/mainwindow/message.h"
 #include "ui/mainwindow/placeholder.h"
@@ -38,6 +40,8 @@ void rekisteröiIkkunat(Ikkunat& ikkunat)
     ikkunat.rekisteröi<Rakennukset>();
     ikkunat.rekisteröi<Tarvikkeet>();
     ikkunat.rekisteröi<Työvoima>();
+    ikkunat.rekisteröi<Pankki>();
+    ikkunat.rekisteröi<Sopimukset>();
 }
 
 } // namespace vorna

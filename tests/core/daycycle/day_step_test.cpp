@@ -110,7 +110,7 @@ TEST(DayStep, GiftRangeFromTheExtremeDraws)
     }
 }
 
-TEST(DayStep, AQuietDayDrawsBoardsWeatherEventRollsAndStarvationRollsOnly)
+TEST(DayStep, AQuietDayDrawsBoardsWeatherEventStarvationAndContractRollsOnly)
 {
     TestPeli t;
     hiljainenTila(t.m);
@@ -118,8 +118,9 @@ TEST(DayStep, AQuietDayDrawsBoardsWeatherEventRollsAndStarvationRollsOnly)
     Päivänkulku kulku;
     kulku.SeuraavaPäivä(t.p);
     // The events: the wage talks' roll, the talks' three draws for each of 13 kinds (this day's roll
-    // starts them; nobody is employed to talk), the day's roll.
-    EXPECT_EQ(t.rnd.nostoja(), 1u + 5u + 1u + 39u + 1u + 12u);
+    // starts them; nobody is employed to talk), the day's roll; the contracts: a request's and a
+    // withdrawal's roll.
+    EXPECT_EQ(t.rnd.nostoja(), 1u + 5u + 1u + 39u + 1u + 12u + 2u);
     EXPECT_EQ(t.m.Varasto[TuoteLaji::Rehu], 0.0f);
     EXPECT_FALSE(t.ui.listaNäkyy); // no line: the list stays hidden
     EXPECT_EQ(t.ui.viimeinenValittu, 1);
