@@ -9,6 +9,7 @@
 #include "core/state/save_files.h"
 #include "core/state/save_signature.h"
 #include "core/state/scramble.h"
+#include "core/state/shared_rules.h"
 #include "core/state/tables.h"
 #include "core/state/text_file.h"
 
@@ -48,6 +49,12 @@ bool latauksenJälkeen(Peli& p, Muuttujat& uusi, const Raportoija& raportoi)
     const Muuttujat& vanha = p.m;
     std::initializer_list<std::function<void()>> vaiheet = {
         [&] {
+            // Day 31 is a month already closed: the game goes on from the next month's first day,
+            // so the next day does not close it again.
+            if (uusi.Päivä == 31)
+                KuukausiEteenpäin(uusi);
+        },
+        [&] {
             if (uusi.Hevostalli.rulla != vanha.Hevostalli.rulla)
                 SoitaWav(p, "siirto");
             auto asento = static_cast<size_t>(uusi.Hevostalli.rulla);
@@ -55,9 +62,8 @@ bool latauksenJälkeen(Peli& p, Muuttujat& uusi, const Raportoija& raportoi)
                 uusi.RatsastustunninHinta = ratsastustunninHinnat[asento];
         },
         [&] {
-            for (size_t r = 0; r < uusi.Eläimet.Raja.size(); ++r)
-                if (uusi.Eläimet.Raja[r] != vanha.Eläimet.Raja[r])
-                    uusi.Eläimet.Raja[r] = TeurasRajaNormaaliksi(uusi.Eläimet.Raja[r]);
+            for (std::string& raja : uusi.Eläimet.Raja)
+                raja = TeurasRajaNormaaliksi(raja);
         },
         [&] { rakennaTarvikelistat(uusi); },
         [&] {
@@ -129,12 +135,11 @@ bool TallennaTilanne(Peli& p, const Kansiot& kansiot, Levy& levy)
     return true;
 }
 
-bool AvaaTilanne(Peli& p, const Kansiot& kansiot)
+namespace {
+
+// Save `nimi` ("Tila.1" of "Tila.1.sav"), with the pair an interrupted save left recovered.
+bool avaa(Peli& p, const Kansiot& kansiot, std::string_view nimi)
 {
-    p.m.Ladataan = false;
-    const std::string nimi = p.m.Tilanne.Kohde;
-    if (!tarkistaTallennusNimi(p, nimi))
-        return false;
     TilannePari pari;
     bool luettu = false;
     vartioitu(p, latausPaikka, [&] {
@@ -156,6 +161,41 @@ bool AvaaTilanne(Peli& p, const Kansiot& kansiot)
         return false;
     }
     return lataaTilanne(p, *pari.sav);
+}
+
+// A listed save file's name without its ".sav".
+std::string_view ilmanPäätettä(std::string_view tiedosto)
+{
+    if (tiedosto.size() >= 4 && foldCase(tiedosto.substr(tiedosto.size() - 4)) == ".sav")
+        tiedosto.remove_suffix(4);
+    return tiedosto;
+}
+
+} // namespace
+
+bool AvaaTilanne(Peli& p, const Kansiot& kansiot)
+{
+    p.m.Ladataan = false;
+    const std::string nimi = p.m.Tilanne.Kohde;
+    if (!tarkistaTallennusNimi(p, nimi))
+        return false;
+    return avaa(p, kansiot, nimi);
+}
+
+bool AvaaListattuTilanne(Peli& p, const Kansiot& kansiot, std::string_view tiedosto)
+{
+    p.m.Ladataan = false;
+    const std::filesystem::path nimi{std::string(tiedosto)};
+    if (nimi != nimi.filename() || nimi == "." || nimi == "..") { // only a file of the data folder
+        Ilmoita(p, huonoNimi);
+        return false;
+    }
+    return avaa(p, kansiot, ilmanPäätettä(tiedosto));
+}
+
+std::filesystem::path tarkisteenTiedosto(const Kansiot& kansiot, std::string_view tiedosto)
+{
+    return tilanteenTiedosto(kansiot, ilmanPäätettä(tiedosto), ".fxf");
 }
 
 bool lataaTilanne(Peli& p, std::string_view savTavut)
