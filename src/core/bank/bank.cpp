@@ -42,7 +42,13 @@ std::optional<double> luettuSumma(Peli& p, const std::string& summa)
     return v;
 }
 
-float summaksi(double v) { return static_cast<float>(v); }
+// A typed sum as a float for the comparisons; one past the float range counts as infinite.
+float summaksi(double v)
+{
+    if (std::isnan(v) || std::abs(v) <= std::numeric_limits<float>::max())
+        return static_cast<float>(v);
+    return v > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+}
 
 } // namespace
 
@@ -97,7 +103,7 @@ PankinVastaus OtaLaina(Peli& p, const std::string& summa, int jakso)
     }
     SoitaWav(p, "klik");
     m.Raha = csng(std::floor(m.Raha) + määrä);
-    m.Laina = summaksi(määrä);
+    m.Laina = csng(määrä);
     m.LainanKorko = static_cast<float>(lainanKorko(m, jakso));
     m.LyhennysVapaa = lainajaksot[jakso].kuukaudet;
     PäivitäRaha(p);
@@ -131,7 +137,7 @@ PankinVastaus Talleta(Peli& p, const std::string& summa)
     SoitaWav(p, "klik");
     const double määrä = std::floor(*luettu);
     m.Raha = csng(std::floor(m.Raha) - määrä);
-    m.Talletus = summaksi(std::floor(m.Talletus) + määrä);
+    m.Talletus = csng(std::floor(m.Talletus) + määrä);
     PäivitäRaha(p);
     return {true, std::nullopt, "Talletit tilillesi juuri " + summa + " rahaa."};
 }
