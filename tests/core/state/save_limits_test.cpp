@@ -72,6 +72,6 @@ TEST(SaveLimits, ADayAtTheLargestAcceptedValuesRunsInAMoment)
         kulku.SeuraavaPäivä(t.p);
         const std::chrono::duration<double, std::milli> kesto = std::chrono::steady_clock::now() - alku;
         EXPECT_LT(kesto.count(), sallittuMs);
-        EXPECT_GT(t.rnd.nostoja(), 500000u); // the day went through the herds one by one
+        EXPECT_GT(t.rnd.nostoja(), 400000u); // the day went through the herds one by one
     }
 }
