@@ -9,6 +9,7 @@
 #include "core/state/numerics.h"
 #include "core/state/save_game.h"
 #include "core/state/shared_rules.h"
+#include "core/status/end_of_game.h"
 #include "core/workforce/wage_talks.h"
 
 namespace vorna {
@@ -27,6 +28,10 @@ void vanhentuminenSijainen(Peli& p)
         aikuiset += static_cast<long long>(laji[EläinRyhmä::Naaraat]) + laji[EläinRyhmä::Urokset];
     p.m.Käyrät.Eläimiä.push_back(toText(aikuiset));
 }
+
+// The story into the status window's story box; the game's windows show it (the main window
+// sets its own).
+void loppuJuttu(Peli& p) { LoppuJuttu(p.m); }
 
 void laskeVaku(Peli& p) { LaskeVaku(p.m); }
 void päivitäVakuutus(Peli& p) { PäivitäVakuutus(p.m); }
@@ -49,7 +54,7 @@ Naapurit::Naapurit()
     , TyhjennäTarjoukset(eiMitään)   // TEMPORARY: the offer list (contracts)
     , LaskeVaku(laskeVaku)
     , PäivitäVakuutus(päivitäVakuutus)
-    , LoppuJuttu(eiMitään)           // TEMPORARY: end-of-game story (status window)
+    , LoppuJuttu(loppuJuttu)
     , Päivitälukemat(päivitälukemat)
     , TallennaTilanne(eiMitään)
 {
