@@ -70,7 +70,15 @@ for d in 0 1 2; do
     cmp -s "$work/${d}a/Loppu.sav" "$work/${d}b/Loppu.sav" || fail "difficulty $d: saves differ"
     cmp -s "$work/${d}a/Loppu.fxf" "$work/${d}b/Loppu.fxf" || fail "difficulty $d: signatures differ"
     cmp -s "$work/${d}a/out" "$work/${d}b/out" || fail "difficulty $d: event lines differ"
-    [[ $(tail -n 2 "$work/${d}a/out" | head -n 1) == "date 21.7.1990" ]] || fail "difficulty $d: wrong date"
+    if ((d == 2)); then # the ten years end on the first day of 1990, with the story and the list
+        [[ $(tail -n 2 "$work/${d}a/out" | head -n 1) == "date 2.1.1990" ]] || fail "goal 2: wrong end date"
+        grep -qx 'story:    eläkkeelle vuonna 1990. Tavoitteenasi oli ' "$work/${d}a/out" || fail "goal 2: no story"
+        grep -qx 'rank Top10v 1' "$work/${d}a/out" || fail "goal 2: not first on a fresh list"
+        [[ -s "$work/${d}a/Top10v.dat" ]] || fail "goal 2: the list was not written"
+    else
+        [[ $(tail -n 2 "$work/${d}a/out" | head -n 1) == "date 21.7.1990" ]] || fail "difficulty $d: wrong date"
+        ! grep -q '^story:\|^rank ' "$work/${d}a/out" || fail "difficulty $d: the game ended"
+    fi
     [[ -s "$work/${d}a/Autosave.sav" ]] || fail "difficulty $d: no autosave"
 done
 

@@ -1,6 +1,7 @@
 // Every window of the game, by name: a window is created on its first touch.
 #include "ui/shell/ikkunat.h"
 
+#include "ui/highscores/topten.h"
 #include "ui/mainwindow/cash_sign.h"
 #include "ui/mainwindow/message.h"
 #include "ui/mainwindow/placeholder.h"
@@ -26,6 +27,7 @@ void rekisteröiIkkunat(Ikkunat& ikkunat)
     ikkunat.rekisteröi<Tuotteet>();
     ikkunat.rekisteröi<Tilanne>();
     ikkunat.rekisteröi<Työvoima>();
+    ikkunat.rekisteröi<Topten>();
 }
 
 } // namespace vorna

@@ -1,6 +1,8 @@
 // Every picture, sound, song and data file of the inventory is in the built program folder under
 // every name the game asks for it by, and each one loads.
+#ifndef Q_MOC_RUN // moc cannot read the game's Finnish names
 #include "core/highscores/highscore_lists.h"
+#endif
 #include "core/state/paths.h"
 #include "core/state/scramble.h"
 #include "core/state/text_file.h"
