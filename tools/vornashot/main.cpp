@@ -70,7 +70,7 @@ void täytäAlku(Sovellus& s, const sim::Valinnat& v)
     };
     for (int i = 0; i < 2 && taso() != v.vaikeus; ++i) // the arrows raise and lower it a step
         shot::klikkaa(alkuOhjain(s, taso() < v.vaikeus ? "Command3" : "Command4"));
-    for (const auto& [nimi, päällä] : {std::pair{"Ohjeita", false}, {"TP_Valinta", true}}) // as vornasim
+    for (const auto& [nimi, päällä] : {std::pair{"Ohjeita", false}, {"TP_Valinta", v.tähdet}}) // as vornasim
         if (auto* ruksi = static_cast<QAbstractButton*>(alkuOhjain(s, nimi)); ruksi->isChecked() != päällä)
             ruksi->click();
 }

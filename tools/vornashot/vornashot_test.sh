@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # vornashot's checks: the start window, the main window, a built feature window with a click and a
-# hover, the status window, the workers window and a placeholder give 800 x 600 pictures that
-# differ; an unknown window or control is a usage error.
+# hover, the status window, the workers window, a placeholder, and the land window with the
+# sowing and harvest windows it opens give 800 x 600 pictures that differ; an unknown window
+# or control is a usage error.
 set -euo pipefail
 shot=$1
 work=$(mktemp -d)
@@ -29,10 +30,19 @@ grep -q '^info: Maito' "$work/tuotteet.out" || fail "the act's line is missing"
 draw tilanne "${game[@]}" --window Tilanne --click Command1
 grep -qx 'notice: Tilanne tallennettu' "$work/tilanne.err" && fail "a notice that no action made"
 draw eläimet "${game[@]}" --window Eläimet
+draw rakennukset "${game[@]}" --act 0:build:Navetta --window Rakennukset --click Picture1 --hover määräplus
+grep -qx 'status: 7päivää' "$work/rakennukset.out" || fail "the order's line is missing"
+draw tarvikkeet "${game[@]}" --window Tarvikkeet --click Command3
+land=(--data "$work" --name kuusipuro --difficulty 1 --goal 0 --stars no --act 0:buy-land:Pelto:10)
+draw pellot "${land[@]}" --window Pellot --click Image2 --hover Image2
+draw kylvö "${land[@]}" --window Kylvö --click Picture2 --click plus --click Command3
+grep -q "Pellot's Image4 is hidden" "$work/kylvö.err" || fail "the sowing picture is on offer in play"
+draw nosto "${land[@]}" --window Nosto
 draw työvoima "${game[@]}" --act 0:hire:Siivooja --window Työvoima --hover Command1
 grep -q '^workers: Siivooja / .* / Työntekijöitä 1 /' "$work/työvoima.out" || fail "the hire's line is missing"
-for a in alku vorna tuotteet tilanne eläimet työvoima; do
-    for b in alku vorna tuotteet tilanne eläimet työvoima; do
+all="alku vorna tuotteet tilanne eläimet rakennukset tarvikkeet työvoima pellot kylvö nosto"
+for a in $all; do
+    for b in $all; do
         [[ $a < $b ]] && cmp -s "$work/$a.png" "$work/$b.png" && fail "$a and $b are the same picture"
     done
 done

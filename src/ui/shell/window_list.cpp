@@ -2,6 +2,11 @@
 #include "ui/shell/ikkunat.h"
 
 #include "ui/highscores/topten.h"
+#include "ui/land/kylvo.h"
+#include "ui/land/nosto.h"
+#include "ui/land/pellot.h"
+#include "ui/buildings/rakennukset.h"
+#include "ui/buildings/tarvikkeet.h"
 #include "ui/mainwindow/cash_sign.h"
 #include "ui/mainwindow/message.h"
 #include "ui/mainwindow/placeholder.h"
@@ -26,6 +31,11 @@ void rekisteröiIkkunat(Ikkunat& ikkunat)
     ikkunat.rekisteröi<RaporttiIkkuna>();
     ikkunat.rekisteröi<Tuotteet>();
     ikkunat.rekisteröi<Tilanne>();
+    ikkunat.rekisteröi<Pellot>();
+    ikkunat.rekisteröi<Kylvö>();
+    ikkunat.rekisteröi<Nosto>();
+    ikkunat.rekisteröi<Rakennukset>();
+    ikkunat.rekisteröi<Tarvikkeet>();
     ikkunat.rekisteröi<Työvoima>();
     ikkunat.rekisteröi<Topten>();
 }
