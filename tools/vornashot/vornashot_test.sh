@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # vornashot's checks: the start window, the main window, a built feature window with a click and a
-# hover, the status window, the workers window, a placeholder, and the land window with the
+# hover, the status window with its save panel and with the story, the high-score window, the
+# workers window, a placeholder, and the land window with the
 # sowing and harvest windows it opens give 800 x 600 pictures that differ; an unknown window
 # or control is a usage error.
 set -euo pipefail
@@ -29,6 +30,9 @@ draw tuotteet "${game[@]}" --act 0:sell:Maito --window Tuotteet --click Picture2
 grep -q '^info: Maito' "$work/tuotteet.out" || fail "the act's line is missing"
 draw tilanne "${game[@]}" --window Tilanne --click Command1
 grep -qx 'notice: Tilanne tallennettu' "$work/tilanne.err" && fail "a notice that no action made"
+draw tarina "${game[@]}" --answers yes --window Tilanne --click Command4
+grep -qx 'notice: Haluatko varmasti siirtyä eläkkeelle?' "$work/tarina.err" || fail "no retirement question"
+draw topten "${game[@]}" --window Topten
 draw eläimet "${game[@]}" --window Eläimet
 draw rakennukset "${game[@]}" --act 0:build:Navetta --window Rakennukset --click Picture1 --hover määräplus
 grep -qx 'status: 7päivää' "$work/rakennukset.out" || fail "the order's line is missing"
@@ -40,7 +44,7 @@ grep -q "Pellot's Image4 is hidden" "$work/kylvö.err" || fail "the sowing pictu
 draw nosto "${land[@]}" --window Nosto
 draw työvoima "${game[@]}" --act 0:hire:Siivooja --window Työvoima --hover Command1
 grep -q '^workers: Siivooja / .* / Työntekijöitä 1 /' "$work/työvoima.out" || fail "the hire's line is missing"
-all="alku vorna tuotteet tilanne eläimet rakennukset tarvikkeet työvoima pellot kylvö nosto"
+all="alku vorna tuotteet tilanne tarina topten eläimet rakennukset tarvikkeet työvoima pellot kylvö nosto"
 for a in $all; do
     for b in $all; do
         [[ $a < $b ]] && cmp -s "$work/$a.png" "$work/$b.png" && fail "$a and $b are the same picture"

@@ -37,8 +37,9 @@ void TyhjennäTilanne(Muuttujat& m)
         uusi.*k = m.*k;
     for (std::string TilanneAsetukset::*k : pidettävätTilanteesta)
         uusi.Tilanne.*k = m.Tilanne.*k;
+    const std::string nolla = "0";
     for (std::string Muuttujat::*k : nollaTekstit)
-        uusi.*k = "0";
+        uusi.*k = nolla;
     m = std::move(uusi);
 }
 
@@ -47,12 +48,13 @@ bool UusiTilanne(Peli& p)
     SoitaWav(p, "klik");
     if (Kysy(p, uusiTilanneKysymys) == "Ei")
         return false;
+    // The record first: the reloaded windows then put their own start values into it.
+    TyhjennäTilanne(p.m);
     for (std::string_view ikkuna : uudelleenLadattavat) {
         p.ui.puraIkkuna(ikkuna);
         PuraIkkuna(p, ikkuna);
         LuoIkkuna(p, ikkuna);
     }
-    TyhjennäTilanne(p.m);
     p.ui.tyhjennäTapahtumat();
     return true;
 }

@@ -3,6 +3,7 @@
 #include "core/status/new_game_in_game.h"
 
 #include "core/start/new_game.h"
+#include "core/state/tables.h"
 #include "core/status/end_of_game.h"
 
 #include "support/busy_farm.h"
@@ -73,6 +74,7 @@ TEST(NewGameInGame, ClearsTheRecordKeepingOnlyTheProgramsSettings)
     odotettu.Musiikki = true;
     odotettu.SäästäProsessoria = true;
     odotettu.Tilanne.Kohde = "Oma";
+    alustaTarvikelistat(odotettu.Tarvikkeet); // the reloaded equipment window lists everything unowned
     EXPECT_EQ(t.m, odotettu);
     EXPECT_FALSE(t.m.Tilanne.TarinaNäkyy); // the next game can close the status window and save
     EXPECT_EQ(t.ui.listaTyhjennetty, 1);
