@@ -73,7 +73,7 @@ Topten::Topten(Sovellus& s) : Lomake(s, Nimi, Kerros::Peite)
     otsikko_ = findChild<QLabel*>("Otsikko");
     otsikko_->setStyleSheet("color: white; background: rgb(10, 36, 106); padding-left: 4px;");
     auto* lista = findChild<QLabel*>("Lista");
-    lista->setStyleSheet("background: black;");
+    lista->setStyleSheet("QLabel#Lista { background: black; }"); // its own, not its labels'
     lista->setPixmap(QPixmap());
     findChild<QLabel*>("Viiva")->setStyleSheet("background: rgb(244, 236, 210);");
     for (int k = 0; k < ListanPaikkoja; ++k) {
