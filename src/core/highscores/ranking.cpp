@@ -91,9 +91,11 @@ EnnätysNäkymä NäytäListat(Peli& p, const Kansiot& kansiot)
     return n;
 }
 
-EnnätysNäkymä LaskeListat(Peli& p, const Kansiot& kansiot)
+EnnätysNäkymä LaskeListat(Peli& p, const Kansiot& kansiot, const std::function<void(const EnnätysNäkymä&)>& avattu)
 {
     EnnätysNäkymä n = avaa(p, kansiot, "Top ten listaan pääsy");
+    if (avattu)
+        avattu(n);
     if (!n.laji)
         return n;
     const std::string arvo = pelinArvo(p.m, *n.laji);

@@ -4,6 +4,7 @@
 
 #include "core/highscores/highscore_lists.h"
 
+#include <functional>
 #include <optional>
 
 namespace vorna {
@@ -34,8 +35,9 @@ struct EnnätysNäkymä {
 EnnätysNäkymä NäytäListat(Peli& p, const Kansiot& kansiot);
 
 // `LaskeListat`: the list with the finished game ranked into it; the player is told when it earns
-// no place and asked for a name when it does.
-EnnätysNäkymä LaskeListat(Peli& p, const Kansiot& kansiot);
+// no place and asked for a name when it does. `avattu` shows the list as read before that.
+EnnätysNäkymä LaskeListat(Peli& p, const Kansiot& kansiot,
+                          const std::function<void(const EnnätysNäkymä&)>& avattu = {});
 
 // The list window's "Sulje": a click; before the game has ended nothing more (false: back to the
 // status window). After the end the story box goes, the list shown is written (the player may

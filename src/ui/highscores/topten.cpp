@@ -107,7 +107,9 @@ void Topten::NäytäListat()
 void Topten::LaskeListat()
 {
     näytä();
-    näytäNäkymä(::vorna::LaskeListat(peli(), sovellus().kansiot()));
+    // The list shows as read while the player is told of the place or asked the name.
+    const auto avattu = [this](const EnnätysNäkymä& n) { näytäNäkymä(n); };
+    näytäNäkymä(::vorna::LaskeListat(peli(), sovellus().kansiot(), avattu));
 }
 
 void Topten::Command1_Click()
