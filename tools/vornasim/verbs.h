@@ -55,10 +55,13 @@ struct Verbi {
 // The verb tables, one per window (verbs_<subsystem>.cpp).
 extern const std::span<const Verbi> tuoteVerbit;
 extern const std::span<const Verbi> tilanneVerbit;
+extern const std::span<const Verbi> eläinVerbit;
 extern const std::span<const Verbi> maaVerbit;
 extern const std::span<const Verbi> rakennusVerbit;
 extern const std::span<const Verbi> tarvikeVerbit;
 extern const std::span<const Verbi> työvoimaVerbit;
+extern const std::span<const Verbi> pankkiVerbit;
+extern const std::span<const Verbi> sopimusVerbit;
 
 // Every verb, from the one list of tables.
 const std::vector<const Verbi*>& kaikkiVerbit();
