@@ -2,7 +2,8 @@
 //   vornasim --data DIR (--name NAME --difficulty 0|1|2 --goal 0|1|2 | --load SAVE) [--days N]
 //            [--answers yes|no] [--act D:VERB[:ARG...]]... [--save NAME]
 // Prints the event lines, the actions with their notices and lines, the end-of-game story as
-// "story: ..." lines and the finished game's "rank LIST PLACE", then "date D.M.YYYY" and "cash X". Exits 1 when an error report was raised, 2 on a usage error (before any file is
+// "story: ..." lines and the finished game's "rank LIST PLACE", then "date D.M.YYYY" and
+// "cash X". Exits 1 when an error report was raised, 2 on a usage error (before any file is
 // touched), 3 when the game could not be started, loaded or saved.
 #include "game_start.h"
 #include "headless_ui.h"
