@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # vornashot's checks: the start window, the main window, a built feature window with a click and a
-# hover, the status window, the workers window and a placeholder give 800 x 600 pictures that
-# differ; an unknown window or control is a usage error.
+# hover, the status window, the workers window, two years of the charts window and a placeholder
+# give 800 x 600 pictures that differ; an unknown window or control is a usage error.
 set -euo pipefail
 shot=$1
 work=$(mktemp -d)
@@ -31,8 +31,11 @@ grep -qx 'notice: Tilanne tallennettu' "$work/tilanne.err" && fail "a notice tha
 draw eläimet "${game[@]}" --window Eläimet
 draw työvoima "${game[@]}" --act 0:hire:Siivooja --window Työvoima --hover Command1
 grep -q '^workers: Siivooja / .* / Työntekijöitä 1 /' "$work/työvoima.out" || fail "the hire's line is missing"
-for a in alku vorna tuotteet tilanne eläimet työvoima; do
-    for b in alku vorna tuotteet tilanne eläimet työvoima; do
+draw käyrät "${game[@]}" --days 730 --act 730:chart:Rahatila --window Käyrät --click Command6
+points=$(grep '^points:' "$work/käyrät.out" | wc -w)
+[[ $points == 26 ]] || fail "two years of cash are not 25 points: $(grep '^points:' "$work/käyrät.out")"
+for a in alku vorna tuotteet tilanne eläimet työvoima käyrät; do
+    for b in alku vorna tuotteet tilanne eläimet työvoima käyrät; do
         [[ $a < $b ]] && cmp -s "$work/$a.png" "$work/$b.png" && fail "$a and $b are the same picture"
     done
 done

@@ -51,6 +51,7 @@ struct Verbi {
 extern const std::span<const Verbi> tuoteVerbit;
 extern const std::span<const Verbi> tilanneVerbit;
 extern const std::span<const Verbi> työvoimaVerbit;
+extern const std::span<const Verbi> käyrätVerbit;
 
 // Every verb, from the one list of tables.
 const std::vector<const Verbi*>& kaikkiVerbit();

@@ -9,6 +9,7 @@
 #include "ui/mainwindow/vorna.h"
 #include "ui/products/tuotteet.h"
 #include "ui/start/alku.h"
+#include "ui/status/kayrat.h"
 #include "ui/status/tilanne.h"
 #include "ui/workforce/tyovoima.h"
 
@@ -26,6 +27,7 @@ void rekisteröiIkkunat(Ikkunat& ikkunat)
     ikkunat.rekisteröi<Tuotteet>();
     ikkunat.rekisteröi<Tilanne>();
     ikkunat.rekisteröi<Työvoima>();
+    ikkunat.rekisteröi<Käyrät>();
 }
 
 } // namespace vorna
