@@ -70,7 +70,7 @@ void täytäAlku(Sovellus& s, const sim::Valinnat& v)
     };
     for (int i = 0; i < 2 && taso() != v.vaikeus; ++i) // the arrows raise and lower it a step
         shot::klikkaa(alkuOhjain(s, taso() < v.vaikeus ? "Command3" : "Command4"));
-    for (const auto& [nimi, päällä] : {std::pair{"Ohjeita", false}, {"TP_Valinta", true}}) // as vornasim
+    for (const auto& [nimi, päällä] : {std::pair{"Ohjeita", false}, {"TP_Valinta", v.tähdet}}) // as vornasim
         if (auto* ruksi = static_cast<QAbstractButton*>(alkuOhjain(s, nimi)); ruksi->isChecked() != päällä)
             ruksi->click();
 }
@@ -121,6 +121,34 @@ int piirrä(Sovellus& s, const Kuva& k)
     return 0;
 }
 
+// What --window asks of the game's options; empty when they fit.
+std::string tarkista(const sim::Valinnat& v, const Kuva& k)
+{
+    if (k.ikkuna.isEmpty() || k.ulos.isEmpty())
+        return "--window NAME and --out FILE.png are needed";
+    if (k.ikkuna != "Alku")
+        return v.peli() ? "" : "--window " + k.ikkuna.toStdString() + " needs a game";
+    if (!v.lataa.empty() || v.päivät > 0 || !v.toimet.empty() || !v.tallenna.empty())
+        return "--window Alku shows the start window before a game: no --load, --days, --act or --save";
+    return {};
+}
+
+// The game of the options started, its days and actions run and saved; 0, or the exit status.
+int aja(Sovellus& s, const sim::Valinnat& v)
+{
+    if (!aloita(s, v)) {
+        std::cerr << "vornashot: the game could not be started\n";
+        return 3;
+    }
+    sim::Toimija toimija{s.peli(), s.kansiot(), std::cout, pääikkunanAvaus(s)};
+    sim::pelaa(v, toimija, [&] { päivä(s); });
+    if (!v.tallenna.empty() && !sim::tallenna(s.peli(), s.kansiot(), v.tallenna)) {
+        std::cerr << "vornashot: the save failed\n";
+        return 3;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -140,15 +168,8 @@ int main(int argc, char** argv)
         sim::tulostaKäyttö(std::cout, omatValinnat);
         return 0;
     }
-    if (!luettu.virhe.empty())
-        return käyttövirhe(luettu.virhe);
-    if (k.ikkuna.isEmpty() || k.ulos.isEmpty())
-        return käyttövirhe("--window NAME and --out FILE.png are needed");
-    const bool alku = k.ikkuna == "Alku";
-    if (alku && (!v.lataa.empty() || v.päivät > 0 || !v.toimet.empty() || !v.tallenna.empty()))
-        return käyttövirhe("--window Alku shows the start window before a game: no --load, --days, --act or --save");
-    if (!alku && !v.peli())
-        return käyttövirhe("--window " + k.ikkuna.toStdString() + " needs a game");
+    if (const std::string virhe = luettu.virhe.empty() ? tarkista(v, k) : luettu.virhe; !virhe.empty())
+        return käyttövirhe(virhe);
 
     std::cout << std::unitbuf; // the actions' lines in their place among the notices of stderr
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -156,7 +177,7 @@ int main(int argc, char** argv)
     platform::asennaFontit();
     asennaPeliTyyli();
     Sovellus s(Kansiot{VORNA_PROGRAM_DIR, v.data}, [](Sovellus& s) { return std::make_unique<shot::ÄänetönUi>(s); });
-    if (!shot::tunnettuIkkuna(s, k.ikkuna) && !alku)
+    if (!s.ikkunat().tunnettu(k.ikkuna))
         return käyttövirhe("the game has no window " + k.ikkuna.toStdString());
     s.pikaIntro = true;
     s.pohja().asetaLopettaja([] { std::cerr << "vornashot: the game ended the program\n"; });
@@ -165,18 +186,9 @@ int main(int argc, char** argv)
     näytäAlku(s);
     if (v.uusiPeli())
         täytäAlku(s, v);
-    if (!alku) {
-        if (!aloita(s, v)) {
-            std::cerr << "vornashot: the game could not be started\n";
-            return 3;
-        }
-        sim::Toimija toimija{s.peli(), s.kansiot(), std::cout, pääikkunanAvaus(s)};
-        sim::pelaa(v, toimija, [&] { päivä(s); });
-        if (!v.tallenna.empty() && !sim::tallenna(s.peli(), s.kansiot(), v.tallenna)) {
-            std::cerr << "vornashot: the save failed\n";
-            return 3;
-        }
-    }
+    if (k.ikkuna != "Alku")
+        if (const int virhe = aja(s, v))
+            return virhe;
     if (const int virhe = piirrä(s, k))
         return virhe;
     return vastaaja.virheraportteja() > 0 ? 1 : 0;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # vornashot's checks: the start window, the main window, a built feature window with a click and a
-# hover, the status window, the workers window, two years of the charts window and a placeholder
-# give 800 x 600 pictures that differ; an unknown window or control is a usage error.
+# hover, the status window, the workers window, a placeholder, the land window with the sowing
+# and harvest windows it opens, and two years of the charts window give 800 x 600 pictures that
+# differ; an unknown window or control is a usage error.
 set -euo pipefail
 shot=$1
 work=$(mktemp -d)
@@ -13,7 +14,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 printf 'False\r\nFalse\r\n50\r\nTrue\r\nFalse\r\nFalse\r\nTrue\r\nFalse\r\nFalse\r\n' > "$work/Asetukset.dat"
 game=(--data "$work" --name Testi --difficulty 1 --goal 0)
 
-size() { python3 -c 'import struct,sys; d=open(sys.argv[1],"rb").read(24); print("%dx%d" % struct.unpack(">II", d[16:24]))' "$1"; }
+size() { od -An -tu4 --endian=big -j 16 -N 8 "$1" | awk '{print $1 "x" $2}'; } # from the PNG header
 
 draw() { # draw NAME OPTIONS...: the picture $work/NAME.png
     local name=$1
@@ -29,13 +30,18 @@ grep -q '^info: Maito' "$work/tuotteet.out" || fail "the act's line is missing"
 draw tilanne "${game[@]}" --window Tilanne --click Command1
 grep -qx 'notice: Tilanne tallennettu' "$work/tilanne.err" && fail "a notice that no action made"
 draw eläimet "${game[@]}" --window Eläimet
+land=(--data "$work" --name kuusipuro --difficulty 1 --goal 0 --stars no --act 0:buy-land:Pelto:10)
+draw pellot "${land[@]}" --window Pellot --click Image2 --hover Image2
+draw kylvö "${land[@]}" --window Kylvö --click Picture2 --click plus --click Command3
+grep -q "Pellot's Image4 is hidden" "$work/kylvö.err" || fail "the sowing picture is on offer in play"
+draw nosto "${land[@]}" --window Nosto
 draw työvoima "${game[@]}" --act 0:hire:Siivooja --window Työvoima --hover Command1
 grep -q '^workers: Siivooja / .* / Työntekijöitä 1 /' "$work/työvoima.out" || fail "the hire's line is missing"
 draw käyrät "${game[@]}" --days 730 --act 730:chart:Rahatila --window Käyrät --click Command6
 points=$(grep '^points:' "$work/käyrät.out" | wc -w)
 [[ $points == 26 ]] || fail "two years of cash are not 25 points: $(grep '^points:' "$work/käyrät.out")"
-for a in alku vorna tuotteet tilanne eläimet työvoima käyrät; do
-    for b in alku vorna tuotteet tilanne eläimet työvoima käyrät; do
+for a in alku vorna tuotteet tilanne eläimet työvoima pellot kylvö nosto käyrät; do
+    for b in alku vorna tuotteet tilanne eläimet työvoima pellot kylvö nosto käyrät; do
         [[ $a < $b ]] && cmp -s "$work/$a.png" "$work/$b.png" && fail "$a and $b are the same picture"
     done
 done

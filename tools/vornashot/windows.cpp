@@ -18,13 +18,16 @@ namespace vorna::shot {
 namespace {
 
 // A window that opens from a control of another window rather than from the main menu: its
-// name, the window it opens from and that window's control, e.g. {"Kylvö", "Pellot", "Command7"}.
+// name, the window it opens from and that window's control.
 struct Avaus {
     const char* ikkuna;
     const char* isä;
     const char* ohjain;
 };
-constexpr std::array<Avaus, 0> avaukset = {};
+constexpr std::array<Avaus, 2> avaukset = {{
+    {"Kylvö", "Pellot", "Image4"},
+    {"Nosto", "Pellot", "Image5"},
+}};
 
 QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -47,23 +50,6 @@ const Avaus* avaus(const QString& ikkuna)
     return nullptr;
 }
 
-// A control the window must have: a click on it that the player may not be able to make (a
-// locked menu button) still opens the window, with a note.
-void avaaOhjaimella(Lomake& isä, const QString& ohjain)
-{
-    auto* nappi = isä.findChild<QAbstractButton*>(ohjain);
-    if (!nappi) {
-        huomaa(isä.nimi() + " has no button " + ohjain);
-        return;
-    }
-    if (!nappi->isVisible() || !nappi->isEnabled()) {
-        huomaa(isä.nimi() + "'s " + ohjain + " is hidden or locked now; it opens its window all the same");
-        emit nappi->clicked();
-        return;
-    }
-    nappi->click();
-}
-
 QPoint keski(QWidget* w) { return w->rect().center(); }
 
 void lähetä(QWidget* w, QEvent::Type laji, Qt::MouseButton nappi, Qt::MouseButtons napit)
@@ -73,9 +59,30 @@ void lähetä(QWidget* w, QEvent::Type laji, Qt::MouseButton nappi, Qt::MouseBut
     QCoreApplication::sendEvent(w, &e);
 }
 
-} // namespace
+// A control the window must have (a button or a picture): a click on it that the player may not
+// be able to make (a locked menu button, a hidden picture) still opens the window, with a note.
+void avaaOhjaimella(Lomake& isä, const QString& ohjain)
+{
+    auto* w = isä.findChild<QWidget*>(ohjain);
+    if (!w) {
+        huomaa(isä.nimi() + " has no control " + ohjain);
+        return;
+    }
+    const bool saatavilla = w->isVisible() && w->isEnabled();
+    if (!saatavilla)
+        huomaa(isä.nimi() + "'s " + ohjain + " is hidden or locked now; it opens its window all the same");
+    if (auto* nappi = qobject_cast<QAbstractButton*>(w)) {
+        if (saatavilla)
+            nappi->click();
+        else
+            emit nappi->clicked();
+        return;
+    }
+    lähetä(w, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    lähetä(w, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+}
 
-bool tunnettuIkkuna(Sovellus& s, const QString& nimi) { return s.ikkunat().tunnettu(nimi); }
+} // namespace
 
 Lomake* avaaIkkuna(Sovellus& s, const QString& nimi)
 {

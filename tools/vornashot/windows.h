@@ -14,9 +14,6 @@ class Sovellus;
 
 namespace vorna::shot {
 
-// Whether the game knows a window of this name.
-bool tunnettuIkkuna(Sovellus& s, const QString& nimi);
-
 // Opens the window as the game opens it; the window, or null when it is gone.
 Lomake* avaaIkkuna(Sovellus& s, const QString& nimi);
 

@@ -64,9 +64,10 @@ bool käynnistä(Peli& p, const Kansiot& kansiot)
     return true;
 }
 
-bool uusiPeli(Peli& p, const Kansiot& kansiot, const std::string& nimi, int vaikeustaso, int tavoite)
+bool uusiPeli(Peli& p, const Kansiot& kansiot, const std::string& nimi, int vaikeustaso, int tavoite, bool tähdet)
 {
     UudenPelinValinnat v;
+    v.tähdet = tähdet;
     v.nimi = nimi;
     v.tavoite = std::string(tavoitteenListaTeksti[tavoite]);
     v.vaikeus = std::string(vaikeusasteenNimi[vaikeustaso]);

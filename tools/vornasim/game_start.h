@@ -16,7 +16,8 @@ namespace vorna::sim {
 bool käynnistä(Peli& p, const Kansiot& kansiot);
 
 // A new game exactly as the start window starts it. False when refused or stopped.
-bool uusiPeli(Peli& p, const Kansiot& kansiot, const std::string& nimi, int vaikeustaso, int tavoite);
+bool uusiPeli(Peli& p, const Kansiot& kansiot, const std::string& nimi, int vaikeustaso, int tavoite,
+              bool tähdet = true);
 
 // Loads the save `nimi` of the data folder; saves the game under `nimi`.
 bool avaa(Peli& p, const Kansiot& kansiot, const std::string& nimi);

@@ -37,7 +37,7 @@ int main(int argc, char** argv)
 
     if (!sim::käynnistä(p, kansiot))
         return 3;
-    const bool alkoi = v.uusiPeli() ? sim::uusiPeli(p, kansiot, v.nimi, v.vaikeus, v.tavoite) : sim::avaa(p, kansiot, v.lataa);
+    const bool alkoi = v.uusiPeli() ? sim::uusiPeli(p, kansiot, v.nimi, v.vaikeus, v.tavoite, v.tähdet) : sim::avaa(p, kansiot, v.lataa);
     if (!alkoi) {
         std::cerr << "vornasim: the game could not be started\n";
         return 3;

@@ -71,6 +71,10 @@ std::string lueValinta(Valinnat& v, std::string_view a, std::string_view arvo, c
         if (arvo != "yes" && arvo != "no")
             return "--answers takes yes or no";
         v.vastaus = arvo == "yes" ? "Kyllä" : "Ei";
+    } else if (a == "--stars") {
+        if (arvo != "yes" && arvo != "no")
+            return "--stars takes yes or no";
+        v.tähdet = arvo == "yes";
     } else if (a == "--act") {
         Toimi t;
         if (std::string virhe = lueToimi(arvo, t); !virhe.empty())
@@ -94,6 +98,8 @@ std::string tarkistaPeli(const Valinnat& v, bool peliVaaditaan)
     const bool eiMitään = v.nimi.empty() && v.lataa.empty() && v.vaikeus < 0 && v.tavoite < 0;
     if (!uusi && !vanha && !(eiMitään && !peliVaaditaan))
         return "give either --name, --difficulty and --goal, or --load";
+    if (!v.tähdet && !uusi)
+        return "--stars is a choice of a new game";
     if (eiMitään && (v.päivät > 0 || !v.toimet.empty() || !v.tallenna.empty()))
         return "--days, --act and --save need a game";
     for (const Toimi& t : v.toimet)
@@ -133,6 +139,7 @@ void tulostaKäyttö(std::ostream& ulos, std::string_view alku)
             "  --data DIR                  the data folder (settings, saves)\n"
             "  --name NAME --difficulty 0|1|2 --goal 0|1|2\n"
             "                              a new game as the start window starts it\n"
+            "  --stars yes|no              the new game's star system (default yes)\n"
             "  --load SAVE                 or the save continued as the start window does\n"
             "  --days N                    days run with the next-day button (each month's report closed)\n"
             "  --answers yes|no            the answer to every question (default no)\n"

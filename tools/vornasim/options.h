@@ -26,6 +26,7 @@ struct Valinnat {
     int vaikeus = -1, tavoite = -1;
     long päivät = 0;
     std::string vastaus = "Ei"; // the message window's answer to every question
+    bool tähdet = true;         // a new game's star system (the start window's box)
     std::vector<Toimi> toimet;  // in the order given
     bool apua = false;          // --help
 

@@ -11,7 +11,7 @@ const std::vector<const Verbi*>& kaikkiVerbit()
     // A new window's table joins here, in the order --help lists them.
     static const std::vector<const Verbi*> kaikki = [] {
         std::vector<const Verbi*> v;
-        for (std::span<const Verbi> taulu : {tuoteVerbit, tilanneVerbit, työvoimaVerbit, käyrätVerbit})
+        for (std::span<const Verbi> taulu : {tuoteVerbit, maaVerbit, tilanneVerbit, työvoimaVerbit, käyrätVerbit})
             for (const Verbi& rivi : taulu)
                 v.push_back(&rivi);
         return v;

@@ -16,8 +16,8 @@
 namespace vorna::sim {
 
 // What an action works with: the game, its folders, the stream for the lines it prints of what
-// the window shows (`out`, besides the notices the player interface prints), and the main
-// window's own operations that run after an open (nothing on screen in vornasim).
+// the window shows (the player interface prints the notices itself), and the main window's own
+// operations that run after an open (nothing on screen in vornasim).
 struct Toimija {
     Peli& p;
     const Kansiot& kansiot;
@@ -50,6 +50,7 @@ struct Verbi {
 // The verb tables, one per window (verbs_<subsystem>.cpp).
 extern const std::span<const Verbi> tuoteVerbit;
 extern const std::span<const Verbi> tilanneVerbit;
+extern const std::span<const Verbi> maaVerbit;
 extern const std::span<const Verbi> työvoimaVerbit;
 extern const std::span<const Verbi> käyrätVerbit;
 

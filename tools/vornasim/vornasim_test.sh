@@ -31,6 +31,18 @@ grep -qx 'points: 549:3,28571428571428' "$dir/out" || fail "no one-item cash cha
 [[ $(tail -n 2 "$dir/out" | head -n 1) == "date 1.6.1980" ]] || fail "open after ten days: $(cat "$dir/out")"
 grep -qx 'notice: Tilanne avattu onnistuneesti' "$dir/out" || fail "no notice of the open"
 
+# Land: ten hectares of field bought at the start of a new game without the star system (on the
+# secret name's cash) grow grain through the year, with no error report.
+dir=$work/pelto
+mkdir -p "$dir"
+settings "$dir"
+"$sim" --data "$dir" --name kuusipuro --difficulty 1 --goal 0 --stars no --days 365 \
+    --act 0:buy-land:Pelto:10 --act 365:sell:Vilja > "$dir/out" 2> "$dir/err" || fail "buy-land:Pelto:10 exited $?"
+grep -q '^areas: Metsä 0 / Pelto 10 / ' "$dir/out" || fail "no field bought: $(cat "$dir/out")"
+grep -q '^info: Vilja / .* / x Tuotteita : [1-9]' "$dir/out" || fail "the field grew no grain: $(grep info "$dir/out")"
+"$sim" --data "$dir" --name Testi --difficulty 1 --goal 0 --act 0:buy-land:Pelto:1 > "$dir/out" 2> "$dir/err"
+grep -q '^unavailable: buy-land: the star system is on' "$dir/out" || fail "the land button's star lock"
+
 # Workers: a bookkeeper hired on the first day, ten years with every question answered no, then
 # yes, without an error report. Cleaners negotiate: a no ends in resignations, a yes in a raise.
 dir=$work/työvoima

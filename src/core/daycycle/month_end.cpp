@@ -3,6 +3,7 @@
 
 #include "core/animals/herd_condition.h"
 #include "core/daycycle/day_values.h"
+#include "core/land/forester.h"
 #include "core/mainwindow/sound.h"
 #include "core/start/dressing_tables.h"
 #include "core/state/numerics.h"
@@ -88,28 +89,6 @@ Raportti kuukaudenTyöt(Peli& p, const Naapurit& n)
 }
 
 } // namespace
-
-int32_t IstutaMetsää(Peli& p)
-{
-    Muuttujat& m = p.m;
-    const int32_t metsureita = m.Työntekijät[TyöntekijäLaji::Metsuri];
-    if (!m.Pellot.Metsitä || !(m.Joutomaa > 0) || metsureita <= 0)
-        return 0;
-    int32_t kulut = 0;
-    for (long long i = 0; i <= metsureita; ++i) {
-        if (m.Raha < 1000) {
-            p.ui.tapahtuma("Metsän istuttamiseen ei ole varaa.");
-            break;
-        }
-        if (m.Joutomaa < 1)
-            break;
-        m.Joutomaa -= 1;
-        m.Metsä += 1;
-        m.Raha -= 1000;
-        kulut = add32(kulut, 1000);
-    }
-    return kulut;
-}
 
 int32_t LainanKorko(Muuttujat& m)
 {

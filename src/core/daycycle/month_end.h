@@ -19,8 +19,7 @@ void TyhjennäSyönnit(Muuttujat& m);
 // Last month's product incomes from this month's.
 void TyhjennäTulot(Muuttujat& m);
 
-// The steps, in the order the month end runs them.
-int32_t IstutaMetsää(Peli& p);                 // returns the planting cost
+// The steps, in the order the month end runs them (the planting is the forester's own rule).
 int32_t LainanKorko(Muuttujat& m);             // returns the forced repayment
 void TalletuksenKorko(Muuttujat& m);
 void Tilitys(Muuttujat& m, const KuukaudenSummat& summat);

@@ -2,6 +2,7 @@
 #include "core/daycycle/monthly_report.h"
 
 #include "core/daycycle/daycycle_tables.h"
+#include "core/land/land.h"
 #include "core/state/numerics.h"
 
 #include <cmath>
@@ -133,8 +134,8 @@ int32_t työllistämistuki(const Muuttujat& m, int32_t palkat)
 long long omaisuusvero(const Muuttujat& m)
 {
     auto neliö = [](double x) { return x * x; };
-    double vero = roundHalfEven(neliö(m.Pelto) * 0.1) + neliö(m.Metsä) * 0.01 + neliö(m.Joutomaa) * 0.005
-        + neliö(m.Laidunmaa) * 0.01;
+    double vero = maanVero(m, MaaLaji::Pelto) + maanVero(m, MaaLaji::Metsä) + maanVero(m, MaaLaji::Joutomaa)
+        + maanVero(m, MaaLaji::Laidunmaa);
     vero = roundHalfEven(vero);
     vero = roundHalfEven(vero + neliö(m.NavetanKoko) * 0.00001 + neliö(m.SiilonKoko) * 0.00001
                          + neliö(m.VarastonKoko) * 0.00001);

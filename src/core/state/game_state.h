@@ -199,6 +199,8 @@ struct Muuttujat {
     std::array<int16_t, KasviLaji::Lukumäärä> KasviKurssi{};
     int32_t KylvettyYhteensä = 0;
     int32_t KylvönKulut = 0;
+    uint8_t Hoitotaso = 0;  // 2 fertilised + 1 pest control + 1 drainage
+    uint8_t KasvuVaihe = 0;
 
     // Horses, equipment, contracts and stars
     int32_t RatsastusTulot = 0;

@@ -10,6 +10,7 @@
 #include "core/state/error_reporter.h"
 #include "core/state/numerics.h"
 #include "core/state/tables.h"
+#include "ui/land/pellot.h"
 #include "ui/mainwindow/menu.h"
 #include "ui/mainwindow/popup.h"
 #include "ui/products/tuotteet.h"
@@ -146,6 +147,8 @@ void Vorna::Command5_Click()
         });
         k([&] { tausta(w, "akkuna"); });
         k([&] { tausta(w, "MetsuriValikko"); });
+        if (auto* pellot = dynamic_cast<Pellot*>(&w))
+            k([&] { pellot->Päivitälukemat(); });
     });
 }
 

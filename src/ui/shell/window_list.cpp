@@ -1,6 +1,9 @@
 // Every window of the game, by name: a window is created on its first touch.
 #include "ui/shell/ikkunat.h"
 
+#include "ui/land/kylvo.h"
+#include "ui/land/nosto.h"
+#include "ui/land/pellot.h"
 #include "ui/mainwindow/cash_sign.h"
 #include "ui/mainwindow/message.h"
 #include "ui/mainwindow/placeholder.h"
@@ -26,6 +29,9 @@ void rekisteröiIkkunat(Ikkunat& ikkunat)
     ikkunat.rekisteröi<RaporttiIkkuna>();
     ikkunat.rekisteröi<Tuotteet>();
     ikkunat.rekisteröi<Tilanne>();
+    ikkunat.rekisteröi<Pellot>();
+    ikkunat.rekisteröi<Kylvö>();
+    ikkunat.rekisteröi<Nosto>();
     ikkunat.rekisteröi<Työvoima>();
     ikkunat.rekisteröi<Käyrät>();
 }

@@ -1,4 +1,4 @@
-// The month end: planting, loan, settlement, counters, date, autosave and errors.
+// The month end: loan, settlement, counters, date, autosave and errors.
 #include "core/daycycle/month_end.h"
 
 #include "core/daycycle/day_step.h"
@@ -21,34 +21,6 @@ void kuunLoppu(Muuttujat& m)
 }
 
 } // namespace
-
-TEST(MonthEnd, OneForesterPlantsTwoHectares)
-{
-    TestPeli t;
-    t.m.Pellot.Metsitä = true;
-    t.m.Työntekijät[K::Metsuri] = 1;
-    t.m.Joutomaa = 5;
-    t.m.Raha = 10000;
-    EXPECT_EQ(IstutaMetsää(t.p), 2000);
-    EXPECT_EQ(t.m.Raha, 8000.0f);
-    EXPECT_EQ(t.m.Joutomaa, 3.0f);
-    EXPECT_EQ(t.m.Metsä, 2.0f);
-    t.m.Pellot.Metsitä = false;
-    EXPECT_EQ(IstutaMetsää(t.p), 0);
-}
-
-TEST(MonthEnd, PlantingStopsWhenTheCashRunsOut)
-{
-    TestPeli t;
-    t.m.Pellot.Metsitä = true;
-    t.m.Työntekijät[K::Metsuri] = 2;
-    t.m.Joutomaa = 5;
-    t.m.Raha = 1500;
-    EXPECT_EQ(IstutaMetsää(t.p), 1000);
-    EXPECT_EQ(t.m.Raha, 500.0f);
-    EXPECT_EQ(t.ui.tapahtumat, std::vector<std::string>{"Metsän istuttamiseen ei ole varaa."});
-    EXPECT_TRUE(t.ui.listaNäkyy);
-}
 
 TEST(MonthEnd, LoanInterestGraceAndForcedRepayment)
 {

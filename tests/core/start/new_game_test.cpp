@@ -55,6 +55,7 @@ TEST(NewGame, StartValuesByDifficultyAndGoal)
             SCOPED_TRACE(std::string(r.vaikeus) + " / " + std::string(tavoitteenTeksti[g]));
             Aloitus a;
             a.t.m.OmaKursori = true;
+            a.t.m.Pellot.Metsitä = true; // ticked in the game before
             ASSERT_TRUE(a.aloita(valinnat(r.vaikeus, g)));
             const Muuttujat& m = a.t.m;
             EXPECT_EQ(m.Pelaaja, "Maija");
@@ -85,6 +86,7 @@ TEST(NewGame, StartValuesByDifficultyAndGoal)
             EXPECT_EQ(m.Palkka[TyöntekijäLaji::Nahkuri], 0); // the workers window sets it
             EXPECT_EQ(m.Lihamäärät[LihaLaji::Lehmä], 90);
             EXPECT_EQ(m.Pelto, 0);
+            EXPECT_FALSE(m.Pellot.Metsitä);
             EXPECT_FALSE(m.Ohjeet);
         }
 }

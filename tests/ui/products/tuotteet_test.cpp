@@ -1,16 +1,11 @@
 // The products window: stock labels, tiles and trades, the Esc rule, missing pictures, the
-// bookkeeper's panel and the zoom. Optionally saves a screenshot (VORNA_SCREENSHOT=file.png).
+// bookkeeper's panel and the zoom.
 #ifndef Q_MOC_RUN // moc cannot read the game's Finnish names
 #include "ui/products/tuotteet.h"
 
 #include "core/products/product_tables.h"
 #include "support/scripted_ui.h"
-#include "core/start/dressing_tables.h"
-#include "platform/fonts.h"
-#include "ui/shell/dressing.h"
-#include "ui/shell/game_style.h"
 #include "ui/shell/ikkunat.h"
-#include "ui/shell/pohja.h"
 #include "ui/shell/sovellus.h"
 #endif
 
@@ -18,15 +13,12 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <filesystem>
 #include <memory>
-#include <span>
 
 using namespace vorna;
 using T = TuoteLaji::Arvo;
@@ -316,42 +308,6 @@ private slots:
         t.KuvanPienennys();
         QVERIFY(t.isEnabled());
         QCOMPARE(t.geometry(), paikka);
-    }
-
-    void screenshot()
-    {
-        const QByteArray tiedosto = qgetenv("VORNA_SCREENSHOT");
-        if (tiedosto.isEmpty())
-            QSKIP("VORNA_SCREENSHOT not set");
-        // The game's own pictures when they are built, else the test's plain ones.
-        const QString kansio = QDir(VORNA_PROGRAM_DIR "/Kuvat").exists() ? QString(VORNA_PROGRAM_DIR) : ohjelma.path();
-        Testi p(kansio);
-        p.s->m.Työntekijät[TyöntekijäLaji::Kirjanpitäjä] = 1;
-        p.s->m.Vuodenaika = "Kevät";
-        p.s->m.Raha = 25000;
-        p.s->m.Ohjeet = true;
-        p.s->m.Varasto = {120, 36, 14.5f, 57, 3, 640, 12, 8, 44, 6, 20, 310, 150, 9, 4, 11, 7, 18, 5, 13};
-        platform::asennaFontit();
-        asennaPeliTyyli();
-        for (const auto& taulu : {std::span<const Pukurivi>(ikkunaKuvat), std::span<const Pukurivi>(nappiKuvat)})
-            for (const Pukurivi& rivi : taulu)
-                if (rivi.ikkuna == Tuotteet::Nimi)
-                    pue(*p.s, rivi);
-        p.s->pohja().show();
-        Tuotteet& t = p.avaa();
-        t.aktivoitu();
-        p.klikkaa("Picture16");
-        p.liiku("Picture16");
-        QTest::qWait(200);
-        const QString nimi = QString::fromLocal8Bit(tiedosto);
-        QVERIFY(p.s->pohja().grab().save(nimi));
-        // The same with the bookkeeper's panel open, beside it.
-        p.s->m.Tuotteet.Myy[T::Kananmuna] = true;
-        p.s->m.Tuotteet.Tyyli[T::Maito] = "Puolet";
-        p.klikkaa("KirjanpitäjäKuva");
-        p.liiku("Command4");
-        QTest::qWait(100);
-        QVERIFY(p.s->pohja().grab().save(QString(nimi).replace(".png", "-taulu.png")));
     }
 };
 
