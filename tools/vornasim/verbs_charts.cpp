@@ -51,8 +51,9 @@ void tuotteet(Toimija& t, const Arvot& a)
 {
     const TuoteTaulu taulu = TulostaTuotteet(t.p, a[0] == "net");
     t.ulos << "listing: " << taulu.otsikko << '\n';
-    for (const TuoteLuku& rivi : taulu.rivit)
-        t.ulos << "line: " << rivi.teksti << (rivi.punainen ? " (red)" : "") << '\n';
+    for (const RaportinRivi& rivi : taulu.rivit)
+        if (!rivi.teksti.empty())
+            t.ulos << "line: " << rivi.teksti << (rivi.väri == Punainen ? " (red)" : "") << '\n';
 }
 
 constexpr std::array rivit = {

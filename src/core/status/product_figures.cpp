@@ -5,8 +5,6 @@
 #include "core/state/numerics.h"
 #include "core/status/chart_tables.h"
 
-static_assert(std::tuple_size_v<decltype(vorna::TuoteTaulu::rivit)> == vorna::TuoteLaji::Lukumäärä);
-
 namespace vorna {
 
 namespace {
@@ -26,13 +24,15 @@ bool palkatLähtevät(const Muuttujat& m, const TuoteRivi& r)
     return !r.kasvukaudella || (m.Kuukausi >= 4 && m.Kuukausi <= 11);
 }
 
-TuoteLuku luku(const TuoteRivi& r, double arvo, bool tarkka)
+constexpr int sarake = 4; // print column 5
+
+RaportinRivi luku(const TuoteRivi& r, double arvo, bool tarkka)
 {
     const std::string t = tarkka ? toText(arvo) : toText(static_cast<float>(arvo));
-    return {std::string(r.nimiö) + t, arvo < 0};
+    return {std::string(r.nimiö) + t, arvo < 0 ? Punainen : Musta, sarake};
 }
 
-TuoteLuku nettoLuku(const Muuttujat& m, const TuoteRivi& r, int k)
+RaportinRivi nettoLuku(const Muuttujat& m, const TuoteRivi& r, int k)
 {
     const float myynti = m.EdellisetMyynnit[k];
     long long palkat = palkatLähtevät(m, r) ? palkkakulu(m, r.työ) : 0;
@@ -58,9 +58,10 @@ TuoteTaulu tuotteidenLuvut(const Muuttujat& m, bool netto)
 {
     TuoteTaulu t;
     t.otsikko = std::string(netto ? nettoOtsikko : bruttoOtsikko);
+    t.rivit.push_back({}); // a line of one line feed
     for (int k = 0; k < TuoteLaji::Lukumäärä; ++k) {
         const TuoteRivi& r = tuoteRivit[k];
-        t.rivit[k] = netto ? nettoLuku(m, r, k) : luku(r, m.EdellisetMyynnit[k], false);
+        t.rivit.push_back(netto ? nettoLuku(m, r, k) : luku(r, m.EdellisetMyynnit[k], false));
     }
     return t;
 }

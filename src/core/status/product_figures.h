@@ -2,22 +2,19 @@
 // income after the feed of the animals that yield it and the wages of the workers who make it.
 #pragma once
 
+#include "core/state/report.h"
 #include "core/state/ui.h"
 
-#include <array>
 #include <string>
+#include <vector>
 
 namespace vorna {
 
-// One printed line: the label and the figure; a negative figure is printed in red.
-struct TuoteLuku {
-    std::string teksti;
-    bool punainen = false;
-};
-
+// The title and the printed lines: an empty first line, then one line a product in the order of
+// `TuoteLaji` at print column 5, the label and the figure, red when the figure is negative.
 struct TuoteTaulu {
     std::string otsikko;
-    std::array<TuoteLuku, 20> rivit;
+    std::vector<RaportinRivi> rivit;
 };
 
 // The figures as the month end left them, the wages and head counts as they are now.

@@ -4,6 +4,7 @@
 #include "core/status/charts.h"
 #include "core/status/product_figures.h"
 #include "platform/fonts.h"
+#include "ui/shell/print_box.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -85,19 +86,8 @@ void Käyrät::piirräKäyrä(const Kuvaaja& k)
 
 void Käyrät::tulostaTaulu(const TuoteTaulu& t)
 {
-    tyhjennäTaulu();
-    QPainter p(&kangas_);
-    p.setFont(platform::peliFontti("MS Sans Serif", 8.25));
-    const QFontMetrics fm = p.fontMetrics();
-    const int sarake = 4 * fm.averageCharWidth(); // print column 5
-    int y = fm.height();                          // the first line holds only a line feed
-    for (const TuoteLuku& rivi : t.rivit) {
-        p.setPen(rivi.punainen ? QColor(255, 0, 0) : QColor(0, 0, 0));
-        p.drawText(sarake, y + fm.ascent(), QString::fromStdString(rivi.teksti));
-        y += fm.height();
-    }
-    p.end();
-    Taulu_->setPixmap(kangas_);
+    tulostaLaatikkoon(Taulu_, t.rivit, platform::peliFontti("MS Sans Serif", 8.25), ruudukko());
+    kangas_ = Taulu_->pixmap();
 }
 
 } // namespace vorna

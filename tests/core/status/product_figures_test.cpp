@@ -13,6 +13,9 @@ namespace P = TuoteLaji;
 
 namespace {
 
+// The printed line of product k, after the first line's line feed.
+const RaportinRivi& rivi(const TuoteTaulu& t, int k) { return t.rivit.at(k + 1); }
+
 void palkkaa(Muuttujat& m, int laji, int32_t montako, int16_t palkka)
 {
     m.Työntekijät[laji] = montako;
@@ -28,19 +31,22 @@ TEST(ProductFigures, NewGameFiguresAndTheBakersWages)
     palkkaa(m, T::Leipuri, 3, 2000);
     const TuoteTaulu brutto = tuotteidenLuvut(m, false);
     EXPECT_EQ(brutto.otsikko, "Viime kk:n tuotteiden brutto myynti");
-    for (const TuoteLuku& rivi : brutto.rivit)
-        EXPECT_FALSE(rivi.punainen) << rivi.teksti;
-    EXPECT_EQ(brutto.rivit[P::Kananmuna].teksti, "Muna : 0");
-    EXPECT_EQ(brutto.rivit[P::Leipä].teksti, "Leipä : 0");
+    ASSERT_EQ(brutto.rivit.size(), 21u);
+    EXPECT_EQ(brutto.rivit[0].teksti, "");
+    for (const RaportinRivi& r : brutto.rivit)
+        EXPECT_EQ(r.väri, Musta) << r.teksti;
+    EXPECT_EQ(rivi(brutto, P::Kananmuna).teksti, "Muna : 0");
+    EXPECT_EQ(rivi(brutto, P::Leipä).teksti, "Leipä : 0");
+    EXPECT_EQ(rivi(brutto, P::Leipä).sisennys, 4); // print column 5
 
     const TuoteTaulu netto = tuotteidenLuvut(m, true);
     EXPECT_EQ(netto.otsikko, "Viime kk:n tuotteiden netto tulot");
     for (int k : {P::Leipä, P::Leivos}) {
-        EXPECT_EQ(netto.rivit[k].teksti, std::string(k == P::Leipä ? "Leipä" : "Leivos") + " : -6000");
-        EXPECT_TRUE(netto.rivit[k].punainen);
+        EXPECT_EQ(rivi(netto, k).teksti, std::string(k == P::Leipä ? "Leipä" : "Leivos") + " : -6000");
+        EXPECT_EQ(rivi(netto, k).väri, Punainen);
     }
-    EXPECT_EQ(netto.rivit[P::Maito].teksti, "Maito : 0");
-    EXPECT_FALSE(netto.rivit[P::Maito].punainen);
+    EXPECT_EQ(rivi(netto, P::Maito).teksti, "Maito : 0");
+    EXPECT_EQ(rivi(netto, P::Maito).väri, Musta);
 }
 
 TEST(ProductFigures, NetLinesTakeTheirCosts)
@@ -74,10 +80,10 @@ TEST(ProductFigures, NetLinesTakeTheirCosts)
     };
     for (const auto& c : tapaukset) {
         m.Kuukausi = static_cast<uint8_t>(c.kuukausi);
-        EXPECT_EQ(tuotteidenLuvut(m, true).rivit[c.tuote].teksti, c.rivi) << c.kuukausi;
+        EXPECT_EQ(rivi(tuotteidenLuvut(m, true), c.tuote).teksti, c.rivi) << c.kuukausi;
     }
     m.Rakennus[R::Teurastamo] = 1;
-    EXPECT_EQ(tuotteidenLuvut(m, true).rivit[P::Liha].teksti, "Liha : 7000");
+    EXPECT_EQ(rivi(tuotteidenLuvut(m, true), P::Liha).teksti, "Liha : 7000");
 }
 
 TEST(ProductFigures, WideFiguresShowTheirTail)
@@ -87,9 +93,9 @@ TEST(ProductFigures, WideFiguresShowTheirTail)
     m.EdellisetMyynnit[P::Maito] = 0.1f;
     m.EdellisetMyynnit[P::Puu] = 0.1f;
     const TuoteTaulu netto = tuotteidenLuvut(m, true);
-    EXPECT_EQ(netto.rivit[P::Maito].teksti, "Maito : 0,1");
-    EXPECT_EQ(netto.rivit[P::Puu].teksti, "Raakapuu : 0,100000001490116");
-    EXPECT_EQ(tuotteidenLuvut(m, false).rivit[P::Puu].teksti, "Raakapuu : 0,1");
+    EXPECT_EQ(rivi(netto, P::Maito).teksti, "Maito : 0,1");
+    EXPECT_EQ(rivi(netto, P::Puu).teksti, "Raakapuu : 0,100000001490116");
+    EXPECT_EQ(rivi(tuotteidenLuvut(m, false), P::Puu).teksti, "Raakapuu : 0,1");
 }
 
 TEST(ProductFigures, TheButtonPlaysItsSound)

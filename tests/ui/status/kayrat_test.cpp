@@ -101,10 +101,10 @@ private slots:
         nappi("Command9")->click();
         QCOMPARE(teksti("otsikko"), QString("Viime kk:n tuotteiden netto tulot"));
         QVERIFY(teksti("Maximi").isEmpty() && teksti("Minimi").isEmpty());
-        const int rivi = QFontMetrics(platform::peliFontti("MS Sans Serif", 8.25)).height();
+        const int rivi = QFontMetrics(platform::peliFontti("MS Sans Serif", 8.25)).lineSpacing();
         // The letters' edges are smoothed: a line's colour is its strongest pixels'.
         const auto rivillä = [&](int k, auto ehto) {
-            const QSet<QRgb> v = värit(QRect(0, (k + 1) * rivi, taulunLeveys / 2, rivi));
+            const QSet<QRgb> v = värit(QRect(0, 2 + (k + 1) * rivi, taulunLeveys / 2, rivi));
             return std::any_of(v.begin(), v.end(), [&](QRgb c) { return ehto(qRed(c), qGreen(c), qBlue(c)); });
         };
         const auto punaista = [](int r, int g, int b) { return r > 200 && g < 80 && b < 80; };
