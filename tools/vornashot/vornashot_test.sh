@@ -30,6 +30,9 @@ grep -q '^info: Maito' "$work/tuotteet.out" || fail "the act's line is missing"
 draw tilanne "${game[@]}" --window Tilanne --click Command1
 grep -qx 'notice: Tilanne tallennettu' "$work/tilanne.err" && fail "a notice that no action made"
 draw eläimet "${game[@]}" --window Eläimet
+draw rakennukset "${game[@]}" --act 0:build:Navetta --window Rakennukset --click Picture1 --hover määräplus
+grep -qx 'status: 7päivää' "$work/rakennukset.out" || fail "the order's line is missing"
+draw tarvikkeet "${game[@]}" --window Tarvikkeet --click Command3
 land=(--data "$work" --name kuusipuro --difficulty 1 --goal 0 --stars no --act 0:buy-land:Pelto:10)
 draw pellot "${land[@]}" --window Pellot --click Image2 --hover Image2
 draw kylvö "${land[@]}" --window Kylvö --click Picture2 --click plus --click Command3
@@ -40,8 +43,9 @@ grep -q '^workers: Siivooja / .* / Työntekijöitä 1 /' "$work/työvoima.out" |
 draw käyrät "${game[@]}" --days 730 --act 730:chart:Rahatila --window Käyrät --click Command6
 points=$(grep '^points:' "$work/käyrät.out" | wc -w)
 [[ $points == 26 ]] || fail "two years of cash are not 25 points: $(grep '^points:' "$work/käyrät.out")"
-for a in alku vorna tuotteet tilanne eläimet työvoima pellot kylvö nosto käyrät; do
-    for b in alku vorna tuotteet tilanne eläimet työvoima pellot kylvö nosto käyrät; do
+all="alku vorna tuotteet tilanne eläimet rakennukset tarvikkeet työvoima pellot kylvö nosto käyrät"
+for a in $all; do
+    for b in $all; do
         [[ $a < $b ]] && cmp -s "$work/$a.png" "$work/$b.png" && fail "$a and $b are the same picture"
     done
 done

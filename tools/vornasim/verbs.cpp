@@ -11,7 +11,17 @@ const std::vector<const Verbi*>& kaikkiVerbit()
     // A new window's table joins here, in the order --help lists them.
     static const std::vector<const Verbi*> kaikki = [] {
         std::vector<const Verbi*> v;
-        for (std::span<const Verbi> taulu : {tuoteVerbit, maaVerbit, tilanneVerbit, työvoimaVerbit, käyrätVerbit})
+        // The windows' tables, one a line, in the order --help lists them.
+        const std::span<const Verbi> taulut[] = {
+            tuoteVerbit,
+            rakennusVerbit,
+            tarvikeVerbit,
+            maaVerbit,
+            tilanneVerbit,
+            työvoimaVerbit,
+            käyrätVerbit,
+        };
+        for (std::span<const Verbi> taulu : taulut)
             for (const Verbi& rivi : taulu)
                 v.push_back(&rivi);
         return v;
@@ -42,7 +52,7 @@ std::string syntaksi(const Verbi& v)
 {
     std::string s(v.nimi);
     for (const Argumentti* a : argumentit(v))
-        s += ":" + std::string(a->nimi);
+        s += a->valinnainen ? "[:" + std::string(a->nimi) + "]" : ":" + std::string(a->nimi);
     return s;
 }
 
@@ -60,9 +70,10 @@ bool kelpaa(const Argumentti& a, const std::string& arvo)
 std::string tarkistaArvot(const Verbi& v, const Arvot& arvot)
 {
     const std::vector<const Argumentti*> a = argumentit(v);
-    if (arvot.size() != a.size())
+    const auto pakolliset = std::count_if(a.begin(), a.end(), [](const Argumentti* x) { return !x->valinnainen; });
+    if (arvot.size() > a.size() || static_cast<std::ptrdiff_t>(arvot.size()) < pakolliset)
         return std::string(v.nimi) + " takes " + syntaksi(v) + ", not " + std::to_string(arvot.size()) + " argument(s)";
-    for (size_t i = 0; i < a.size(); ++i)
+    for (size_t i = 0; i < arvot.size(); ++i)
         if (!kelpaa(*a[i], arvot[i]))
             return "'" + arvot[i] + "' is no " + std::string(a[i]->nimi) + " (see --help)";
     return {};

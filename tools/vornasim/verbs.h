@@ -29,12 +29,13 @@ using Arvot = std::vector<std::string>;
 
 // One kind of argument: its name in the syntax, a short help, and what it accepts: the names of
 // `nimet` (from the game's own tables where they exist), else what `kelpaa` accepts, else any
-// text that is not empty.
+// text that is not empty. An optional argument may be left out, with those after it.
 struct Argumentti {
     std::string_view nimi;
     std::string_view ohje;
     std::vector<std::string> (*nimet)() = nullptr;
     bool (*kelpaa)(std::string_view) = nullptr;
+    bool valinnainen = false;
 };
 
 // One verb: its name, the window whose control it is, its arguments in order, its help and its
@@ -51,6 +52,8 @@ struct Verbi {
 extern const std::span<const Verbi> tuoteVerbit;
 extern const std::span<const Verbi> tilanneVerbit;
 extern const std::span<const Verbi> maaVerbit;
+extern const std::span<const Verbi> rakennusVerbit;
+extern const std::span<const Verbi> tarvikeVerbit;
 extern const std::span<const Verbi> työvoimaVerbit;
 extern const std::span<const Verbi> käyrätVerbit;
 

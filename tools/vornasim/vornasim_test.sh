@@ -31,6 +31,15 @@ grep -qx 'points: 549:3,28571428571428' "$dir/out" || fail "no one-item cash cha
 [[ $(tail -n 2 "$dir/out" | head -n 1) == "date 1.6.1980" ]] || fail "open after ten days: $(cat "$dir/out")"
 grep -qx 'notice: Tilanne avattu onnistuneesti' "$dir/out" || fail "no notice of the open"
 
+# A barn place ordered on the first day is built by the days and stays in the save.
+"$sim" "${uusi[@]}" --act 0:build:Navetta --days 60 --save Navetta > "$dir/out" 2> "$dir/err" || fail "build:Navetta"
+grep -qx 'sizes: Navetta 6 / Siilo 100 / Varasto 100' "$dir/out" || fail "no capacity line: $(cat "$dir/out")"
+grep -qx 'info: Navetta / määrä 1 / Hinta : 2000 / Rakennus : 7 päivää' "$dir/out" || fail "no order line"
+grep -qx 'Navettasi laajennustyö on nyt valmis!' "$dir/out" || fail "the barn was not finished"
+"$sim" --data "$dir" --load Navetta --act 0:build:Siilo:50 > "$dir/out" 2> "$dir/err" || fail "build after the load"
+grep -qx 'sizes: Navetta 7 / Siilo 100 / Varasto 100' "$dir/out" || fail "the save's barn: $(cat "$dir/out")"
+grep -qx 'status: 30päivää' "$dir/out" || fail "no silo order: $(cat "$dir/out")"
+
 # Land: ten hectares of field bought at the start of a new game without the star system (on the
 # secret name's cash) grow grain through the year, with no error report.
 dir=$work/pelto
@@ -65,7 +74,8 @@ done
 dir=$work/virheet
 mkdir -p "$dir"
 settings "$dir"
-for act in 0:sel:Maito 0:sell 0:sell:Maitoo 0:autosell:Maito:all 11:save:Eka x:save:Eka; do
+for act in 0:sel:Maito 0:sell 0:sell:Maitoo 0:autosell:Maito:all 11:save:Eka x:save:Eka 0:build:Lato \
+    0:build:Navetta:10:1 0:production-rate:Saha:75 0:buy-item:traktori; do
     set +e
     "$sim" --data "$dir" --name Testi --difficulty 1 --goal 0 --days 10 --act 0:save:A --act "$act" \
         --save B > /dev/null 2> "$dir/../err"

@@ -4,6 +4,8 @@
 #include "core/daycycle/daycycle_tables.h"
 #include "core/state/numerics.h"
 
+#include <algorithm>
+
 namespace vorna {
 
 namespace {
@@ -12,10 +14,13 @@ void lisää(float& lasku, double määrä) { lasku = static_cast<float>(lasku +
 
 } // namespace
 
+double sähkönYksikköhinta(int16_t lämpötila) { return std::max(checked16(40LL - lämpötila) * 0.06, 1.0); }
+double vedenYksikköhinta(int16_t lämpötila) { return std::max(checked16(lämpötila + 32LL) * 0.05, 1.0); }
+
 void LaskeKulutus(Muuttujat& m)
 {
-    const double lämmitys = std::max(checked16(40LL - m.Lämpötila) * 0.06, 1.0);
-    const double lämminVesi = std::max(checked16(m.Lämpötila + 32LL) * 0.05, 1.0);
+    const double lämmitys = sähkönYksikköhinta(m.Lämpötila);
+    const double lämminVesi = vedenYksikköhinta(m.Lämpötila);
     const double vaikeus = checked16(m.Vaikeustaso + 2LL);
 
     double sähkö = m.VarastonKoko * 0.001 + m.NavetanKoko * 0.005;

@@ -78,16 +78,10 @@ void poistaTavara(Muuttujat& m, size_t i)
 {
     TarvikkeetListat& t = m.Tarvikkeet;
     const std::string nimi = t.Tavarat[i];
-    const auto j = std::find(tarvikkeenNimi.begin(), tarvikkeenNimi.end(), nimi);
-    if (j != tarvikkeenNimi.end()) {
-        const int tarvike = static_cast<int>(j - tarvikkeenNimi.begin());
+    if (const int tarvike = tarvikeNimellä(nimi); tarvike >= 0) {
         m.OmatTarvikkeet[tarvike] = false;
-        switch (tarvikkeenRyhmä(tarvike)) {
-        case TarvikeRyhmä::Tarvikkeita: t.Tarvikkeita.push_back(nimi); break;
-        case TarvikeRyhmä::Lisälaitteet: t.Lisälaitteet.push_back(nimi); break;
-        case TarvikeRyhmä::Työkoneet: t.Työkoneet.push_back(nimi); break;
-        }
-    } else if (nimi == "Aura") { // a machine without a flag of its own
+        ryhmänLista(t, tarvikkeenRyhmä(tarvike)).push_back(nimi);
+    } else if (nimi == aura) { // a machine without a flag of its own
         t.Työkoneet.push_back(nimi);
     }
     t.Tavarat.erase(t.Tavarat.begin() + static_cast<std::ptrdiff_t>(i));

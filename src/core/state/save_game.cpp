@@ -39,25 +39,6 @@ struct Lataus {
 
 using Raportoija = std::function<bool(const AjoVirhe&)>;
 
-// The equipment window's lists from the owned items: owned ones in Tavarat, the rest in their group.
-void rakennaTarvikelistat(Muuttujat& m)
-{
-    TarvikkeetListat& t = m.Tarvikkeet;
-    t = TarvikkeetListat{};
-    for (int i = 0; i < Tarvike::Lukumäärä; ++i) {
-        std::string nimi(tarvikkeenNimi[i]);
-        if (m.OmatTarvikkeet[i]) {
-            t.Tavarat.push_back(nimi);
-            continue;
-        }
-        switch (tarvikkeenRyhmä(i)) {
-        case TarvikeRyhmä::Tarvikkeita: t.Tarvikkeita.push_back(nimi); break;
-        case TarvikeRyhmä::Lisälaitteet: t.Lisälaitteet.push_back(nimi); break;
-        case TarvikeRyhmä::Työkoneet: t.Työkoneet.push_back(nimi); break;
-        }
-    }
-}
-
 // What setting the windows' controls sets off in the game, in the order of the entries: the horse
 // stable's bar sets the lesson price, the limit boxes tidy their text, the equipment lists are
 // rebuilt and the insurance premiums are recomputed from the loaded farm.

@@ -3,6 +3,7 @@
 
 #include "core/state/numerics.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace vorna {
@@ -84,6 +85,43 @@ TarvikeRyhmä tarvikkeenRyhmä(int tarvike)
     if (tarvike <= Tarvike::PakkaamonLiukuhihna)
         return TarvikeRyhmä::Lisälaitteet;
     return TarvikeRyhmä::Työkoneet;
+}
+
+std::vector<std::string>& ryhmänLista(TarvikkeetListat& listat, TarvikeRyhmä ryhmä)
+{
+    switch (ryhmä) {
+    case TarvikeRyhmä::Tarvikkeita: return listat.Tarvikkeita;
+    case TarvikeRyhmä::Lisälaitteet: return listat.Lisälaitteet;
+    case TarvikeRyhmä::Työkoneet: break;
+    }
+    return listat.Työkoneet;
+}
+
+int tarvikeNimellä(std::string_view nimi)
+{
+    const auto i = std::find(tarvikkeenNimi.begin(), tarvikkeenNimi.end(), nimi);
+    return i == tarvikkeenNimi.end() ? -1 : static_cast<int>(i - tarvikkeenNimi.begin());
+}
+
+void alustaTarvikelistat(TarvikkeetListat& listat)
+{
+    listat = TarvikkeetListat{};
+    for (int i = 0; i < Tarvike::Lukumäärä; ++i)
+        ryhmänLista(listat, tarvikkeenRyhmä(i)).emplace_back(tarvikkeenNimi[i]);
+    listat.Työkoneet.emplace_back(aura);
+}
+
+void rakennaTarvikelistat(Muuttujat& m)
+{
+    TarvikkeetListat& t = m.Tarvikkeet;
+    t = TarvikkeetListat{};
+    for (int i = 0; i < Tarvike::Lukumäärä; ++i) {
+        std::string nimi(tarvikkeenNimi[i]);
+        if (m.OmatTarvikkeet[i])
+            t.Tavarat.push_back(std::move(nimi));
+        else
+            ryhmänLista(t, tarvikkeenRyhmä(i)).push_back(std::move(nimi));
+    }
 }
 
 std::string_view vuodenaikaKuukaudelle(int kuukausi)

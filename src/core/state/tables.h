@@ -36,6 +36,18 @@ extern const std::array<int16_t, 5> ratsastustunninHinnat;
 // Equipment groups of the equipment window: items 0..5, 6..23 and 24..29.
 enum class TarvikeRyhmä { Tarvikkeita, Lisälaitteet, Työkoneet };
 TarvikeRyhmä tarvikkeenRyhmä(int tarvike);
+// The equipment window's list of the items of a group not owned.
+std::vector<std::string>& ryhmänLista(TarvikkeetListat& listat, TarvikeRyhmä ryhmä);
+// The item whose name is `nimi` exactly (letter case and blanks included); -1 for any other text.
+int tarvikeNimellä(std::string_view nimi);
+// A name among the machines with no item of its own behind it: listed, never sold.
+inline constexpr std::string_view aura = "Aura";
+// The lists of a new equipment window: every item in its group in item order, "Aura" last among
+// the machines, nothing owned.
+void alustaTarvikelistat(TarvikkeetListat& listat);
+// The equipment window's lists from the ownership flags: the owned items in `Tavarat` and the
+// others in their group, all in item order; "Aura" is not put back.
+void rakennaTarvikelistat(Muuttujat& m);
 
 // Season of a month ("Talvi", "Kevät", "Kesä", "Syksy"); empty for a month outside 1..12.
 std::string_view vuodenaikaKuukaudelle(int kuukausi);

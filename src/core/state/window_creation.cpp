@@ -1,6 +1,7 @@
 // The windows' load-time draws, made when the game creates the windows.
 #include "core/state/window_creation.h"
 
+#include "core/state/tables.h"
 #include "core/state/ui.h"
 #include "core/state/window_creation_tables.h"
 
@@ -47,6 +48,8 @@ void LuoIkkuna(Peli& p, std::string_view ikkuna)
     luodut.aseta(ikkuna, 0); // a touch from its own load finds it
     if (const IkkunanArvonta* a = arvonta(ikkuna))
         luodut.aseta(ikkuna, latauksenArvo(p.rnd, a->arvonta));
+    if (ikkuna == "Tarvikkeet") // the equipment window's lists: nothing owned yet
+        alustaTarvikelistat(p.m.Tarvikkeet);
     if (ikkuna == "Vorna") {
         LuoIkkuna(p, "RahaKyltti");
         for (std::string_view musta : pääikkunanMustat)

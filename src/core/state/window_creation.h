@@ -26,8 +26,9 @@ private:
 };
 
 // A touch of a window: a window that does not exist yet is created now and its load's draws are
-// made. The main window's load creates the cash sign and the twelve windows it blackens, in its
-// order, so touching "Vorna" first makes their draws too.
+// made (the equipment window's load also fills its name lists: nothing owned). The main window's
+// load creates the cash sign and the twelve windows it blackens, in its order, so touching "Vorna"
+// first makes their draws too.
 void LuoIkkuna(Peli& p, std::string_view ikkuna);
 
 // Touches the window of every row of a dressing table (`ikkuna` member), in the table's order.

@@ -3,6 +3,7 @@
 #include "ui/products/tuotteet.h"
 
 #include "core/products/product_tables.h"
+#include "ui/shell/hover.h"
 #include "ui/shell/sovellus.h"
 
 #include <QCheckBox>
@@ -18,30 +19,11 @@ namespace vorna {
 
 namespace {
 
-constexpr int pieniFontti = 10;
-constexpr int suuriFontti = 12;
-
-// Each rule writes a property only when it differs from its target: a resting pointer redraws nothing.
-void fonttiKoko(QWidget* w, int koko)
-{
-    QFont f = w->font();
-    if ((koko == suuriFontti && f.pointSize() < koko) || (koko == pieniFontti && f.pointSize() > koko)) {
-        f.setPointSize(koko);
-        w->setFont(f);
-    }
-}
-
 void kehys(QLabel* kuva, bool päällä)
 {
     const QFrame::Shape muoto = päällä ? QFrame::Box : QFrame::NoFrame;
     if (kuva->frameShape() != muoto)
         kuva->setFrameShape(muoto);
-}
-
-void asetaTeksti(QLabel* label, const QString& teksti)
-{
-    if (label->text() != teksti)
-        label->setText(teksti);
 }
 
 constexpr const char* ohjeTakaisin = "Sulje tuotteet valikko ja palaa takaisin vornan pää valikkoon";
@@ -157,7 +139,7 @@ void Tuotteet::taustaHover()
 {
     asetaTeksti(aihe_, "Tuotteet : ");
     for (QPushButton* nappi : {Command1_, Command2_, Command3_, Command4_, Command6_})
-        fonttiKoko(nappi, pieniFontti);
+        napinKoko(nappi, pieniNappi);
     kehys(KirjanpitäjäKuva_, false);
     PoistaKorostukset();
 }
@@ -166,7 +148,7 @@ void Tuotteet::taustaHover()
 void Tuotteet::nappiHover(QPushButton* nappi, const char* ohje)
 {
     for (QPushButton* n : {Command1_, Command2_, Command3_, Command4_, Command6_})
-        fonttiKoko(n, n == nappi ? suuriFontti : pieniFontti);
+        napinKoko(n, n == nappi ? suuriNappi : pieniNappi);
     if (ohje)
         kirjoitaOhje(ohje);
 }
@@ -181,8 +163,8 @@ void Tuotteet::kirjanpitäjäHover()
 void Tuotteet::Command4_MouseMove()
 {
     for (QPushButton* n : {Command1_, Command2_, Command3_})
-        fonttiKoko(n, pieniFontti);
-    fonttiKoko(Command4_, suuriFontti);
+        napinKoko(n, pieniNappi);
+    napinKoko(Command4_, suuriNappi);
 }
 
 void Tuotteet::kirjoitaOhje(const QString& teksti)

@@ -4,6 +4,8 @@
 #include "ui/land/kylvo.h"
 #include "ui/land/nosto.h"
 #include "ui/land/pellot.h"
+#include "ui/buildings/rakennukset.h"
+#include "ui/buildings/tarvikkeet.h"
 #include "ui/mainwindow/cash_sign.h"
 #include "ui/mainwindow/message.h"
 #include "ui/mainwindow/placeholder.h"
@@ -32,6 +34,8 @@ void rekisteröiIkkunat(Ikkunat& ikkunat)
     ikkunat.rekisteröi<Pellot>();
     ikkunat.rekisteröi<Kylvö>();
     ikkunat.rekisteröi<Nosto>();
+    ikkunat.rekisteröi<Rakennukset>();
+    ikkunat.rekisteröi<Tarvikkeet>();
     ikkunat.rekisteröi<Työvoima>();
     ikkunat.rekisteröi<Käyrät>();
 }

@@ -1,6 +1,8 @@
 // `Tilanne`: the pointer-hover rule of the buttons with their help texts, and the Esc rule.
 #include "ui/status/tilanne.h"
 
+#include "ui/shell/hover.h"
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,9 +15,6 @@
 namespace vorna {
 
 namespace {
-
-constexpr int pieniFontti = 10;
-constexpr int suuriFontti = 12;
 
 struct Hover {
     const char* nappi;
@@ -51,16 +50,6 @@ constexpr std::array<const char*, 9> taustanNapit = {"Command1", "Command2", "Co
 constexpr std::array<const char*, 13> escKohteet = {"akkuna",   "Command1", "Command2", "Command3", "Command4",
                                                     "Command5", "Command6", "Command7", "Command8", "Command9",
                                                     "File",     "Kohde",    "Tarina"};
-
-// A size is written only when it differs from the wanted one: a resting pointer redraws nothing.
-void fonttiKoko(QWidget* w, int koko)
-{
-    QFont f = w->font();
-    if ((koko == suuriFontti && f.pointSize() < koko) || (koko == pieniFontti && f.pointSize() > koko)) {
-        f.setPointSize(koko);
-        w->setFont(f);
-    }
-}
 
 template <size_t N>
 bool joukossa(const std::array<const char*, N>& nimet, const QString& nimi)
@@ -116,10 +105,10 @@ void Tilanne::nappiHover(QPushButton* hiiri)
                                    [&](const Hover& h) { return hiiri->objectName() == QLatin1String(h.nappi); });
     if (rivi == hoverNapit.end())
         return;
-    fonttiKoko(hiiri, suuriFontti);
+    napinKoko(hiiri, suuriNappi);
     for (const char* muu : hoverRyhmä)
         if (QPushButton* b = nappi(muu); b != hiiri)
-            fonttiKoko(b, pieniFontti);
+            napinKoko(b, pieniNappi);
     if (rivi->ohje)
         kirjoitaOhje(rivi->ohje);
 }
@@ -127,7 +116,7 @@ void Tilanne::nappiHover(QPushButton* hiiri)
 void Tilanne::taustaHover()
 {
     for (const char* nimi : taustanNapit)
-        fonttiKoko(nappi(nimi), pieniFontti);
+        napinKoko(nappi(nimi), pieniNappi);
 }
 
 void Tilanne::kirjoitaOhje(const char* teksti)
