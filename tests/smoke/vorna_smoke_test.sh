@@ -63,13 +63,28 @@ focusgame() {
   done
 }
 XDG_DATA_HOME=$data QT_QPA_PLATFORM=xcb "$vorna" & pid=$!
-waitfor 430 179 'r > 240 && g > 240 && b > 240' # the start window's white name box
-settle
-focusgame
-xdotool mousemove 346 179 click 1
-xdotool type --delay 20 "Testi"
-xdotool mousemove 284 386 click 1 # "Aloita uusi tilanne"
-waitfor 348 576 'r > 150 && r > g && g > b' # the main window's "Seuraava päivä"
+namebox='r > 240 && g > 240 && b > 240'
+waitfor 430 179 "$namebox" # the start window's white name box
+# The name and "Aloita uusi tilanne"; on a busy machine keys can come before the start window
+# takes them (an empty name only gets a notice), so while the start window stays, it is done again.
+newgame() {
+  settle
+  focusgame
+  xdotool mousemove 346 179 click 1
+  xdotool key ctrl+a
+  xdotool type --delay 20 "Testi"
+  xdotool mousemove 284 386 click 1
+}
+newgame
+for ((try = 1; ; try++)); do
+  for ((t = 0; t < 40; t++)); do
+    looks 348 576 'r > 150 && r > g && g > b' && break 2 # the main window's "Seuraava päivä"
+    closeboxes
+    sleep 0.25
+  done
+  ((try < 4)) || { echo "FAIL: no main window after $try tries of a new game" >&2; kill $pid; exit 1; }
+  looks 430 179 "$namebox" && newgame
+done
 focusgame
 xdotool mousemove 700 300 # over the main window's background
 # A key to the game; a box that came up (the no-sound notice comes with the first sound) is
@@ -113,7 +128,7 @@ SCRIPT
 
 start=$SECONDS
 mkdir -p "$work/screen"
-timeout 100 xvfb-run -a -s "-screen 0 800x600x24 -fbdir $work/screen" bash "$work/run.sh" "$vorna" "$work/data" "$work/screen" \
+timeout 150 xvfb-run -a -s "-screen 0 800x600x24 -fbdir $work/screen" bash "$work/run.sh" "$vorna" "$work/data" "$work/screen" \
   2> "$work/log"
 rc=$?
 if ((rc != 0)); then

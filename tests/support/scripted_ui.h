@@ -28,6 +28,7 @@ public:
     std::vector<std::string> kysymykset;       // Yes/No boxes
     std::vector<std::string> ponnahdukset;     // event popup texts
     std::vector<std::string> ponnahdusKuvat;   // event popup pictures
+    int ponnahdusKuvaTyhjennetty = 0;          // times an event day emptied the popup's picture
     std::vector<std::string> tapahtumat;       // event list lines
     std::vector<std::string> rahat;            // cash sign texts
     std::vector<std::string> äänet;            // sounds played
@@ -51,6 +52,7 @@ public:
     int äänilaitteita() override { return laitteita; }
     void soitaÄäni(const std::string& nimi) override { äänet.push_back(nimi); }
     void piilotaTapahtumat() override { listaNäkyy = false; }
+    void tyhjennäPonnahdusKuva() override { ++ponnahdusKuvaTyhjennetty; }
     void tyhjennäTapahtumat() override
     {
         listaNäkyy = false;

@@ -3,6 +3,7 @@
 
 #include "platform/message_box.h"
 #include "ui/mainwindow/message.h"
+#include "ui/mainwindow/popup.h"
 #include "ui/shell/ikkunat.h"
 #include "ui/shell/sovellus.h"
 #include "verbs.h"
@@ -39,6 +40,12 @@ Vastaaja::~Vastaaja() { platform::korvaaLaatikot({}); }
 
 void Vastaaja::katso()
 {
+    // A popup the game waits on is closed after it has been read.
+    if (auto* ponnahdus = static_cast<Ikkuna*>(s_.ikkunat().olemassa(Ikkuna::Nimi));
+        ponnahdus && ponnahdus->isVisible() && ponnahdus->odotetaan) {
+        tulosta("popup", ponnahdus->Tapahtuma->text());
+        ponnahdus->Command1->click();
+    }
     auto* viesti = static_cast<Message*>(s_.ikkunat().olemassa(Message::Nimi));
     if (!viesti || !viesti->isVisible())
         return;

@@ -24,8 +24,8 @@ public:
 };
 
 // Answers the platform's boxes and the message window the moment they show: a notice is closed,
-// a question gets `vastaus` ("Kyllä" or "Ei"), the error report's question "go on". Each is
-// printed to stderr first.
+// a question gets `vastaus` ("Kyllä" or "Ei"), the error report's question "go on", a popup the
+// game waits on is closed. Each is printed to stderr first.
 class Vastaaja {
 public:
     Vastaaja(Sovellus& s, std::string vastaus);

@@ -27,6 +27,16 @@ bool TulostavaUi::kysymysLaatikko(const std::string& teksti, const std::string& 
     return true; // go on, so one run shows every fault
 }
 
+void TulostavaUi::ponnahdusJaOdota(const std::string&, const std::string& teksti)
+{
+    ulos_ << "popup: " << yhdelleRiville(teksti) << '\n';
+}
+
+void TulostavaUi::soittopyyntö(const std::string& tuote, bool tuli, bool)
+{
+    ulos_ << "offer: " << tuote << (tuli ? " arrived" : " withdrawn") << '\n';
+}
+
 void TulostavaUi::tapahtuma(const std::string& rivi) { ulos_ << rivi << '\n'; }
 
 } // namespace vorna::sim

@@ -1,5 +1,7 @@
 // The player of vornasim: prints the event lines and every message and message box as a line
-// "notice: TEXT", answers every question alike and counts the error reports.
+// "notice: TEXT", every popup that waits as "popup: TEXT", each call request for a contract as
+// "offer: PRODUCT arrived" or "withdrawn"; answers every question alike and counts the error
+// reports.
 #pragma once
 
 #include "core/state/ui.h"
@@ -17,6 +19,8 @@ public:
     void ilmoitusLaatikko(const std::string& teksti) override;
     bool kysymysLaatikko(const std::string& teksti, const std::string& otsikko) override;
     void ponnahdus(const std::string&, const std::string&) override {}
+    void ponnahdusJaOdota(const std::string& kuva, const std::string& teksti) override;
+    void soittopyyntö(const std::string& tuote, bool tuli, bool odottaa) override;
     void tapahtuma(const std::string& rivi) override;
     void näytäRaha(const std::string&) override {}
     int äänilaitteita() override { return 1; }

@@ -13,12 +13,15 @@ const std::vector<const Verbi*>& kaikkiVerbit()
         std::vector<const Verbi*> v;
         // The windows' tables, one a line, in the order --help lists them.
         const std::span<const Verbi> taulut[] = {
+            eläinVerbit,
             tuoteVerbit,
             rakennusVerbit,
             tarvikeVerbit,
             maaVerbit,
             tilanneVerbit,
             työvoimaVerbit,
+            pankkiVerbit,
+            sopimusVerbit,
             käyrätVerbit,
         };
         for (std::span<const Verbi> taulu : taulut)

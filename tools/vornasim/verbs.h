@@ -51,10 +51,13 @@ struct Verbi {
 // The verb tables, one per window (verbs_<subsystem>.cpp).
 extern const std::span<const Verbi> tuoteVerbit;
 extern const std::span<const Verbi> tilanneVerbit;
+extern const std::span<const Verbi> eläinVerbit;
 extern const std::span<const Verbi> maaVerbit;
 extern const std::span<const Verbi> rakennusVerbit;
 extern const std::span<const Verbi> tarvikeVerbit;
 extern const std::span<const Verbi> työvoimaVerbit;
+extern const std::span<const Verbi> pankkiVerbit;
+extern const std::span<const Verbi> sopimusVerbit;
 extern const std::span<const Verbi> käyrätVerbit;
 
 // Every verb, from the one list of tables.

@@ -70,6 +70,19 @@ for a in no yes; do
     grep -q "${tulos[$a]}" "$dir/out" || fail "--answers $a: no line ${tulos[$a]}"
 done
 
+# The bank: a loan taken on day 0 runs through thirteen month ends with no error report; the save
+# holds it, so the loaded game refuses a second loan until the first is repaid.
+dir=$work/pankki
+mkdir -p "$dir"
+settings "$dir"
+"$sim" --data "$dir" --name Testi --difficulty 1 --goal 0 --act 0:loan:5000:12 --days 400 --save Laina \
+    > "$dir/out" 2> "$dir/err" || fail "loan run exited $?: $(cat "$dir/err")"
+grep -qx 'info: Pankki lainasi sinulle juuri 5000 rahaa.' "$dir/out" || fail "no loan: $(cat "$dir/out")"
+"$sim" --data "$dir" --load Laina --act 0:loan:100:6 --act 0:repay --act 0:loan:100:6 > "$dir/out" 2> "$dir/err" \
+    || fail "loaded loan exited $?"
+grep -qx 'notice: Sinulla on rästissä edellisiä velkoja, huolehdi ne ensin pois.' "$dir/out" || fail "the loan was not saved"
+grep -qx 'info: Pankki lainasi sinulle juuri 100 rahaa.' "$dir/out" || fail "no new loan after repaying"
+
 # A bad --act is a usage error that names it and touches no file.
 dir=$work/virheet
 mkdir -p "$dir"
@@ -86,14 +99,19 @@ for act in 0:sel:Maito 0:sell 0:sell:Maitoo 0:autosell:Maito:all 11:save:Eka x:s
     [[ $(ls "$dir") == Asetukset.dat ]] || fail "--act $act touched a file"
 done
 
+# The head counts of a save (entries 11 to 34, character codes shifted by 3), one a line.
+counts() { python3 -c 'import sys; r=open(sys.argv[1],"rb").read().split(b"\r\n"); [print(bytes((c-3)&255 for c in l).decode().strip()) for l in r[10:34]]' "$1"; }
+
 for d in 0 1 2; do
     for run in a b; do
         dir=$work/$d$run
         mkdir -p "$dir"
         settings "$dir"
-        "$sim" --data "$dir" --name Testi --difficulty $d --goal $d --days 3650 --save Loppu \
-            > "$dir/out" 2> "$dir/err" || fail "difficulty $d run $run exited $?"
+        "$sim" --data "$dir" --name Testi --difficulty $d --goal $d --act 0:buy-animal:Lehmä:1 --days 3650 \
+            --save Loppu > "$dir/out" 2> "$dir/err" || fail "difficulty $d run $run exited $?"
     done
+    grep -qx 'herd: Lehmä 1' "$work/${d}a/out" || fail "difficulty $d: the cow was not bought"
+    counts "$work/${d}a/Loppu.sav" | grep -q -- '-' && fail "difficulty $d: a negative head count"
     cmp -s "$work/${d}a/Loppu.sav" "$work/${d}b/Loppu.sav" || fail "difficulty $d: saves differ"
     cmp -s "$work/${d}a/Loppu.fxf" "$work/${d}b/Loppu.fxf" || fail "difficulty $d: signatures differ"
     cmp -s "$work/${d}a/out" "$work/${d}b/out" || fail "difficulty $d: event lines differ"

@@ -5,9 +5,13 @@
 
 namespace vorna {
 
-// Recomputes `Kunto` (0..100) from the animals, the cleaners and the difficulty; with animals and
-// cleaners on overtime it also books one portion of their overtime pay. An overflow shows the
-// message "Vika hygienia tarkastuksessa" and keeps the previous condition.
+// Recomputes `Kunto` (0..100) from the animals, the cleaners and the difficulty: 100 without
+// animals, else each cleaner keeps his share of the herd at full condition, and a small herd gets a
+// bonus. Computed wide and clamped, so no herd and no staff can overflow it. Books nothing.
 void EläintenKunto(Peli& p);
+
+// The day's overtime pay of the cleaners: with animals, a cleaner employed and overtime on, one
+// portion (a wage / 30 on a weekend day, else / 200), whatever the number of cleaners.
+void SiivoojienYlityö(Muuttujat& m);
 
 } // namespace vorna

@@ -1,6 +1,7 @@
 // The insurance premiums and their monthly total.
 #include "core/bank/insurance.h"
 
+#include "core/mainwindow/sound.h"
 #include "core/state/numerics.h"
 
 #include <array>
@@ -60,12 +61,29 @@ double varkausmaksu(const Muuttujat& m, int32_t p)
 void PäivitäVakuutus(Muuttujat& m)
 {
     std::array<std::string, VakuutusLaji::Lukumäärä>& maksu = m.Pankki.VakuMaksu;
+    // No premium goes below 0: the insurer never pays the farm for its insurance.
+    auto teksti = [](double v) { return toText(v > 0 ? v : 0.0); };
     int32_t p = palopohja(m);
-    maksu[VakuutusLaji::Palo] = toText(static_cast<long long>(add32(p, 10)));
-    maksu[VakuutusLaji::Työ] = toText(static_cast<long long>(työmaksu(m)));
-    maksu[VakuutusLaji::Eläin] = toText(static_cast<long long>(eläinmaksu(m)));
-    maksu[VakuutusLaji::Varkaus] = toText(varkausmaksu(m, p));
-    maksu[VakuutusLaji::Tarvike] = toText(checked16(15LL * static_cast<long long>(m.Tarvikkeet.Tavarat.size())));
+    maksu[VakuutusLaji::Palo] = teksti(add32(p, 10));
+    maksu[VakuutusLaji::Työ] = teksti(työmaksu(m));
+    maksu[VakuutusLaji::Eläin] = teksti(eläinmaksu(m));
+    maksu[VakuutusLaji::Varkaus] = teksti(varkausmaksu(m, p));
+    maksu[VakuutusLaji::Tarvike] = teksti(checked16(15LL * static_cast<long long>(m.Tarvikkeet.Tavarat.size())));
+}
+
+void AsetaVakuutus(Muuttujat& m, VakuutusLaji::Arvo laji, bool päällä)
+{
+    m.Pankki.Vakuutus[laji] = päällä;
+    PäivitäVakuutus(m);
+    LaskeVaku(m);
+}
+
+void AvaaVakuutukset(Peli& p)
+{
+    SoitaWav(p, "klik");
+    PäivitäVakuutus(p.m);
+    p.m.Vakuutusmaksut = 0;
+    LaskeVaku(p.m);
 }
 
 void LaskeVaku(Muuttujat& m)

@@ -108,7 +108,11 @@ struct Päivänkulku::Vaiheet {
         if (d.p.m.Päivä >= 3 && d.p.m.Päivä <= 29)
             d.k.naapurit_.Sattumat(d.p, d.k.naapurit_);
     }
-    static void kunto(Päivä& d) { EläintenKunto(d.p); }
+    static void kunto(Päivä& d)
+    {
+        EläintenKunto(d.p);
+        SiivoojienYlityö(d.p.m);
+    }
     static void pakkaamo(Päivä& d) { Pakkaamo(d.p.m); }
     static void eläintenTuotteet(Päivä& d) { EläintenTuotteet(d.p, d.k.arvot_); }
     static void ruokinta(Päivä& d) { Ruokinta(d.p, d.k.arvot_); }

@@ -72,7 +72,7 @@ Raportti kuukaudenTyöt(Peli& p, const Naapurit& n)
     TalletuksenKorko(m);
     m.Korotettu.fill(false);
     LaskePalkat(m);
-    summat.palkat = clng(m.Palkat);
+    summat.palkat = static_cast<long long>(roundHalfEven(m.Palkat));
     Raportti raportti = KuukausiRaportti(p, n, summat);
     p.ui.näytäKuukausiRaportti(raportti);
     Tilitys(m, summat);
@@ -147,20 +147,6 @@ void TyhjennäTulot(Muuttujat& m)
 {
     m.EdellisetMyynnit = m.KuukausiMyynnit;
     m.KuukausiMyynnit.fill(0);
-}
-
-bool KuukausiEteenpäin(Muuttujat& m)
-{
-    m.Päivä = 1;
-    m.Kuukausi = checkedByte(m.Kuukausi + 1LL);
-    if (m.Kuukausi == 13) {
-        m.Kuukausi = 1;
-        m.Vuosi = checked16(m.Vuosi + 1LL);
-    } else if (auto kausi = vuodenaikaKuukaudelle(m.Kuukausi); !kausi.empty()) {
-        m.Vuodenaika = std::string(kausi);
-        return true;
-    }
-    return false;
 }
 
 namespace {

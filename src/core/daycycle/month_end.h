@@ -23,7 +23,5 @@ void TyhjennäTulot(Muuttujat& m);
 int32_t LainanKorko(Muuttujat& m);             // returns the forced repayment
 void TalletuksenKorko(Muuttujat& m);
 void Tilitys(Muuttujat& m, const KuukaudenSummat& summat);
-// Day 1 of the next month, the year, and the season of months 1..12 (true when it was set).
-bool KuukausiEteenpäin(Muuttujat& m);
 
 } // namespace vorna

@@ -29,7 +29,7 @@ private:
 std::string pyöreä(double v) { return toText(static_cast<float>(roundHalfEven(v))); }
 std::string alas(float v) { return toText(std::floor(v)); }
 
-int32_t tuenTaso(const Muuttujat& m, int32_t palkat)
+int32_t tuenTaso(const Muuttujat& m, long long palkat)
 {
     const double x = roundHalfEven(static_cast<double>(m.Myynnit) - 1000.0 * m.Työntekijät[TyöntekijäLaji::Kirjanpitäjä]);
     int32_t taso = 3500;
@@ -119,7 +119,7 @@ void menot(Peli& p, const Naapurit& n, Tuloste& t, const KuukaudenSummat& s)
 
 } // namespace
 
-int32_t työllistämistuki(const Muuttujat& m, int32_t palkat)
+long long työllistämistuki(const Muuttujat& m, long long palkat)
 {
     long long tuettuja = 0;
     for (auto k : tuetutTyöntekijät)
@@ -128,7 +128,7 @@ int32_t työllistämistuki(const Muuttujat& m, int32_t palkat)
         for (auto k : tuetutKesällä)
             tuettuja += m.Työntekijät[k];
     const long long tuki = tuettuja * tuenTaso(m, palkat);
-    return static_cast<int32_t>(std::min<long long>(tuki, palkat));
+    return std::min(tuki, palkat);
 }
 
 long long omaisuusvero(const Muuttujat& m)
@@ -181,7 +181,7 @@ Raportti KuukausiRaportti(Peli& p, const Naapurit& naapurit, KuukaudenSummat& su
 
     m.Käyrät.Rakennuksia.push_back(toText(rakennusIndeksi(m)));
     m.Käyrät.Netto.push_back(toText(netto));
-    m.Käyrät.YHTPalkat.push_back(toText(sub32(summat.palkat, summat.tuki)));
+    m.Käyrät.YHTPalkat.push_back(toText(summat.palkat - summat.tuki));
     return r;
 }
 

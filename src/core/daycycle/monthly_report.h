@@ -13,13 +13,13 @@ namespace vorna {
 struct KuukaudenSummat {
     int32_t istutus = 0;   // M: the planting cost
     int32_t lyhennys = 0;  // R: the forced loan repayment
-    int32_t palkat = 0;    // W: the wage total, rounded
-    int32_t tuki = 0;      // S: the employment subsidy
+    long long palkat = 0;  // W: the wage total, rounded; carried wide, so no wage bill is too large
+    long long tuki = 0;    // S: the employment subsidy, at most W
     long long vero = 0;    // T: the property tax (0 below 50)
 };
 
 // The employment subsidy for wage total W.
-int32_t työllistämistuki(const Muuttujat& m, int32_t palkat);
+long long työllistämistuki(const Muuttujat& m, long long palkat);
 
 // The property tax before the 50 limit; the squares are taken wide, so no herd or area is too
 // large for it.

@@ -1,12 +1,14 @@
 // The neighbours' TEMPORARY stand-ins: each does the least the day and month steps rely on.
 #include "core/daycycle/neighbours.h"
 
+#include "core/animals/aging_breeding.h"
+#include "core/animals/automatic_slaughter.h"
 #include "core/bank/insurance.h"
+#include "core/contracts/contracts.h"
 #include "core/daycycle/random_events.h"
 #include "core/mainwindow/readouts.h"
 #include "core/products/automatic_selling.h"
 #include "core/products/price_drift.h"
-#include "core/state/numerics.h"
 #include "core/state/save_game.h"
 #include "core/state/shared_rules.h"
 #include "core/workforce/wage_talks.h"
@@ -19,15 +21,6 @@ void eiMitään(Peli&) {}
 
 void sattumat(Peli& p, const Naapurit& n) { Sattumat(p, n); }
 
-// TEMPORARY until aging lands: no aging, only the month's adult total for the animal chart.
-void vanhentuminenSijainen(Peli& p)
-{
-    long long aikuiset = 0;
-    for (const auto& laji : p.m.Eläinmäärät)
-        aikuiset += static_cast<long long>(laji[EläinRyhmä::Naaraat]) + laji[EläinRyhmä::Urokset];
-    p.m.Käyrät.Eläimiä.push_back(toText(aikuiset));
-}
-
 void laskeVaku(Peli& p) { LaskeVaku(p.m); }
 void päivitäVakuutus(Peli& p) { PäivitäVakuutus(p.m); }
 
@@ -39,14 +32,14 @@ void päivitälukemat(Peli& p) { PäivitäLukemat(p.m); }
 Naapurit::Naapurit()
     : KurssiMuutokset(vorna::KurssiMuutokset)
     , AutomaattiMyynti(vorna::AutomaattiMyynti)
-    , AutomaattiTeurastus(eiMitään)  // TEMPORARY: automatic slaughter (animals)
-    , Vanhentuminen(vanhentuminenSijainen) // TEMPORARY
-    , Lisääntyminen(eiMitään)        // TEMPORARY: breeding (animals)
+    , AutomaattiTeurastus(vorna::AutomaattiTeurastus)
+    , Vanhentuminen(vorna::Vanhentuminen)
+    , Lisääntyminen(vorna::Lisääntyminen)
     , Sattumat(sattumat)
     , Palkkaneuvottelut(vorna::Palkkaneuvottelut)
-    , SopimusTarjoukset(eiMitään)    // TEMPORARY: contract offers (contracts)
-    , SopimustenTilitys(eiMitään)    // TEMPORARY: contract settlement (contracts)
-    , TyhjennäTarjoukset(eiMitään)   // TEMPORARY: the offer list (contracts)
+    , SopimusTarjoukset(vorna::SopimusTarjoukset)
+    , SopimustenTilitys(vorna::SopimustenTilitys)
+    , TyhjennäTarjoukset(vorna::TyhjennäTarjoukset)
     , LaskeVaku(laskeVaku)
     , PäivitäVakuutus(päivitäVakuutus)
     , LoppuJuttu(eiMitään)           // TEMPORARY: end-of-game story (status window)

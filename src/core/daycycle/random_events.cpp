@@ -146,11 +146,12 @@ void ajaKetju(Sattumapäivä& d)
     }
 }
 
-// The wage talks start when floor(u × 15) + the motivations of kinds 0..13 is below 3.
+// The wage talks start when floor(u × 15) + the motivations of kinds 0..13 (the wine master and
+// the kinds after him are left out) is below 3.
 void palkkaneuvottelut(Peli& p, const Naapurit& naapurit)
 {
     float summa = 0;
-    for (int k = 0; k <= TyöntekijäLaji::Viinimestari; ++k)
+    for (int k = 0; k < TyöntekijäLaji::Viinimestari; ++k)
         summa += p.m.Motivaatio[k];
     const int16_t v = cint(nosto(p.rnd, 15) + summa);
     if (v < 3) {
@@ -167,6 +168,7 @@ int16_t Sattumat(Peli& p, const Naapurit& naapurit)
     palkkaneuvottelut(p, naapurit);
     if (cint(nosto(p.rnd, 29) + 1) != 1)
         return 0;
+    p.ui.tyhjennäPonnahdusKuva(); // no earlier picture stays with a failed event
     Sattumapäivä d{p, naapurit};
     for (const auto& laji : p.m.Eläinmäärät)
         for (int32_t n : laji)

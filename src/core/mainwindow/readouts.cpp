@@ -1,6 +1,7 @@
 // The main window's readouts.
 #include "core/mainwindow/readouts.h"
 
+#include "core/animals/animal_tables.h"
 #include "core/state/numerics.h"
 
 #include <algorithm>
@@ -36,13 +37,15 @@ int32_t rajattu32(double v)
 
 } // namespace
 
-int32_t varastonKuorma(const Muuttujat& m)
+double varastonSumma(const Muuttujat& m)
 {
     double summa = 0;
     for (const Kuormarivi& r : varastonTuotteet)
         summa += static_cast<double>(m.Varasto[r.tuote]) * r.kerroin;
-    return rajattu32(summa);
+    return summa;
 }
+
+int32_t varastonKuorma(const Muuttujat& m) { return rajattu32(varastonSumma(m)); }
 
 int32_t täyttöProsentti(double määrä, double koko) { return rajattu32(määrä / koko * 100); }
 
@@ -79,9 +82,7 @@ Lukemat PäivitäLukemat(Muuttujat& m)
     }
 
     if (m.NavetanKoko > 0) {
-        long long aikuiset = 0;
-        for (const auto& laji : m.Eläinmäärät)
-            aikuiset += static_cast<long long>(laji[EläinRyhmä::Naaraat]) + laji[EläinRyhmä::Urokset];
+        const long long aikuiset = aikuisiaYhteensä(m);
         l.navetta = aikuiset > 0 ? täyttöProsentti(static_cast<double>(aikuiset), m.NavetanKoko) : 0;
     } else {
         m.NavetanKoko = 10;

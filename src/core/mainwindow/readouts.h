@@ -10,7 +10,9 @@
 
 namespace vorna {
 
-// The store load: every stock but feed and flour, eggs and grain counted half.
+// The store load: every stock but feed and flour, eggs and grain counted half; exact, and rounded
+// to a whole number within the 32-bit range.
+double varastonSumma(const Muuttujat& m);
 int32_t varastonKuorma(const Muuttujat& m);
 
 // p = määrä / koko x 100 rounded half to even, held within the 32-bit range.

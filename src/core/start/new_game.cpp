@@ -137,6 +137,7 @@ void varastotJaPörssi(Peli& p, AloitusNäkymä& n, std::vector<Vaihe>& s)
         }
         m.RatsastustunninHinta = 60;
     });
+    s.push_back([&] { m.Eläimet.Raja.fill("10"); }); // the herd-limit boxes' design value
     s.push_back([&] { m.Käyrät.Rahatila.push_back(toText(m.Raha)); });
     s.push_back([&] { m.PakkaamoLaatu = 1.0f; });
     s.push_back([&] { n.palkkiAskel(120); });

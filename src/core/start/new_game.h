@@ -21,7 +21,9 @@ struct UudenPelinValinnat {
 
 // The click on "Aloita uusi tilanne": an empty name is refused (sound "virhe" and a notice);
 // otherwise the help setting is taken and the error count cleared. True when the set-up may run.
+// The click's errors are reported under `uudenPelinNappiPaikka`.
 bool HyväksyUusiPeli(Peli& p, const UudenPelinValinnat& v);
+inline constexpr std::string_view uudenPelinNappiPaikka = "Alku formi. Command1 click";
 
 // The set-up (the start window's timer tick). Errors are reported under "Alku formi. Timer1.";
 // on "go on" the next step runs. False when the player stopped it: the start window's controls

@@ -57,6 +57,24 @@ struct PankkiAsetukset {
     bool operator==(const PankkiAsetukset&) const = default;
 };
 
+// The contracts window: the call requests waiting (not saved; a load leaves them), the list's
+// selection, the offer under negotiation and the contract chosen for cancelling.
+struct SopimuksetIkkuna {
+    std::vector<std::string> Sopimuksia; // request names, oldest first
+    int Valittu = -1;                    // the selected entry, -1 none
+    std::string infoa;                   // the offer or help text (infoa(0), repeated by infoa(1))
+    int32_t TarjousMäärä = 0;
+    int32_t TarjousHinta = 0;
+    int32_t TarjousSakko = 0;
+    int32_t TarjousKesto = 0;
+    uint8_t TarjousRivi = 0;
+    bool TarjousAuki = false;
+    std::string Peruttava;               // the product of the contract chosen for cancelling
+    uint8_t PeruttavaPaikka = 0;
+    int32_t PeruttavaSakko = 0;
+    bool operator==(const SopimuksetIkkuna&) const = default;
+};
+
 struct PellotAsetukset {
     bool Metsitä = false; // the forester replants waste land at the month end
     bool operator==(const PellotAsetukset&) const = default;
@@ -160,7 +178,7 @@ struct Muuttujat {
     int32_t MetsäKkTuotto = 0;
     std::array<float, TuoteLaji::Lukumäärä> KuukausiMyynnit{};
     std::array<float, TuoteLaji::Lukumäärä> EdellisetMyynnit{};
-    int32_t SopimusTulot = 0;
+    long long SopimusTulot = 0; // wide: a month's payments and penalties never overflow
     std::array<int16_t, TuoteLaji::Lukumäärä> Kurssi{};
 
     // Workforce
@@ -224,6 +242,7 @@ struct Muuttujat {
     TuotteetAsetukset Tuotteet;
     EläimetAsetukset Eläimet;
     PankkiAsetukset Pankki;
+    SopimuksetIkkuna Sopimukset;
     PellotAsetukset Pellot;
     HevostalliAsetukset Hevostalli;
     KäyrätListat Käyrät;

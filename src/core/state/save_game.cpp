@@ -8,6 +8,7 @@
 #include "core/state/save_file.h"
 #include "core/state/save_signature.h"
 #include "core/state/scramble.h"
+#include "core/state/shared_rules.h"
 #include "core/state/tables.h"
 #include "core/state/text_file.h"
 
@@ -47,6 +48,12 @@ bool latauksenJälkeen(Peli& p, Muuttujat& uusi, const Raportoija& raportoi)
     const Muuttujat& vanha = p.m;
     std::initializer_list<std::function<void()>> vaiheet = {
         [&] {
+            // Day 31 is a month already closed: the game goes on from the next month's first day,
+            // so the next day does not close it again.
+            if (uusi.Päivä == 31)
+                KuukausiEteenpäin(uusi);
+        },
+        [&] {
             if (uusi.Hevostalli.rulla != vanha.Hevostalli.rulla)
                 SoitaWav(p, "siirto");
             auto asento = static_cast<size_t>(uusi.Hevostalli.rulla);
@@ -54,9 +61,8 @@ bool latauksenJälkeen(Peli& p, Muuttujat& uusi, const Raportoija& raportoi)
                 uusi.RatsastustunninHinta = ratsastustunninHinnat[asento];
         },
         [&] {
-            for (size_t r = 0; r < uusi.Eläimet.Raja.size(); ++r)
-                if (uusi.Eläimet.Raja[r] != vanha.Eläimet.Raja[r])
-                    uusi.Eläimet.Raja[r] = TeurasRajaNormaaliksi(uusi.Eläimet.Raja[r]);
+            for (std::string& raja : uusi.Eläimet.Raja)
+                raja = TeurasRajaNormaaliksi(raja);
         },
         [&] { rakennaTarvikelistat(uusi); },
         [&] {
@@ -128,14 +134,11 @@ bool TallennaTilanne(Peli& p, const Kansiot& kansiot)
     return valmis;
 }
 
-bool AvaaTilanne(Peli& p, const Kansiot& kansiot)
+namespace {
+
+bool avaa(Peli& p, const std::filesystem::path& savTiedosto, const std::filesystem::path& fxf)
 {
-    p.m.Ladataan = false;
-    const std::string nimi = p.m.Tilanne.Kohde;
-    if (!tarkistaTallennusNimi(p, nimi))
-        return false;
     std::error_code ec;
-    std::filesystem::path fxf = tilanteenTiedosto(kansiot, nimi, ".fxf");
     if (!std::filesystem::is_regular_file(fxf, ec)) {
         Ilmoita(p, huonoTarkiste);
         return false;
@@ -143,7 +146,7 @@ bool AvaaTilanne(Peli& p, const Kansiot& kansiot)
     std::string sav;
     bool luettu = false;
     vartioitu(p, latausPaikka, [&] {
-        sav = readBytes(tilanteenTiedosto(kansiot, nimi, ".sav"));
+        sav = readBytes(savTiedosto);
         luettu = true;
     });
     if (!luettu)
@@ -159,6 +162,36 @@ bool AvaaTilanne(Peli& p, const Kansiot& kansiot)
         return false;
     }
     return lataaTilanne(p, sav);
+}
+
+} // namespace
+
+bool AvaaTilanne(Peli& p, const Kansiot& kansiot)
+{
+    p.m.Ladataan = false;
+    const std::string nimi = p.m.Tilanne.Kohde;
+    if (!tarkistaTallennusNimi(p, nimi))
+        return false;
+    return avaa(p, tilanteenTiedosto(kansiot, nimi, ".sav"), tilanteenTiedosto(kansiot, nimi, ".fxf"));
+}
+
+bool AvaaListattuTilanne(Peli& p, const Kansiot& kansiot, std::string_view tiedosto)
+{
+    p.m.Ladataan = false;
+    const std::filesystem::path nimi{std::string(tiedosto)};
+    if (nimi != nimi.filename() || nimi == "." || nimi == "..") { // only a file of the data folder
+        Ilmoita(p, huonoNimi);
+        return false;
+    }
+    return avaa(p, kansiot.data / nimi, tarkisteenTiedosto(kansiot, tiedosto));
+}
+
+std::filesystem::path tarkisteenTiedosto(const Kansiot& kansiot, std::string_view tiedosto)
+{
+    std::string_view nimi = tiedosto;
+    if (nimi.size() >= 4 && foldCase(nimi.substr(nimi.size() - 4)) == ".sav")
+        nimi.remove_suffix(4);
+    return tilanteenTiedosto(kansiot, nimi, ".fxf");
 }
 
 bool lataaTilanne(Peli& p, std::string_view savTavut)

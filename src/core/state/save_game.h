@@ -36,8 +36,16 @@ std::filesystem::path tilanteenTiedosto(const Kansiot& kansiot, std::string_view
 bool TallennaTilanne(Peli& p, const Kansiot& kansiot);
 
 // Loads the save named in m.Tilanne.Kohde. A missing or mismatching signature is refused with a
-// notice. False when refused or stopped.
+// notice. False when refused or stopped. A save of day 31, whose month end has run, loads as day
+// 1 of the next month.
 bool AvaaTilanne(Peli& p, const Kansiot& kansiot);
+
+// Loads a save the data folder lists, by its file name ("Tila.1.sav"): any name the folder holds,
+// since it came from the folder and not from typing. Refused and stopped as above.
+bool AvaaListattuTilanne(Peli& p, const Kansiot& kansiot, std::string_view tiedosto);
+
+// The signature of a listed save file: its name with ".fxf" in place of ".sav".
+std::filesystem::path tarkisteenTiedosto(const Kansiot& kansiot, std::string_view tiedosto);
 
 // The load itself, from the bytes of a `.sav` whose signature has been checked.
 bool lataaTilanne(Peli& p, std::string_view savTavut);

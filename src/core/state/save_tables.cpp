@@ -62,7 +62,8 @@ constexpr std::array<TallennusJakso, 69> jaksot = {{
     {4, 1, Liuku, yksi<&M::Laina>},
     {5, 1, Liuku, yksi<&M::Talletus>},
     {6, 1, Luku, yksi<&M::LyhennysVapaa>},
-    // Day 31 is the month end's own: the autosave is made then.
+    // Day 31 is the month end's own; a save holding it (the month closed) loads as day 1 of the
+    // next month.
     {7, 1, Luku, yksi<&M::Päivä>, Rajat{1, 31}},
     {8, 1, Luku, yksi<&M::Kuukausi>, Rajat{1, 12}},
     {9, 1, Luku, yksi<&M::Vuosi>},

@@ -59,4 +59,18 @@ void LisääKäyrät(Muuttujat& m)
     m.Käyrät.Rahatila.push_back(toText(m.Raha));
 }
 
+bool KuukausiEteenpäin(Muuttujat& m)
+{
+    m.Päivä = 1;
+    m.Kuukausi = checkedByte(m.Kuukausi + 1LL);
+    if (m.Kuukausi == 13) {
+        m.Kuukausi = 1;
+        m.Vuosi = checked16(m.Vuosi + 1LL);
+    } else if (auto kausi = vuodenaikaKuukaudelle(m.Kuukausi); !kausi.empty()) {
+        m.Vuodenaika = std::string(kausi);
+        return true;
+    }
+    return false;
+}
+
 } // namespace vorna

@@ -21,4 +21,8 @@ void PäivitäRaha(Peli& p);
 // The month's chart points: turnover to `Käyrät.LV`, cash to `Käyrät.Rahatila`.
 void LisääKäyrät(Muuttujat& m);
 
+// Day 1 of the next month, the year, and the season of months 1..12 (true when it was set): the
+// month end's last step, and the load of a save that holds day 31.
+bool KuukausiEteenpäin(Muuttujat& m);
+
 } // namespace vorna

@@ -30,6 +30,9 @@ public:
     // empty for none) and its text.
     virtual void ponnahdus(const std::string& kuva, const std::string& teksti) = 0;
 
+    // The event popup, and the caller waits until the player has closed it.
+    virtual void ponnahdusJaOdota(const std::string& kuva, const std::string& teksti) { ponnahdus(kuva, teksti); }
+
     // One new line of the main window's event list.
     virtual void tapahtuma(const std::string& rivi) = 0;
 
@@ -42,6 +45,8 @@ public:
 
     // The day step: hide the event list and the event popup at the start of a day.
     virtual void piilotaTapahtumat() {}
+    // An event day: the event popup's picture is emptied, shown or not.
+    virtual void tyhjennäPonnahdusKuva() {}
     // The month end: empty and hide the event list.
     virtual void tyhjennäTapahtumat() {}
     // The end of a day: select the event list's last line (none when it is empty).
@@ -51,6 +56,10 @@ public:
     virtual void näytäKuukausiRaportti(const Raportti&) {}
     // The month end: the main window's picture of the new season (a "\Kuvat\" file).
     virtual void vuodenajanKuva(const std::string&) {}
+    // A call request for a contract came in (`tuli`) or the oldest one was withdrawn; `odottaa`:
+    // requests are still waiting. The main window shows its phone icon on each new request and
+    // hides it when a withdrawal leaves none.
+    virtual void soittopyyntö(const std::string& /*tuote*/, bool /*tuli*/, bool /*odottaa*/) {}
     // The no-sound-device notice has been shown in this run (it is shown only once).
     bool äänikorttiPuuttuuKerrottu = false;
     // The windows created in this run and what their loads drew (core/state/window_creation.h).

@@ -32,6 +32,7 @@ const std::string pisteitä =
     "Olet käytänyt tilanteen nimessä pisteitä ja Vorna ei saa nyt avattua tilannetta. Poista virheellinen "
     "tiedosto ja tallenna tilanne uudestaan.";
 const std::string avattu = "Tilanne avattu onnistuneesti";
+const std::string valitsePoistettava = "Valitse ensin tilanne jonka poistat";
 const std::string eiLöydy = "Tilannetta ei löydetty Data/ kansiosta jostain kumman syystä. Peli ohittaa vian "
                             "itsestään. Vian jatkuessa ota yhteyytä tekijään.";
 
@@ -71,20 +72,38 @@ bool kiellä(Peli& p, const std::string& teksti)
     return false;
 }
 
-// The save's ".sav" removed, with the platform's box for a failure.
-void poista(Peli& p, const fs::path& tiedosto)
+// The entry of the list that names `nimi` + ".sav", as the data folder matches names.
+std::optional<std::string> listanTiedosto(const std::vector<std::string>& lista, std::string_view nimi)
 {
-    std::error_code ec;
-    if (!fs::is_regular_file(tiedosto, ec)) {
-        p.ui.ilmoitusLaatikko(eiLöydy);
-        return;
-    }
-    if (fs::remove(tiedosto, ec) && !ec)
-        return;
+    const std::string haettu = foldCase(std::string(nimi) + pääte);
+    auto it = std::find_if(lista.begin(), lista.end(), [&](const std::string& e) { return foldCase(e) == haettu; });
+    return it == lista.end() ? std::nullopt : std::optional<std::string>(*it);
+}
+
+void poistoVika(Peli& p, const std::error_code& ec)
+{
     const int numero = ec == std::errc::permission_denied ? 70 : 75; // permission denied, path/file access
     p.ui.ilmoitusLaatikko("Vorna suoritti odottamattoman vian numero : " + std::to_string(numero)
                           + " poistettaessa vanhaa tilannetta. Peli ratkaisi ongelman itse, mutta ongelman "
                             "jatkuessa on syytä ottaa yhteyttä pelin tekijään.");
+}
+
+// A listed save removed with its signature, with the platform's box for a failure.
+void poista(Peli& p, const Kansiot& kansiot, const std::string& tiedosto)
+{
+    const fs::path sav = kansiot.data / fs::path(tiedosto);
+    std::error_code ec;
+    if (!fs::is_regular_file(sav, ec)) {
+        p.ui.ilmoitusLaatikko(eiLöydy);
+        return;
+    }
+    if (!fs::remove(sav, ec) || ec) {
+        poistoVika(p, ec);
+        return;
+    }
+    const fs::path fxf = tarkisteenTiedosto(kansiot, tiedosto);
+    if (fs::exists(fxf, ec) && (!fs::remove(fxf, ec) || ec))
+        poistoVika(p, ec);
 }
 
 } // namespace
@@ -108,8 +127,7 @@ std::vector<std::string> tilanteidenLista(const Kansiot& kansiot)
 
 bool nimiListalla(const std::vector<std::string>& lista, std::string_view nimi)
 {
-    const std::string haettu = foldCase(std::string(nimi) + pääte);
-    return std::any_of(lista.begin(), lista.end(), [&](const std::string& e) { return foldCase(e) == haettu; });
+    return listanTiedosto(lista, nimi).has_value();
 }
 
 std::string nimiListalta(std::string_view tiedosto)
@@ -156,11 +174,14 @@ bool AvaaKomento(Peli& p, const Kansiot& kansiot, const std::vector<std::string>
     SoitaWav(p, "klik");
     if (m.Tilanne.Kohde.empty())
         return kiellä(p, valitseEnsin);
-    if (!nimiListalla(lista, m.Tilanne.Kohde)) {
+    const std::optional<std::string> tiedosto = listanTiedosto(lista, m.Tilanne.Kohde);
+    if (!tiedosto) {
         p.ui.ilmoitusLaatikko(pisteitä);
         return false;
     }
-    if (!AvaaTilanne(p, kansiot)) // the load has told the player why; the game is as it was
+    // The listed file itself, whatever its name. The load tells the player why it refuses; the
+    // game is then as it was.
+    if (!AvaaListattuTilanne(p, kansiot, *tiedosto))
         return false;
     // Every step runs whatever the one before did: the loaded game is in place.
     const std::initializer_list<std::function<void()>> vaiheet = {
@@ -191,26 +212,20 @@ bool PoistaKomento(Peli& p, const Kansiot& kansiot, const std::vector<std::strin
     const std::string nimi = p.m.Tilanne.Kohde;
     if (nimi.empty())
         return false;
+    // The save that goes is always a listed file: the named one, or else the selected entry.
     std::string kysyttävä; // the name the question shows
-    std::string tilanne;   // the save whose ".sav" goes
-    if (nimiListalla(lista, nimi)) {
+    std::optional<std::string> tiedosto = listanTiedosto(lista, nimi);
+    if (tiedosto)
         kysyttävä = nimi;
-        tilanne = nimi;
-    } else if (valittu) {
+    else if (valittu && std::find(lista.begin(), lista.end(), *valittu) != lista.end()) {
+        tiedosto = *valittu;
         kysyttävä = *valittu;
-        tilanne = nimiListalta(*valittu);
-    } else {
-        return false;
-    }
-    if (!kelvollinenTallennusNimi(tilanne)) { // a name that is no plain file name of the data folder
-        SoitaWav(p, "virhe");
-        tarkistaTallennusNimi(p, tilanne);
-        return false;
-    }
+    } else
+        return kiellä(p, valitsePoistettava);
     SoitaWav(p, "klik");
     if (Kysy(p, "Olet poistamassa tilanteen " + kysyttävä + "\n\nJatketaanko?") != "Kyllä")
         return false;
-    poista(p, tilanteenTiedosto(kansiot, tilanne, pääte));
+    poista(p, kansiot, *tiedosto);
     return true;
 }
 

@@ -44,15 +44,16 @@ struct AvauksenNäkymä {
     AvauksenNäkymä();        // the rules alone, nothing on screen
 };
 
-// "Avaa": refuses an empty name and a name that is not listed; loads the save and brings the game
-// up to date: the event list emptied, the star images, prices, the season and its picture, the
-// weather, the error counter, the notice, the animals' condition and the readouts. True when a
-// save was loaded.
+// "Avaa": refuses an empty name and a name that is not listed; loads the listed save (whatever its
+// name, since it came from the list) and brings the game up to date: the event list emptied, the
+// star images, prices, the season and its picture, the weather, the error counter, the notice,
+// the animals' condition and the readouts. True when a save was loaded.
 bool AvaaKomento(Peli& p, const Kansiot& kansiot, const std::vector<std::string>& lista, const AvauksenNäkymä& n);
 
 // "Poista": with the name listed, or else with the entry `valittu` selected, asks and removes
-// that save's ".sav" (its ".fxf" stays). An empty name does nothing. True when the list is to be
-// read afresh (a removal was tried).
+// that listed save, whatever its name, with its ".fxf". An empty name does nothing; any other
+// name with nothing to remove is refused. True when the list is to be read afresh (a removal was
+// tried).
 bool PoistaKomento(Peli& p, const Kansiot& kansiot, const std::vector<std::string>& lista,
                    const std::optional<std::string>& valittu);
 

@@ -4,6 +4,7 @@
 
 #include "core/land/forester.h"
 #include "core/land/land_tables.h"
+#include "ui/shell/hover.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -34,20 +35,6 @@ constexpr std::array<Hover, 6> hoverit = {{
 // The pointer over the background takes every frame off.
 constexpr std::array<const char*, 7> kaikkiKuvat = {"Image1", "Image2", "Image3", "Image4",
                                                     "Image5", "Image6", "MetsuriKuva"};
-
-// A frame or text is written only when it differs: a resting pointer redraws nothing.
-void kehys(QLabel* kuva, bool päällä)
-{
-    const QFrame::Shape muoto = päällä ? QFrame::Box : QFrame::NoFrame;
-    if (kuva->frameShape() != muoto)
-        kuva->setFrameShape(muoto);
-}
-
-void teksti(QLabel* label, const QString& t)
-{
-    if (label->text() != t)
-        label->setText(t);
-}
 
 } // namespace
 
@@ -92,7 +79,7 @@ void Pellot::kuvaHover(QObject* kohde)
     for (const Hover& h : hoverit) {
         if (kohde->objectName() != QLatin1String(h.kuva))
             continue;
-        teksti(otsikko_, QString::fromUtf8(h.teksti));
+        asetaTeksti(otsikko_, QString::fromUtf8(h.teksti));
         kehys(kuva(h.kuva), true);
         for (const char* muu : h.pois)
             if (muu)
@@ -104,13 +91,13 @@ void Pellot::mouseMoveEvent(QMouseEvent*)
 {
     for (const char* nimi : kaikkiKuvat)
         kehys(kuva(nimi), false);
-    teksti(otsikko_, QString());
+    asetaTeksti(otsikko_, QString());
 }
 
 void Pellot::MetsuriKuva_MouseMove()
 {
     kehys(MetsuriKuva_, true);
-    teksti(otsikko_, "Metsurin toimet");
+    asetaTeksti(otsikko_, "Metsurin toimet");
 }
 
 void Pellot::MetsuriKuva_Click()

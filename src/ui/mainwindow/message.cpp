@@ -114,7 +114,8 @@ void Message::aktivoitu()
             }
     }
     raise();
-    (sulje->isVisible() ? sulje : kyllä)->setFocus(Qt::OtherFocusReason);
+    // A question starts on "Ei", so a held Enter never answers "Kyllä".
+    (sulje->isVisibleTo(this) ? sulje : ei)->setFocus(Qt::OtherFocusReason);
 }
 
 // The click and the next background follow in the message protocol of core.

@@ -32,6 +32,8 @@ public:
     QLabel* kuva = nullptr;
     QLabel* Tapahtuma = nullptr;
     QPushButton* Command1 = nullptr;
+    // The game waits until the player closes the popup (a contract's settlement).
+    bool odotetaan = false;
 
 private:
     bool suljetaan_ = false;

@@ -1,6 +1,7 @@
 // The main window `Vorna`: its controls, its load set-up, its activation and its keys and mouse.
 #include "ui/mainwindow/vorna.h"
 
+#include "core/contracts/contract_offers.h"
 #include "core/daycycle/day_step.h"
 #include "core/mainwindow/main_window_tables.h"
 #include "core/mainwindow/music.h"
@@ -135,9 +136,10 @@ void Vorna::rakenna()
         KeliKuva[i]->setObjectName(QString("KeliKuva(%1)").arg(i));
         KeliKuva[i]->hide();
     }
-    Sää = nimiö(this, "Sää", twipit(8760, 150, 1080, 720));
+    // The weather between the star icons and the music player's logo, where it covers nothing.
+    Sää = nimiö(this, "Sää", twipit(7560, 150, 1080, 720));
     Sää->setAlignment(Qt::AlignCenter);
-    AsteLuku = nimiö(this, "AsteLuku", twipit(8760, 870, 1080, 300));
+    AsteLuku = nimiö(this, "AsteLuku", twipit(7560, 870, 1080, 300));
     AsteLuku->setAlignment(Qt::AlignCenter);
     AsteLuku->setFont(platform::peliFontti("Times New Roman", 11, true));
     AsteLuku->setStyleSheet(vaalea);
@@ -182,10 +184,10 @@ void Vorna::rakenna()
     Puhelin->setProperty("suunnitteluKoko", Puhelin->size());
     Puhelin->hide();
 
-    PlayerLogo = nimiö(this, "PlayerLogo", twipit(3600, 6720, 600, 600));
+    PlayerLogo = nimiö(this, "PlayerLogo", twipit(9240, 240, 480, 480));
     PlayerLogo->setPixmap(soittimenKuva(PlayerLogo->size()));
     PlayerLogo->setProperty("suunnitteluKoko", PlayerLogo->size());
-    PlayerLogo->setToolTip("Midi soitin");
+    PlayerLogo->setToolTip("Avaa midi soittolista");
     player = new Player(peli(), this);
 
     const QFont napinKirjain = platform::peliFontti("Times New Roman", 12, true);
@@ -244,6 +246,8 @@ void Vorna::kytke()
         nappi->setMouseTracking(true);
         nappi->installEventFilter(this);
     }
+    // "Mainonta", never shown, counts one more completed contract.
+    connect(Command[11], &QPushButton::clicked, this, [this] { Mainonta(m()); });
     for (QWidget* w : std::initializer_list<QWidget*>{Rahaz, liikevaihtoz, Puhelin, PlayerLogo, Ohje, Lista, mit[0], mit[1],
                                                       mit[2], mit[3], findChild<QLabel*>("Image1"),
                                                       findChild<QLabel*>("Image2")}) {
@@ -343,6 +347,8 @@ bool Vorna::eventFilter(QObject* kohde, QEvent* e)
             if (m().Ohjeet)
                 ohjeeksi(puhelinOhje);
         } else if (nimi == "PlayerLogo") {
+            if (!PlayerLogo->hasScaledContents())
+                asetaVenytys(PlayerLogo, true, PlayerLogo->size() * 1.2);
             if (m().Ohjeet)
                 ohjeeksi(PlayerLogoOhje);
         } else if (qobject_cast<QPushButton*>(w))

@@ -10,6 +10,7 @@
 #include "core/state/error_reporter.h"
 #include "core/state/numerics.h"
 #include "core/state/tables.h"
+#include "ui/animals/elaimet.h"
 #include "ui/land/pellot.h"
 #include "ui/mainwindow/menu.h"
 #include "ui/mainwindow/popup.h"
@@ -20,7 +21,6 @@
 #include "ui/status/tilanne.h"
 #include "ui/workforce/tyovoima.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -69,45 +69,18 @@ void tausta(Lomake& w, const char* nimi)
     asetaKuvaan(w, nimi, satunnainenTausta(w.sovellus().rnd));
 }
 
-constexpr std::array<std::array<const char*, EläinRyhmä::Lukumäärä>, EläinLaji::Lukumäärä> päälukuNimet = {{
-    {"lehmäz", "lehmä1z", "lehmä2z", "Sonniz"},
-    {"sikaz", "sika1z", "sika2z", "karjuz"},
-    {"lammasz", "lammas1z", "lammas2z", "pässiz"},
-    {"kanaz", "kana1z", "kana2z", "kukkoz"},
-    {"kettuz", "kettu1z", "kettu2z", "kettuurosz"},
-    {"Hevonenz", "hevonen1z", "hevonen2z", "oriz"},
-}};
-
 } // namespace
 
 void Vorna::Command1_Click()
 {
-    const Muuttujat& t = m();
     valikosta(*this, "Eläimet",
         [](Lomake& w, Käsittely& k) {
             for (const char* nimi : {"akkuna", "Teuras", "Nylky"})
                 k([&] { tausta(w, nimi); });
         },
-        [&t](Lomake& w, Käsittely& k) {
-            k([&] { näkyviin(w, "akkuna", false); });
-            k([&] {
-                if (auto* elukka = ohjain<QLabel>(w, "Elukka"); elukka && !onTyhjä(elukka))
-                    tyhjennä(elukka);
-            });
-            k([&] {
-                näkyviin(w, "Teuraskuva", t.Rakennus[RakennusLaji::Teurastamo] > 0
-                                              && t.Työntekijät[TyöntekijäLaji::Teurastaja] >= 1);
-                näkyviin(w, "NahkuriKuva", t.Työntekijät[TyöntekijäLaji::Nahkuri] >= 1);
-            });
-            for (int laji = 0; laji < EläinLaji::Lukumäärä; ++laji)
-                for (int ryhmä = 0; ryhmä < EläinRyhmä::Lukumäärä; ++ryhmä)
-                    k([&] {
-                        auto* l = ohjain<QLabel>(w, päälukuNimet[laji][ryhmä]);
-                        const int32_t määrä = t.Eläinmäärät[laji][ryhmä];
-                        if (l && l->text().toDouble() != määrä)
-                            l->setText(QString::number(määrä));
-                    });
-            QCoreApplication::processEvents();
+        [](Lomake& w, Käsittely& k) {
+            if (auto* eläimet = dynamic_cast<Eläimet*>(&w))
+                k([&] { eläimet->valmisteleAvaus(); });
         });
 }
 

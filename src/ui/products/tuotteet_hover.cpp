@@ -19,13 +19,6 @@ namespace vorna {
 
 namespace {
 
-void kehys(QLabel* kuva, bool päällä)
-{
-    const QFrame::Shape muoto = päällä ? QFrame::Box : QFrame::NoFrame;
-    if (kuva->frameShape() != muoto)
-        kuva->setFrameShape(muoto);
-}
-
 constexpr const char* ohjeTakaisin = "Sulje tuotteet valikko ja palaa takaisin vornan pää valikkoon";
 constexpr const char* ohjeMyy =
     "Tämä valikko myy kaikki kyseiset tuotteet varastostasi. Muista että jos jatkojalostat tiettyä "

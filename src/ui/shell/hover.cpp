@@ -1,23 +1,30 @@
-// The hover rules the windows share.
+// The windows' pointer-hover effects.
 #include "ui/shell/hover.h"
 
 #include <QLabel>
 
 namespace vorna {
 
-void napinKoko(QWidget* nappi, int koko)
+void napinKoko(QWidget* w, int koko)
 {
-    QFont f = nappi->font();
+    QFont f = w->font();
     if ((koko == suuriNappi && f.pointSize() < koko) || (koko == pieniNappi && f.pointSize() > koko)) {
         f.setPointSize(koko);
-        nappi->setFont(f);
+        w->setFont(f);
     }
 }
 
-void asetaTeksti(QLabel* nimiö, const QString& teksti)
+void kehys(QLabel* l, bool päällä)
 {
-    if (nimiö->text() != teksti)
-        nimiö->setText(teksti);
+    const QFrame::Shape muoto = päällä ? QFrame::Box : QFrame::NoFrame;
+    if (l->frameShape() != muoto)
+        l->setFrameShape(muoto);
+}
+
+void asetaTeksti(QLabel* l, const QString& teksti)
+{
+    if (l->text() != teksti)
+        l->setText(teksti);
 }
 
 } // namespace vorna

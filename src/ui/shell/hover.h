@@ -1,9 +1,11 @@
-// The hover rules the windows share: the button under the pointer grows to 12 points and the
-// others go back to 10, and a resting pointer redraws nothing.
+// The windows' pointer-hover effects: the button under the pointer grows to 12 points and the
+// others go back to 10, a picture or label under it gets a frame, texts change. Each writes only
+// when the control differs from its target, so a resting pointer redraws nothing.
 #pragma once
 
+#include <QString>
+
 class QLabel;
-class QString;
 class QWidget;
 
 namespace vorna {
@@ -11,10 +13,9 @@ namespace vorna {
 inline constexpr int pieniNappi = 10;
 inline constexpr int suuriNappi = 12;
 
-// Sets a button to `koko` points: to 12 only when smaller, to 10 only when larger.
-void napinKoko(QWidget* nappi, int koko);
-
-// Writes the text only when it differs from the label's.
-void asetaTeksti(QLabel* nimiö, const QString& teksti);
+// suuriNappi only grows a smaller font; pieniNappi only shrinks a larger one.
+void napinKoko(QWidget* w, int koko);
+void kehys(QLabel* l, bool päällä);
+void asetaTeksti(QLabel* l, const QString& teksti);
 
 } // namespace vorna

@@ -49,6 +49,24 @@ void QtUi::ponnahdus(const std::string& kuva, const std::string& teksti)
     sovellus_.ikkunat().hae<Ikkuna>().näytäTapahtuma(kuva, teksti);
 }
 
+void QtUi::ponnahdusJaOdota(const std::string& kuva, const std::string& teksti)
+{
+    Ikkuna& ikkuna = sovellus_.ikkunat().hae<Ikkuna>();
+    ikkuna.näytäTapahtuma(kuva, teksti);
+    ikkuna.odotetaan = true;
+    sovellus_.pohja().odotaKunnes([&ikkuna] { return !ikkuna.isVisible(); });
+    ikkuna.odotetaan = false;
+}
+
+void QtUi::soittopyyntö(const std::string&, bool tuli, bool odottaa)
+{
+    QLabel* puhelin = sovellus_.ikkunat().hae<Vorna>().Puhelin;
+    if (tuli)
+        puhelin->show();
+    else if (!odottaa)
+        puhelin->hide();
+}
+
 void QtUi::tapahtuma(const std::string& rivi) { sovellus_.ikkunat().hae<Vorna>().lisääTapahtuma(rivi); }
 
 void QtUi::piilotaTapahtumat()
@@ -57,6 +75,8 @@ void QtUi::piilotaTapahtumat()
     if (Lomake* ponnahdus = sovellus_.ikkunat().olemassa(Ikkuna::Nimi))
         ponnahdus->piilota();
 }
+
+void QtUi::tyhjennäPonnahdusKuva() { sovellus_.ikkunat().hae<Ikkuna>().kuva->setPixmap(QPixmap()); }
 
 void QtUi::tyhjennäTapahtumat()
 {

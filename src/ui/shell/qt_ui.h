@@ -22,8 +22,11 @@ public:
     void ilmoitusLaatikko(const std::string& teksti) override;
     bool kysymysLaatikko(const std::string& teksti, const std::string& otsikko) override;
     void ponnahdus(const std::string& kuva, const std::string& teksti) override;
+    void ponnahdusJaOdota(const std::string& kuva, const std::string& teksti) override;
+    void soittopyyntö(const std::string& tuote, bool tuli, bool odottaa) override;
     void tapahtuma(const std::string& rivi) override;
     void piilotaTapahtumat() override;
+    void tyhjennäPonnahdusKuva() override;
     void tyhjennäTapahtumat() override;
     void valitseViimeinenTapahtuma() override;
     void näytäKuukausiRaportti(const Raportti& raportti) override;

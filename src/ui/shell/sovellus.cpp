@@ -34,9 +34,14 @@ Sovellus::Sovellus(Kansiot kansiot, const UiTekijä& tekijä)
     });
     rekisteröiIkkunat(ikkunat_);
     // Closing the game window from outside asks the quit question while a game runs (the start
-    // window is gone); before that it just closes.
+    // window is gone), with the quit button's busy rule: nothing during a day, a message or a
+    // wait. Before a game it just closes.
     platform::kysyEnnenSulkemista(
-        pohja_, [this] { return !ikkunat_.olemassa("Alku"); }, [this] { LopetusKysymys(peli_); });
+        pohja_, [this] { return !ikkunat_.olemassa("Alku"); },
+        [this] {
+            if (!pohja_->kiireinen())
+                LopetusKysymys(peli_);
+        });
 }
 
 Sovellus::~Sovellus() { delete pohja_; }

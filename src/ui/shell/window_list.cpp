@@ -1,11 +1,14 @@
 // Every window of the game, by name: a window is created on its first touch.
 #include "ui/shell/ikkunat.h"
 
+#include "ui/animals/elaimet.h"
 #include "ui/land/kylvo.h"
 #include "ui/land/nosto.h"
 #include "ui/land/pellot.h"
 #include "ui/buildings/rakennukset.h"
 #include "ui/buildings/tarvikkeet.h"
+#include "ui/bank/pankki.h"
+#include "ui/contracts/sopimukset.h"
 #include "ui/mainwindow/cash_sign.h"
 #include "ui/mainwindow/message.h"
 #include "ui/mainwindow/placeholder.h"
@@ -30,6 +33,7 @@ void rekisteröiIkkunat(Ikkunat& ikkunat)
     ikkunat.rekisteröi<RahaKyltti>();
     ikkunat.rekisteröi<RaporttiIkkuna>();
     ikkunat.rekisteröi<Tuotteet>();
+    ikkunat.rekisteröi<Eläimet>();
     ikkunat.rekisteröi<Tilanne>();
     ikkunat.rekisteröi<Pellot>();
     ikkunat.rekisteröi<Kylvö>();
@@ -37,6 +41,8 @@ void rekisteröiIkkunat(Ikkunat& ikkunat)
     ikkunat.rekisteröi<Rakennukset>();
     ikkunat.rekisteröi<Tarvikkeet>();
     ikkunat.rekisteröi<Työvoima>();
+    ikkunat.rekisteröi<Pankki>();
+    ikkunat.rekisteröi<Sopimukset>();
     ikkunat.rekisteröi<Käyrät>();
 }
 

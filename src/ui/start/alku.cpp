@@ -2,6 +2,7 @@
 #include "ui/start/alku.h"
 
 #include "core/start/continue_game.h"
+#include "core/state/error_reporter.h"
 #include "core/state/tables.h"
 #include "platform/fonts.h"
 #include "ui/shell/control_table.h"
@@ -20,6 +21,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+
+#include <array>
+#include <functional>
 
 namespace vorna {
 
@@ -244,20 +248,35 @@ UudenPelinValinnat Alku::valinnat() const
     return v;
 }
 
+// Each step under the error reporter: "go on" runs the next one; a stop leaves the click with the
+// start window's controls back.
 void Alku::Command1_Click()
 {
     if (käynnissä_)
         return;
     const UudenPelinValinnat v = valinnat();
-    if (!HyväksyUusiPeli(peli(), v))
+    const std::string paikka(uudenPelinNappiPaikka);
+    bool hyväksytty = false;
+    if (!vartioitu(peli(), paikka, [&] { hyväksytty = HyväksyUusiPeli(peli(), v); }) || !hyväksytty)
         return;
     käynnissä_ = true;
-    VaihdaResoluutio(sovellus());
-    Picture1->hide();
-    ikkuna->setPixmap(sovellus().kuvat().kuva(latausTausta));
-    ikkuna->hide();
-    Lataus->show();
-    Lataus->raise();
+    const std::array<std::function<void()>, 3> vaiheet = {
+        [&] { VaihdaResoluutio(sovellus()); },
+        [&] {
+            Picture1->hide();
+            ikkuna->setPixmap(sovellus().kuvat().kuva(latausTausta));
+            ikkuna->hide();
+        },
+        [&] {
+            Lataus->show();
+            Lataus->raise();
+        },
+    };
+    for (const auto& vaihe : vaiheet)
+        if (!vartioitu(peli(), paikka, vaihe)) {
+            palautaAlku();
+            return;
+        }
     QTimer::singleShot(1, this, [this, v] { ajaUusiPeli(v); });
 }
 

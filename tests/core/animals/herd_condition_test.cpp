@@ -26,35 +26,47 @@ TEST(HerdCondition, ByAnimalsCleanersAndDifficulty)
     }
 }
 
-TEST(HerdCondition, OvertimePayPerRunNotPerCleaner)
+TEST(HerdCondition, ExtremesClampWithoutAMessage)
 {
-    for (bool viikonloppu : {false, true}) {
+    struct Case { int32_t siivoojia; int16_t motivaatio; int16_t kunto; };
+    // Twelve well-paid cleaners with overtime and one horse, and a crew that hates the job.
+    for (Case c : {Case{12, 0, 100}, {2000000000, 3000, 100}, {5, -10, 0}, {2000000000, -3000, 0}}) {
         TestPeli t;
-        t.m.Eläinmäärät[EläinLaji::Nauta][EläinRyhmä::Naaraat] = 20;
-        t.m.Työntekijät[Siivooja] = 3;
+        t.m.Kunto = 40;
+        t.m.Eläinmäärät[EläinLaji::Hevonen][EläinRyhmä::Naaraat] = 1;
+        t.m.Työntekijät[Siivooja] = c.siivoojia;
+        t.m.Motivaatio[Siivooja] = c.motivaatio;
         t.m.Ylityö[Siivooja] = true;
-        t.m.Palkka[Siivooja] = 5000;
-        t.m.Viikonloppu = viikonloppu;
         EläintenKunto(t.p);
-        EXPECT_EQ(t.m.Ylityökorvaukset, viikonloppu ? 166.0f : 25.0f);
+        EXPECT_EQ(t.m.Kunto, c.kunto) << c.siivoojia;
+        EXPECT_TRUE(t.ui.ilmoitukset.empty());
     }
-    TestPeli tyhjä;
-    tyhjä.m.Ylityö[Siivooja] = true;
-    tyhjä.m.Palkka[Siivooja] = 5000;
-    EläintenKunto(tyhjä.p);
-    EXPECT_EQ(tyhjä.m.Ylityökorvaukset, 0.0f);
 }
 
-TEST(HerdCondition, OverflowKeepsThePreviousConditionAndStillPays)
+TEST(HerdCondition, ComputingBooksNoOvertime)
 {
     TestPeli t;
-    t.m.Kunto = 40;
-    t.m.Eläinmäärät[EläinLaji::Hevonen][EläinRyhmä::Naaraat] = 1;
-    t.m.Työntekijät[Siivooja] = 12;
+    t.m.Eläinmäärät[EläinLaji::Nauta][EläinRyhmä::Naaraat] = 20;
+    t.m.Työntekijät[Siivooja] = 3;
     t.m.Ylityö[Siivooja] = true;
-    t.m.Palkka[Siivooja] = 2000;
-    EläintenKunto(t.p);
-    EXPECT_EQ(t.ui.ilmoitukset, std::vector<std::string>{"Vika hygienia tarkastuksessa"});
-    EXPECT_EQ(t.m.Kunto, 40);
-    EXPECT_EQ(t.m.Ylityökorvaukset, 10.0f);
+    t.m.Palkka[Siivooja] = 5000;
+    for (int i = 0; i < 5; ++i)
+        EläintenKunto(t.p);
+    EXPECT_EQ(t.m.Ylityökorvaukset, 0.0f);
+}
+
+TEST(HerdCondition, OvertimePayOncePerCallNotPerCleaner)
+{
+    struct Case { int32_t eläimiä; int32_t siivoojia; bool ylityö; bool viikonloppu; float korvaus; };
+    for (Case c : {Case{20, 3, true, false, 25}, {20, 3, true, true, 166}, {20, 1, false, true, 0},
+                   {20, 0, true, false, 0}, {0, 3, true, false, 0}}) {
+        TestPeli t;
+        t.m.Eläinmäärät[EläinLaji::Nauta][EläinRyhmä::Naaraat] = c.eläimiä;
+        t.m.Työntekijät[Siivooja] = c.siivoojia;
+        t.m.Ylityö[Siivooja] = c.ylityö;
+        t.m.Palkka[Siivooja] = 5000;
+        t.m.Viikonloppu = c.viikonloppu;
+        SiivoojienYlityö(t.m);
+        EXPECT_EQ(t.m.Ylityökorvaukset, c.korvaus) << c.eläimiä << " " << c.siivoojia;
+    }
 }

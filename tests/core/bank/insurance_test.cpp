@@ -58,7 +58,7 @@ TEST(Insurance, WhatCountsTowardsEachPremium)
     EXPECT_EQ(maksu(m, VakuutusLaji::Palo), "33"); // 10 + 3 + 0 + 10 levels, plus 10
     EXPECT_EQ(maksu(m, VakuutusLaji::Työ), "1600");
     EXPECT_EQ(maksu(m, VakuutusLaji::Eläin), "40"); // 3 x 3 + 2 x 3 + 5 + 20
-    EXPECT_EQ(maksu(m, VakuutusLaji::Varkaus), "-10"); // Int(-20 + 0,9998) + 10
+    EXPECT_EQ(maksu(m, VakuutusLaji::Varkaus), "0"); // Int(-20 + 0,9998) + 10 is no refund
     EXPECT_EQ(maksu(m, VakuutusLaji::Tarvike), "30");
 }
 
@@ -66,7 +66,7 @@ TEST(Insurance, TotalOfTheTickedPremiums)
 {
     Muuttujat m = uusiTila();
     m.Raha = -100000;
-    PäivitäVakuutus(m); // Palo 33, Työ 100, Eläin 20, Varkaus -10, Tarvike 0
+    PäivitäVakuutus(m); // Palo 33, Työ 100, Eläin 20, Varkaus 0 (not -10), Tarvike 0
     m.Vakuutusmaksut = 999;
     LaskeVaku(m);
     EXPECT_EQ(m.Vakuutusmaksut, 0.0f);
@@ -74,11 +74,15 @@ TEST(Insurance, TotalOfTheTickedPremiums)
     m.Pankki.Vakuutus[VakuutusLaji::Varkaus] = true;
     m.Pankki.Vakuutus[VakuutusLaji::Työ] = true;
     LaskeVaku(m);
-    EXPECT_EQ(m.Vakuutusmaksut, 123.0f);
+    EXPECT_EQ(m.Vakuutusmaksut, 133.0f);
     // The total reads the labels as they were last computed.
     m.Työntekijät[0] = 5;
     LaskeVaku(m);
-    EXPECT_EQ(m.Vakuutusmaksut, 123.0f);
+    EXPECT_EQ(m.Vakuutusmaksut, 133.0f);
+    // A box ticked or unticked recomputes both.
+    AsetaVakuutus(m, VakuutusLaji::Työ, false);
+    EXPECT_EQ(maksu(m, VakuutusLaji::Työ), "600");
+    EXPECT_EQ(m.Vakuutusmaksut, 33.0f);
 }
 
 TEST(Insurance, OverflowIsError6)

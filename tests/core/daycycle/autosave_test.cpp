@@ -49,3 +49,44 @@ TEST(Autosave, EveryMonthLoadsAsDayOneAndRunsNoSecondMonthEnd)
     const auto tiedostot = kansio.tiedostot();
     EXPECT_NE(std::find(tiedostot.begin(), tiedostot.end(), "Autosave.sav"), tiedostot.end());
 }
+
+// A save may hold day 31, the month end's own day: that month is closed, so the game goes on from
+// day 1 of the next month and the next day closes nothing again.
+TEST(Autosave, DayThirtyOneLoadsAsTheNextMonth)
+{
+    struct Tapaus {
+        uint8_t kuukausi;
+        int16_t vuosi;
+        uint8_t uusiKuukausi;
+        int16_t uusiVuosi;
+    };
+    const Tapaus tapaukset[] = {
+        {6, 1980, 7, 1980}, {2, 1983, 3, 1983}, {12, 1985, 1, 1986}};
+    for (const Tapaus& tapaus : tapaukset) {
+        SCOPED_TRACE(int(tapaus.kuukausi));
+        TilapäinenKansio kansio;
+        TestPeli t;
+        vilkasTila(t.m);
+        t.m.Päivä = 31;
+        t.m.Kuukausi = tapaus.kuukausi;
+        t.m.Vuosi = tapaus.vuosi;
+        t.m.Vuodenaika = "Talvi";
+        t.m.Tilanne.Kohde = "Kuu";
+        ASSERT_TRUE(TallennaTilanne(t.p, kansio.kansiot));
+
+        TestPeli ladattu;
+        ladattu.m.Tilanne.Kohde = "Kuu";
+        ASSERT_TRUE(AvaaTilanne(ladattu.p, kansio.kansiot));
+        EXPECT_EQ(ladattu.m.Päivä, 1);
+        EXPECT_EQ(ladattu.m.Kuukausi, tapaus.uusiKuukausi);
+        EXPECT_EQ(ladattu.m.Vuosi, tapaus.uusiVuosi);
+        ladattu.m.Vuodenaika = std::string(vuodenaikaKuukaudelle(ladattu.m.Kuukausi)); // as the opening sets it
+
+        KirjaavatNaapurit k;
+        Päivänkulku jatko(k.naapurit);
+        jatko.SeuraavaPäivä(ladattu.p);
+        EXPECT_EQ(ladattu.m.Päivä, 2);
+        EXPECT_EQ(k.montako("Vanhentuminen"), 0);
+        EXPECT_TRUE(ladattu.ui.raportit.empty());
+    }
+}

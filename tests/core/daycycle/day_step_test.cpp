@@ -110,7 +110,7 @@ TEST(DayStep, GiftRangeFromTheExtremeDraws)
     }
 }
 
-TEST(DayStep, AQuietDayDrawsBoardsWeatherEventRollsAndStarvationRollsOnly)
+TEST(DayStep, AQuietDayDrawsBoardsWeatherEventStarvationAndContractRollsOnly)
 {
     TestPeli t;
     hiljainenTila(t.m);
@@ -118,8 +118,9 @@ TEST(DayStep, AQuietDayDrawsBoardsWeatherEventRollsAndStarvationRollsOnly)
     Päivänkulku kulku;
     kulku.SeuraavaPäivä(t.p);
     // The events: the wage talks' roll, the talks' three draws for each of 13 kinds (this day's roll
-    // starts them; nobody is employed to talk), the day's roll.
-    EXPECT_EQ(t.rnd.nostoja(), 1u + 5u + 1u + 39u + 1u + 12u);
+    // starts them; nobody is employed to talk), the day's roll; the contracts: a request's and a
+    // withdrawal's roll.
+    EXPECT_EQ(t.rnd.nostoja(), 1u + 5u + 1u + 39u + 1u + 12u + 2u);
     EXPECT_EQ(t.m.Varasto[TuoteLaji::Rehu], 0.0f);
     EXPECT_FALSE(t.ui.listaNäkyy); // no line: the list stays hidden
     EXPECT_EQ(t.ui.viimeinenValittu, 1);
@@ -232,4 +233,19 @@ TEST(DayStep, TheMonthEndRunsAfterProductionAndBeforeTheDaysBills)
     auto l = std::find(k.kutsut.begin(), k.kutsut.end(), "Päivitälukemat");
     EXPECT_LT(i, j);
     EXPECT_LT(j, l);
+}
+
+TEST(DayStep, CleanersOvertimeIsBookedOnceADayOnlyWithACleaner)
+{
+    for (int32_t siivoojia : {0, 2}) {
+        TestPeli t;
+        hiljainenTila(t.m);
+        t.m.Eläinmäärät[EläinLaji::Kana][EläinRyhmä::Naaraat] = 5;
+        t.m.Työntekijät[TyöntekijäLaji::Siivooja] = siivoojia;
+        t.m.Ylityö[TyöntekijäLaji::Siivooja] = true;
+        t.m.Palkka[TyöntekijäLaji::Siivooja] = 4000;
+        Päivänkulku kulku;
+        ASSERT_TRUE(kulku.SeuraavaPäivä(t.p)); // day 11, a weekday
+        EXPECT_EQ(t.m.Ylityökorvaukset, siivoojia ? 20.0f : 0.0f);
+    }
 }

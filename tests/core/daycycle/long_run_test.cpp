@@ -36,6 +36,10 @@ TEST(LongRun, TenYearsOfABusyFarm)
     EXPECT_EQ(tallennuksia, 120);
     EXPECT_EQ(t.ui.raportit.size(), 120u);
     EXPECT_EQ(t.m.Käyrät.Netto.size(), 120u);
-    EXPECT_EQ(t.m.VarastonKoko, 5500.0f);
+    EXPECT_EQ(t.m.Rakennustyö[RakennusTyöKohde::Varasto][0], 0); // the store extension was built
+    EXPECT_EQ(t.m.Käyrät.Eläimiä.size(), 120u);
+    for (const auto& laji : t.m.Eläinmäärät)
+        for (int32_t n : laji)
+            EXPECT_GE(n, 0);
     EXPECT_GT(t.m.Tähdet, 0);
 }

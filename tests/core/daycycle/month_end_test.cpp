@@ -123,6 +123,22 @@ TEST(MonthEnd, SettlementAndCounters)
     EXPECT_EQ(t.m.Myynnit, 0.0f);
 }
 
+// Wages beyond 32 bits: the bill reaches the cash and the month closes with its report.
+TEST(MonthEnd, AWageBillBeyondThirtyTwoBitsIsCharged)
+{
+    TestPeli t;
+    kuunLoppu(t.m);
+    t.m.Raha = 1e10f;
+    t.m.Työntekijät[K::Nahkuri] = 1000000;
+    t.m.Palkka[K::Nahkuri] = 5000; // 5e9
+    KuukaudenVaihde(t.p, Naapurit{});
+    EXPECT_TRUE(t.ui.kysymykset.empty());
+    ASSERT_EQ(t.ui.raportit.size(), 1u);
+    EXPECT_EQ(t.m.Raha, 5e9f);
+    EXPECT_EQ(t.m.Päivä, 1);
+    EXPECT_EQ(t.m.Käyrät.YHTPalkat.back(), "5000000000");
+}
+
 TEST(MonthEnd, EachMonthEndAddsOneItemToEachChartList)
 {
     TestPeli t;

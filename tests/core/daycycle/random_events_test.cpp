@@ -40,25 +40,31 @@ TEST(RandomEvents, ADayWithoutTheRollChangesOnlyTheMotivations)
     EXPECT_EQ(k.t.rnd.nostoja(), 2u);
     EXPECT_TRUE(k.t.m == odotettu);
     EXPECT_TRUE(k.hiljaista());
+    EXPECT_EQ(k.t.ui.ponnahdusKuvaTyhjennetty, 0);
     EXPECT_EQ(k.neuvotteluja, 0);
 }
 
 TEST(RandomEvents, WageTalksWhenTheRollAndTheMotivationsStayBelowThree)
 {
+    using L = TyöntekijäLaji::Arvo;
     struct Tapaus {
-        int16_t motivaatio; // of the baker, the only one off the normal wage
+        L laji; // the only kind off the normal wage
+        int16_t motivaatio;
         float u;
         bool neuvottelut;
     };
-    for (Tapaus c : {Tapaus{0, 0.19f, true}, {0, 0.2f, false}, {-12, 0.99f, true}, {3, 0.0f, false}}) {
+    for (Tapaus c : {Tapaus{L::Leipuri, 0, 0.19f, true}, {L::Leipuri, 0, 0.2f, false}, {L::Leipuri, -12, 0.99f, true},
+                     {L::Leipuri, 3, 0.0f, false}, {L::Siementäjä, -12, 0.99f, true},
+                     {L::Viinimestari, -12, 0.99f, false}}) { // the wine master is not counted
         Sattumakoe k;
-        k.t.m.Palkka[TyöntekijäLaji::Leipuri] = static_cast<int16_t>(c.motivaatio * 1000);
-        k.t.m.Työntekijät[TyöntekijäLaji::Leipuri] = 2;
+        const int16_t normaali = k.t.m.NormaaliPalkka[normaaliPalkkaLajiksi[c.laji]];
+        k.t.m.Palkka[c.laji] = static_cast<int16_t>(normaali + c.motivaatio * 1000);
+        k.t.m.Työntekijät[c.laji] = 2;
         k.t.m.Palkat = -1;
         k.t.rnd.käsikirjoita({c.u, 0.5f});
         Sattumat(k.t.p, k.naapurit);
-        EXPECT_EQ(k.neuvotteluja, c.neuvottelut ? 1 : 0) << c.motivaatio << " " << c.u;
-        EXPECT_EQ(k.t.m.Palkat, c.neuvottelut ? 2.0f * c.motivaatio * 1000 : -1.0f);
+        EXPECT_EQ(k.neuvotteluja, c.neuvottelut ? 1 : 0) << c.laji << " " << c.motivaatio << " " << c.u;
+        EXPECT_EQ(k.t.m.Palkat, c.neuvottelut ? 2.0f * k.t.m.Palkka[c.laji] : -1.0f);
     }
 }
 
@@ -123,6 +129,7 @@ TEST(RandomEvents, TheGatesOfTheChain)
         const Muuttujat ennen = k.t.m;
         EXPECT_EQ(k.aja(p.N, p.arvot), p.N) << p.nimi;
         EXPECT_EQ(!k.t.ui.tapahtumat.empty(), p.tapahtuu) << p.nimi;
+        EXPECT_EQ(k.t.ui.ponnahdusKuvaTyhjennetty, 1) << p.nimi; // no earlier picture stays
         if (!p.tapahtuu) {
             EXPECT_TRUE(k.hiljaista()) << p.nimi;
             EXPECT_TRUE(k.t.m == ennen) << p.nimi;

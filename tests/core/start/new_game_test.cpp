@@ -59,6 +59,8 @@ TEST(NewGame, StartValuesByDifficultyAndGoal)
             ASSERT_TRUE(a.aloita(valinnat(r.vaikeus, g)));
             const Muuttujat& m = a.t.m;
             EXPECT_EQ(m.Pelaaja, "Maija");
+            for (const std::string& raja : m.Eläimet.Raja)
+                EXPECT_EQ(raja, "10");
             EXPECT_EQ(m.Tavoite, tavoitteenTeksti[g]);
             EXPECT_EQ(m.Vaikeustaso, r.d);
             EXPECT_EQ(m.Raha, r.raha);

@@ -167,6 +167,25 @@ TEST(SavePanel, OpenRefusals)
     EXPECT_EQ(t.ui.listaTyhjennetty, 0);
 }
 
+// The list shows what the data folder holds; a listed save opens whatever its name.
+TEST(SavePanel, OpenTakesAnyListedSave)
+{
+    for (const char* nimi : {"Pitkä nimi talli", " alku", "TALLI"}) {
+        SCOPED_TRACE(nimi);
+        TilapäinenKansio kansio;
+        TestPeli t;
+        peli(t);
+        tallenna(t, kansio.kansiot, "Talli");
+        const std::string uusi = nimi;
+        fs::rename(kansio.data() / "Talli.sav", kansio.data() / (uusi + ".sav"));
+        fs::rename(kansio.data() / "Talli.fxf", kansio.data() / (uusi + ".fxf"));
+        t.m.Raha = 10;
+        t.m.Tilanne.Kohde = nimiListalta(uusi + ".sav");
+        EXPECT_TRUE(AvaaKomento(t.p, kansio.kansiot, tilanteidenLista(kansio.kansiot), {}));
+        EXPECT_EQ(t.m.Raha, 4321.0f);
+    }
+}
+
 TEST(SavePanel, OpenBringsTheGameUpToDate)
 {
     struct Tapaus {
@@ -243,7 +262,7 @@ TEST(SavePanel, Delete)
     t.ui.vastaukset = {"Kyllä"};
     EXPECT_TRUE(PoistaKomento(t.p, kansio.kansiot, lista(), std::nullopt));
     EXPECT_FALSE(onSave("Pois"));
-    EXPECT_TRUE(fs::exists(kansio.data() / "Pois.fxf")); // the signature stays
+    EXPECT_FALSE(fs::exists(kansio.data() / "Pois.fxf")); // the signature goes with it
 
     // A name not on the list: the selected entry goes, as the question names it.
     t.m.Tilanne.Kohde = "Tila";
@@ -251,18 +270,22 @@ TEST(SavePanel, Delete)
     EXPECT_TRUE(PoistaKomento(t.p, kansio.kansiot, lista(), std::string("Tila.1.sav")));
     EXPECT_EQ(t.ui.viestit.back(), "Olet poistamassa tilanteen Tila.1.sav\n\nJatketaanko?");
     EXPECT_FALSE(onSave("Tila.1"));
+    EXPECT_FALSE(fs::exists(kansio.data() / "Tila.1.fxf"));
     EXPECT_TRUE(onSave("Jää"));
 
-    // Not listed and nothing selected: nothing happens.
-    const size_t viestejä = t.ui.viestit.size();
-    EXPECT_FALSE(PoistaKomento(t.p, kansio.kansiot, lista(), std::nullopt));
-    EXPECT_EQ(t.ui.viestit.size(), viestejä);
+    // Not listed and nothing selected (or a selection the list does not hold): refused.
+    for (std::optional<std::string> valittu : {std::optional<std::string>(), std::optional<std::string>("../x.sav")}) {
+        t.ui.äänet.clear();
+        EXPECT_FALSE(PoistaKomento(t.p, kansio.kansiot, lista(), valittu));
+        EXPECT_EQ(t.ui.viestit.back(), "Valitse ensin tilanne jonka poistat");
+        EXPECT_EQ(t.ui.äänet.front(), "virhe");
+    }
 
-    // An entry whose name is no save name of the game is refused with the name notice.
+    // A listed save goes whatever its name: the name came from the folder, not from typing.
     t.m.Tilanne.Kohde = " outo";
-    EXPECT_FALSE(PoistaKomento(t.p, kansio.kansiot, lista(), std::nullopt));
-    EXPECT_TRUE(alkaa(t.ui.viestit.back(), "Tilannetta ei voi tallentaa tai avata tällä nimellä."));
-    EXPECT_TRUE(onSave(" outo"));
+    t.ui.vastaukset = {"Kyllä"};
+    EXPECT_TRUE(PoistaKomento(t.p, kansio.kansiot, lista(), std::nullopt));
+    EXPECT_FALSE(onSave(" outo"));
 
     // The save went from under the list: the box tells so and the list is read again.
     const std::vector<std::string> vanha = lista();

@@ -48,6 +48,12 @@ private slots:
         QCOMPARE(Viesti(p_->s->peli(), "Huomio", 0), std::string("Kyllä"));
         vastaaKun([](Message& w) { w.sulje->click(); });
         QCOMPARE(Viesti(p_->s->peli(), "Huomio", 0), std::string("vastattu"));
+        // Enter answers the button with the focus: a question's "Ei".
+        vastaaKun([](Message& w) {
+            QCOMPARE(w.focusWidget(), static_cast<QWidget*>(w.ei));
+            QTest::keyClick(w.focusWidget(), Qt::Key_Return);
+        });
+        QCOMPARE(Kysy(p_->s->peli(), "Jatketaanko?"), std::string("Ei"));
     }
 
     void layoutFollowsTheText()
@@ -153,6 +159,9 @@ private slots:
         QVERIFY(w.isVisible());
         QCOMPARE(w.Tapahtuma->text(), QString("Tapahtui jotain"));
         QVERIFY(!w.kuva->pixmap().isNull()); // the window's own picture before the first event
+        p_->s->peli().ui.tyhjennäPonnahdusKuva(); // an event day
+        p_->s->peli().ui.ponnahdus("", "Toinen");
+        QVERIFY(w.kuva->pixmap().isNull());
         p_->m().IkkunanAvaaja = "Työvoima";
         w.Command1->click();
         QCOMPARE(p_->s->pohja().nykyinen(), p_->s->ikkunat().olemassa("Työvoima"));

@@ -132,6 +132,25 @@ private slots:
         QCOMPARE(lopetuksia_, 1);
     }
 
+    // The busy rule of the quit button: no question opens inside a message's wait.
+    void closingDuringAMessageDoesNothing()
+    {
+        std::string näkyi;
+        QTimer::singleShot(20, [this, &näkyi] {
+            QCoreApplication::postEvent(&s_->pohja(), new QCloseEvent);
+            QTimer::singleShot(100, [this, &näkyi] {
+                näkyi = s_->m.ViestiTeksti;
+                vastaaKun("Ei"); // a quit question, had one opened
+                vastaaKun("Sulje");
+            });
+        });
+        Ilmoita(s_->peli(), "Odota");
+        QCOMPARE(näkyi, std::string("Odota"));
+        QTest::qWait(50);
+        QCOMPARE(lopetuksia_, 0);
+        QVERIFY(s_->pohja().isVisible());
+    }
+
     void beforeAGameClosingEndsAtOnce()
     {
         s_->ikkunat().hae("Alku");

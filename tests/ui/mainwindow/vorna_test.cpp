@@ -6,6 +6,8 @@
 
 #ifndef Q_MOC_RUN
 #include "core/state/numerics.h"
+#include "core/state/window_creation.h"
+#include "support/scripted_ui.h"
 #include "ui/mainwindow/menu.h"
 #include "ui/mainwindow/message.h"
 #include "ui/mainwindow/report.h"
@@ -19,6 +21,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 using namespace vorna;
@@ -101,6 +104,29 @@ private slots:
         QCOMPARE(p_->vorna().Versio->text(), QString("v 1,5"));
         QCOMPARE(p_->vorna().AlkuKorkeus, int16_t{9000});
         QVERIFY(p_->vorna().TP_Kuva[1]->x() == p_->vorna().TP_Kuva[0]->x() + p_->vorna().TP_Kuva[1]->width());
+    }
+
+    // A window the menu opens before it exists (an unloaded one) is created after the click:
+    // the click's draw comes first, then the window's header.
+    void aWindowCreatedByItsOpeningDrawsAfterTheClick()
+    {
+        p_.reset();
+        QTemporaryDir ohjelma, data;
+        auto pelaaja = std::make_unique<test::ScriptedUi>();
+        test::ScriptedUi& ui = *pelaaja;
+        platform::korvaaLaatikot({[](const QString&) {}, [](const QString&) { return true; }});
+        Sovellus s(Kansiot{ohjelma.path().toStdString(), data.path().toStdString()}, std::move(pelaaja));
+        s.m.Äänitehosteet = true;
+        Vorna& v = s.ikkunat().hae<Vorna>();
+        s.pohja().show();
+        v.näytä();
+        s.ikkunat().pura("Pankki");
+        QCoreApplication::processEvents();
+        s.rnd.käsikirjoita({0.0f, 0.99f});
+        v.Command[6]->click();
+        QCOMPARE(ui.äänet.front(), std::string("klik1"));
+        QCOMPARE(luontiKuva(s.peli(), "Pankki"), std::string("\\kuvat\\otsikko3.jpg"));
+        platform::korvaaLaatikot({});
     }
 
     void workersListFollowsTheStars()
@@ -324,6 +350,28 @@ private slots:
         p_->m().Ohjeet = false;
         liikuta(v.Command[2]);
         QVERIFY(v.Ohje->text().startsWith("Valikko sisältää")); // left as it was
+    }
+
+    // The music player's logo at its place grows under the mouse; the weather covers nothing.
+    void playerLogoAndWeatherPicture()
+    {
+        Vorna& v = p_->vorna();
+        QCOMPARE(v.PlayerLogo->geometry(), Lomake::twipit(9240, 240, 480, 480));
+        QCOMPARE(v.PlayerLogo->toolTip(), QString("Avaa midi soittolista"));
+        liikuta(v.PlayerLogo);
+        QCOMPARE(v.PlayerLogo->size(), QSize(38, 38));
+        liikuta(v.PlayerLogo); // grown once only
+        QCOMPARE(v.PlayerLogo->size(), QSize(38, 38));
+        liikuta(&v);
+        QCOMPARE(v.PlayerLogo->size(), QSize(32, 32));
+        const QRect sää = v.Sää->geometry().united(v.AsteLuku->geometry());
+        for (QWidget* w : v.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            const QString nimi = w->objectName();
+            const bool apukuva = nimi.startsWith("KeliKuva") || nimi == "TP_Keltainen" || nimi == "TP_Musta" || nimi == "Tyhjä";
+            if (w == v.Sää || w == v.AsteLuku || apukuva || nimi.isEmpty())
+                continue;
+            QVERIFY2(!sää.intersects(w->geometry()), qPrintable(nimi));
+        }
     }
 
     void starClickShowsItsRequirements()

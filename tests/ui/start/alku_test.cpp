@@ -1,6 +1,7 @@
 // The start window driven like a player: its load, the name refusal, the difficulty buttons, the
 // keys, a new game started with Enter, and a continue whose load is refused.
 #ifndef Q_MOC_RUN // moc cannot read the game's Finnish names
+#include "core/state/numerics.h"
 #include "core/state/save_game.h"
 #include "core/state/text_file.h"
 #include "support/scripted_ui.h"
@@ -27,6 +28,13 @@ namespace {
 // A player who answers every question "Kyllä" and records what he was shown.
 struct Pelaaja : test::ScriptedUi {
     Pelaaja() { oletusVastaus = "Kyllä"; }
+    bool viestiKaatuu = false; // the next message fails with a run-time error
+    void näytäViesti(Muuttujat& m) override
+    {
+        if (std::exchange(viestiKaatuu, false))
+            throw AjoVirhe(Virhe::VirheellinenArvo);
+        ScriptedUi::näytäViesti(m);
+    }
     // The notices of the start window itself: the main window's load, made during the intro,
     // tells of its own missing pictures and music in a bare program folder.
     std::vector<std::string> omat() const
@@ -139,6 +147,14 @@ private slots:
         QVERIFY(ohjain("ikkuna")->isVisible());
         QVERIFY(!ohjain("Lataus")->isVisible());
         QCOMPARE(s_->m.Raha, 0.0f);
+
+        // A failure in the click is reported under its place; the window stays as it was.
+        pelaaja_->viestiKaatuu = true;
+        QTest::mouseClick(ohjain("Command1"), Qt::LeftButton);
+        QCOMPARE(pelaaja_->kysymykset.size(), size_t(1));
+        QVERIFY(pelaaja_->kysymykset[0].find("Vian paikka : Alku formi. Command1 click") != std::string::npos);
+        QVERIFY(ohjain("ikkuna")->isVisible());
+        QVERIFY(!ohjain("Lataus")->isVisible());
     }
 
     void difficultyStopsAtBothEnds()

@@ -137,7 +137,7 @@ private slots:
         nappi("Command9")->click();
         QCOMPARE(viestit_.last(), QString("Olet poistamassa tilanteen Kotitila\n\nJatketaanko?"));
         QVERIFY(!fs::exists(data("Kotitila.sav")));
-        QVERIFY(fs::exists(data("Kotitila.fxf")));
+        QVERIFY(!fs::exists(data("Kotitila.fxf"))); // its signature goes with it
         QCOMPARE(lista(), QStringList{"Autosave.sav"});
 
         // Closing the panel and the window: the main window shows the loaded cash, the keyboard is

@@ -1,0 +1,140 @@
+// The month's aging and breeding, with scripted draws.
+#include "core/animals/aging_breeding.h"
+
+#include "support/scripted_ui.h"
+
+#include <gtest/gtest.h>
+
+using namespace vorna;
+using namespace vorna::test;
+using E = EläinLaji::Arvo;
+using G = EläinRyhmä::Arvo;
+
+TEST(Aging, EachSpeciesInItsOwnMonths)
+{
+    for (uint8_t kk = 1; kk <= 12; ++kk) {
+        TestPeli t;
+        t.m.Kuukausi = kk;
+        for (auto& laji : t.m.Eläinmäärät)
+            laji = {2, 0, 3, 1}; // newborn only: no draws
+        Vanhentuminen(t.p);
+        const bool kanat = kk % 2 == 1, lampaat = kk % 3 == 1, naudat = kk == 1;
+        const bool ikääntyy[] = {naudat, lampaat, lampaat, kanat, lampaat, naudat}; // Nauta .. Hevonen
+        for (int s = 0; s < EläinLaji::Lukumäärä; ++s) {
+            const auto& n = t.m.Eläinmäärät[s];
+            EXPECT_EQ(n[G::Nuoret], ikääntyy[s] ? 3 : 0) << int(kk) << " " << s;
+            EXPECT_EQ(n[G::Vastasyntyneet], ikääntyy[s] ? 0 : 3) << int(kk) << " " << s;
+        }
+        EXPECT_EQ(t.m.Käyrät.Eläimiä, std::vector<std::string>{"18"}); // every month, aged or not
+        EXPECT_EQ(t.rnd.nostoja(), 0u);
+    }
+}
+
+TEST(Aging, OneOfSeveralYoungMayBecomeAMale)
+{
+    // January: every species ages, poultry, sheep, pigs, foxes, cattle, horses in this order.
+    TestPeli t;
+    t.m.Kuukausi = 1;
+    for (auto& laji : t.m.Eläinmäärät)
+        laji = {0, 5, 0, 0};
+    t.m.Eläinmäärät[E::Lammas][G::Nuoret] = 1; // one young: no draw, it becomes a female
+    t.rnd.käsikirjoita({0.1f, 0.9f, 0.2f, 0.3f, 0.24f}); // poultry, pigs, foxes, cattle, horses
+    Vanhentuminen(t.p);
+    EXPECT_FALSE(t.rnd.käsikirjoitusKesken());
+    struct Odotus { E laji; int32_t naaraat; int32_t urokset; };
+    for (Odotus o : {Odotus{E::Kana, 4, 1}, {E::Lammas, 1, 0}, {E::Sika, 5, 0}, {E::Kettu, 4, 1}, {E::Nauta, 5, 0},
+                     {E::Hevonen, 4, 1}}) {
+        EXPECT_EQ(t.m.Eläinmäärät[o.laji][G::Naaraat], o.naaraat) << o.laji;
+        EXPECT_EQ(t.m.Eläinmäärät[o.laji][G::Urokset], o.urokset) << o.laji;
+        EXPECT_EQ(t.m.Eläinmäärät[o.laji][G::Nuoret], 0) << o.laji;
+    }
+    EXPECT_EQ(t.m.Käyrät.Eläimiä.back(), "26");
+}
+
+namespace {
+
+// Draws that let every species breed and give each litter its smallest size: rolls, then litters.
+std::deque<float> kaikkiLisääntyvät() { return std::deque<float>(10, 0.0f); }
+
+} // namespace
+
+TEST(Breeding, DrawsTenEveryMonthWhateverTheHerd)
+{
+    TestPeli t; // no animals, no barn
+    Lisääntyminen(t.p);
+    EXPECT_EQ(t.rnd.nostoja(), 10u);
+    EXPECT_TRUE(t.ui.tapahtumat.empty()); // a full barn without males is not told
+    EXPECT_EQ(t.m.Eläinmäärät, Muuttujat{}.Eläinmäärät);
+}
+
+TEST(Breeding, ALitterNeedsAFemaleAMaleOrInseminatorAndTheRoll)
+{
+    struct Case { const char* nimi; int32_t lehmiä; int32_t sonneja; int32_t siementäjiä; float heitto; int32_t vasikoita; };
+    // Cattle roll Int(u x 11) - I - cows \ 100 must be 1 or less; an inseminator gives I = 1.
+    for (Case c : {Case{"no bull", 5, 0, 0, 0.0f, 0}, {"bull", 5, 1, 0, 0.18f, 1}, {"bull, roll 2", 5, 1, 0, 0.19f, 0},
+                   {"inseminator", 5, 0, 1, 0.27f, 1}, {"inseminator, roll 2", 5, 0, 1, 0.28f, 0},
+                   {"bull, no cow", 0, 3, 0, 0.0f, 0}, {"200 cows", 200, 1, 0, 0.36f, 1}}) {
+        TestPeli t;
+        t.m.NavetanKoko = 1000;
+        t.m.Eläinmäärät[E::Nauta][G::Naaraat] = c.lehmiä;
+        t.m.Eläinmäärät[E::Nauta][G::Urokset] = c.sonneja;
+        t.m.Työntekijät[TyöntekijäLaji::Siementäjä] = c.siementäjiä;
+        std::deque<float> nostot(10, 0.99f);
+        nostot[4] = c.heitto; // the cattle roll
+        t.rnd.käsikirjoita(nostot);
+        Lisääntyminen(t.p);
+        EXPECT_EQ(t.m.Eläinmäärät[E::Nauta][G::Vastasyntyneet], c.vasikoita) << c.nimi;
+    }
+}
+
+TEST(Breeding, TheBarnLimitsTheLittersFromTheMonthsStartingTotal)
+{
+    TestPeli t;
+    t.m.NavetanKoko = 50;
+    auto& n = t.m.Eläinmäärät;
+    n[E::Kana] = {10, 0, 0, 1};
+    n[E::Nauta] = {10, 0, 0, 1};
+    n[E::Sika] = {10, 10, 5, 1}; // head total 48, young and newborn included
+    t.rnd.käsikirjoita(kaikkiLisääntyvät());
+    Lisääntyminen(t.p);
+    EXPECT_EQ(n[E::Kana][G::Vastasyntyneet], 0); // 50 > 48 + 7 fails
+    EXPECT_EQ(n[E::Sika][G::Vastasyntyneet], 5); // 50 > 48 + 6 fails
+    EXPECT_EQ(n[E::Nauta][G::Vastasyntyneet], 1); // 50 > 49
+    EXPECT_TRUE(t.ui.tapahtumat.empty());
+}
+
+TEST(Breeding, AFullBarnIsToldOnlyWhenSomeSpeciesCouldBreed)
+{
+    for (bool kukko : {true, false}) {
+        TestPeli t;
+        t.m.NavetanKoko = 50;
+        t.m.Eläinmäärät[E::Kana] = {49, 0, 0, kukko ? 1 : 0};
+        t.m.Eläinmäärät[E::Lammas][G::Nuoret] = kukko ? 0 : 1;
+        t.rnd.käsikirjoita(kaikkiLisääntyvät());
+        Lisääntyminen(t.p);
+        EXPECT_EQ(t.m.Eläinmäärät[E::Kana][G::Vastasyntyneet], 0);
+        EXPECT_EQ(t.ui.tapahtumat.size(), kukko ? 1u : 0u);
+        if (kukko)
+            EXPECT_EQ(t.ui.tapahtumat[0], "Eläimesi ei voi lisääntyä tilanpuutteen vuoksi!");
+    }
+}
+
+TEST(Breeding, LitterSizesGrowWithTheFemalesAndTheIncubator)
+{
+    struct Case { E laji; int32_t naaraita; bool hautomo; float poikueNosto; int32_t poikue; };
+    // Litter draws come hens, pigs, foxes, sheep: draws 6..9.
+    for (Case c : {Case{E::Kana, 100, true, 0.99f, 12}, {E::Kana, 100, true, 0.0f, 8}, {E::Kana, 24, false, 0.99f, 7},
+                   {E::Kana, 100, false, 0.99f, 10}, {E::Sika, 60, false, 0.99f, 7}, {E::Kettu, 3, false, 0.5f, 4},
+                   {E::Lammas, 100, false, 0.99f, 3}}) {
+        TestPeli t;
+        t.m.NavetanKoko = 10000;
+        t.m.OmatTarvikkeet[Tarvike::Hautomo] = c.hautomo;
+        t.m.Eläinmäärät[c.laji] = {c.naaraita, 0, 0, 1};
+        std::deque<float> nostot = kaikkiLisääntyvät();
+        const int kohta = c.laji == E::Kana ? 6 : c.laji == E::Sika ? 7 : c.laji == E::Kettu ? 8 : 9;
+        nostot[static_cast<size_t>(kohta)] = c.poikueNosto;
+        t.rnd.käsikirjoita(nostot);
+        Lisääntyminen(t.p);
+        EXPECT_EQ(t.m.Eläinmäärät[c.laji][G::Vastasyntyneet], c.poikue) << c.laji << " " << c.naaraita;
+    }
+}

@@ -1,0 +1,221 @@
+// The animals window's commands: the kind table, picking a kind, the amount, buying, selling and
+// slaughtering by hand.
+#include "core/animals/animal_trade.h"
+
+#include "core/animals/animal_tables.h"
+#include "core/start/dressing_tables.h"
+#include "support/scripted_ui.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace vorna;
+using namespace vorna::test;
+using E = EläinLaji::Arvo;
+using G = EläinRyhmä::Arvo;
+using L = TuoteLaji::Arvo;
+namespace T = TyöntekijäLaji;
+
+namespace {
+
+struct Kauppa : TestPeli {
+    EläinValinta v;
+    Kauppa()
+    {
+        m.Äänitehosteet = true;
+        m.Raha = 100000;
+        m.NavetanKoko = 1000;
+        m.VarastonKoko = 10000;
+        m.Lihamäärät = {90, 140, 70, 80, 40, 45, 10, 12};
+        m.Eläimet.Raja.fill("10");
+    }
+    void valitse(const char* nimi, int32_t määrä = 1)
+    {
+        valitseEläin(p, v, eläinTyyppiNimellä(nimi));
+        v.määrä = määrä;
+        ui.äänet.clear();
+        ui.rahat.clear();
+    }
+};
+
+} // namespace
+
+TEST(AnimalKinds, TableMatchesTheHerdAndTheStartPictures)
+{
+    for (int i = 0; i < eläinTyyppejä; ++i) {
+        const EläinTyyppi& t = eläinTyypit[static_cast<size_t>(i)];
+        EXPECT_EQ(t.laji, i / 2) << t.nimi;
+        EXPECT_EQ(t.ryhmä, i % 2 ? G::Urokset : G::Naaraat) << t.nimi;
+        EXPECT_EQ(eläinTyyppiNimellä(t.nimi), i);
+        const bool kuvaPuetaan = std::any_of(ikkunaKuvat.begin(), ikkunaKuvat.end(), [&](const Pukurivi& r) {
+            return r.ikkuna == "Eläimet" && r.kohde == t.kuvaOhjain && r.tiedosto == t.kuva;
+        });
+        EXPECT_TRUE(kuvaPuetaan) << t.nimi;
+    }
+    for (const char* muu : {"Eläin", "Uros kettu", "UrosKettu", "lehmä", ""})
+        EXPECT_EQ(eläinTyyppiNimellä(muu), -1) << muu;
+}
+
+TEST(AnimalTrade, PickShowsTheKindAndKeepsTheAmount)
+{
+    Kauppa k;
+    k.v.määrä = 100;
+    valitseEläin(k.p, k.v, eläinTyyppiNimellä("Sonni"));
+    EXPECT_EQ(k.v.otsikko, "Sonni");
+    EXPECT_EQ(k.v.määrä, 100);
+    EXPECT_EQ(k.v.yhtosto(), 500000);
+    EXPECT_EQ(k.v.yhtmyynti(), 400000);
+    EXPECT_EQ(k.v.lihaa, 140);
+    EXPECT_EQ(k.v.info.substr(0, 35), "Tuottaa teurastaessa lihaa 140 kg, ");
+    EXPECT_EQ(k.ui.äänet, std::vector<std::string>{"siirto"});
+    EXPECT_EQ(k.ui.rahat.size(), 1u);
+    valitseEläin(k.p, k.v, eläinTyyppiNimellä("Ori"));
+    EXPECT_EQ(k.v.lihaa, 80);
+    valitseEläin(k.p, k.v, eläinTyyppiNimellä("Tamma"));
+    EXPECT_EQ(k.v.lihaa, 0);
+
+    const std::pair<int32_t, int32_t> plus[] = {{1, 10}, {10, 100}, {100, 100}};
+    for (auto [ennen, jälkeen] : plus) {
+        k.v.määrä = ennen;
+        määräPlus(k.v);
+        EXPECT_EQ(k.v.määrä, jälkeen);
+        määräMiinus(k.v);
+        EXPECT_EQ(k.v.määrä, ennen == 100 ? 10 : ennen);
+    }
+    k.v.määrä = 1;
+    määräMiinus(k.v);
+    EXPECT_EQ(k.v.määrä, 1);
+}
+
+TEST(AnimalTrade, BuyingChecksCashThenBarnAndEqualityPasses)
+{
+    struct Case { float raha; float navetta; int32_t määrä; const char* viesti; };
+    const std::string puuttuu10 = "Rahasi eivät riitä!\n\nRahatilanteesi on 4999\nEläimet maksaa 5000\nSinulta puuttuu 1";
+    const std::string puuttuu1 = "Rahasi eivät riitä!\n\nRahatilanteesi on -20\nEläin maksaa 500\nSinulta puuttuu 520";
+    const Case tapaukset[] = {
+        {5000, 1000, 10, nullptr}, {4999, 1000, 10, puuttuu10.c_str()}, {-20, 1000, 1, puuttuu1.c_str()},
+        {5000, 25, 10, nullptr}, {5000, 24, 10, "Sinulla ei ole tilaa navetassasi."},
+        {4999, 24, 10, puuttuu10.c_str()}, // short of both: only the cash is told
+    };
+    for (const Case& c : tapaukset) {
+        Kauppa k;
+        k.m.Eläinmäärät[E::Nauta] = {5, 50, 50, 5}; // adults 10, with the bulls; the young take no place
+        k.m.Eläinmäärät[E::Kana][G::Urokset] = 5;
+        k.valitse("Kana", c.määrä);
+        k.m.Raha = c.raha;
+        k.m.NavetanKoko = c.navetta;
+        const KaupanTulos tulos = OstaEläimiä(k.p, k.v);
+        EXPECT_EQ(tulos.tehty, c.viesti == nullptr);
+        if (c.viesti) {
+            EXPECT_EQ(k.ui.viestit, std::vector<std::string>{c.viesti});
+            EXPECT_EQ(k.ui.äänet.front(), "virhe"); // then the notice's own click
+            EXPECT_EQ(k.m.Raha, c.raha);
+            EXPECT_EQ(k.m.Eläinmäärät[E::Kana][G::Naaraat], 0);
+        } else {
+            EXPECT_EQ(k.m.Raha, 0.0f);
+            EXPECT_EQ(k.m.Eläinmäärät[E::Kana][G::Naaraat], 10);
+            EXPECT_EQ(k.ui.äänet.size(), 1u);
+            EXPECT_EQ(k.ui.äänet[0].substr(0, 4), "klik");
+            EXPECT_EQ(k.ui.rahat, std::vector<std::string>{"0"});
+        }
+    }
+}
+
+TEST(AnimalTrade, BuyingPastAnActiveLimitWarnsButBuysAll)
+{
+    Kauppa k;
+    k.m.Eläinmäärät[E::Kana][G::Naaraat] = 3;
+    k.m.Eläimet.Raja[TeurasRaja::Kana] = "5";
+    k.valitse("Kana", 10);
+    EXPECT_FALSE(OstaEläimiä(k.p, k.v).rajaYlittyi); // not ticked: no warning
+    k.m.Eläimet.Teuras[TeurasLaatikko::Kana] = true;
+    EXPECT_EQ(OstaEläimiä(k.p, k.v).rajaYlittyi, TeurasLaatikko::Kana);
+    EXPECT_EQ(k.m.Eläinmäärät[E::Kana][G::Naaraat], 23);
+    k.m.Eläimet.Teuras[TeurasLaatikko::Kettu] = true;
+    k.m.Raha = 1000000;
+    k.valitse("Uros Kettu", 100);
+    EXPECT_EQ(OstaEläimiä(k.p, k.v).rajaYlittyi, TeurasLaatikko::Kettu);
+    k.valitse("Ori", 10);
+    EXPECT_FALSE(OstaEläimiä(k.p, k.v).rajaYlittyi);
+    EXPECT_EQ(k.m.Eläinmäärät[E::Hevonen][G::Urokset], 10);
+}
+
+TEST(AnimalTrade, SellingTheWholeHerdPassesOneMoreIsRefused)
+{
+    Kauppa k;
+    k.m.Eläinmäärät[E::Lammas][G::Urokset] = 10;
+    k.valitse("Pässi", 10);
+    k.m.Raha = 5;
+    EXPECT_TRUE(MyyEläimiä(k.p, k.v));
+    EXPECT_EQ(k.m.Raha, 20005.0f);
+    EXPECT_EQ(k.m.Eläinmäärät[E::Lammas][G::Urokset], 0);
+    k.ui.äänet.clear();
+    k.v.määrä = 1;
+    EXPECT_FALSE(MyyEläimiä(k.p, k.v));
+    EXPECT_EQ(k.ui.viestit, std::vector<std::string>{"Tarkasta eläinten määrä!\n\nOlet myymässä 1 eläintä\n\n"});
+    ASSERT_GE(k.ui.äänet.size(), 2u);
+    EXPECT_EQ(k.ui.äänet[0].substr(0, 4), "klik");
+    EXPECT_EQ(k.ui.äänet[1], "virhe");
+    EXPECT_EQ(k.m.Raha, 20005.0f);
+}
+
+TEST(AnimalTrade, SlaughterGivesMeatBonusAndFurs)
+{
+    struct Case { const char* nimi; int32_t määrä; int32_t teurastajia; int32_t nahkureita; float liha; float turkit; float raha; };
+    for (Case c : {Case{"Kukko", 1, 1, 0, 17, 0, 100000}, {"Lehmä", 10, 1, 0, 1260, 0, 100000},
+                   {"Lehmä", 10, 0, 1, 900, 0, 100000}, {"Kettu", 10, 1, 1, 0, 20, 95000},
+                   {"Uros Kettu", 10, 0, 0, 0, 10, 100000}}) {
+        Kauppa k;
+        k.m.Työntekijät[T::Teurastaja] = c.teurastajia;
+        k.m.Työntekijät[T::Nahkuri] = c.nahkureita;
+        for (auto& laji : k.m.Eläinmäärät)
+            laji = {10, 0, 0, 10};
+        k.valitse(c.nimi, c.määrä);
+        EXPECT_TRUE(TeurastaEläimiä(k.p, k.v)) << c.nimi;
+        EXPECT_EQ(eläinMäärä(k.m, eläinTyyppiNimellä(c.nimi)), 10 - c.määrä);
+        EXPECT_EQ(k.m.Varasto[L::Liha], c.liha) << c.nimi;
+        EXPECT_EQ(k.m.Varasto[L::Turkki], c.turkit) << c.nimi;
+        EXPECT_EQ(k.m.Raha, c.raha) << c.nimi;
+        EXPECT_EQ(k.v.info == "Nahkuri veloitti sinua nylkemisestä 500 / kettu", c.raha < 100000) << c.nimi;
+        EXPECT_EQ(k.ui.äänet.back().substr(0, 4), "klik");
+    }
+}
+
+TEST(AnimalTrade, SlaughterRefusals)
+{
+    const std::string määrä = "Tarkasta eläinten määrä!\n\nEt voi teurastaa enempää eläimiä, kuin sinulla on\n\n";
+    const std::string hevoset = "Hevosia ei oteta vastaan teurastamolla.";
+    struct Case { const char* nimi; int32_t määrä; int32_t lauma; float kuorma; std::string viesti; };
+    const Case tapaukset[] = {
+        {"Lehmä", 100, 10, 0, määrä},
+        {"Kettu", 100, 10, 0, määrä},     // foxes above the herd are told, not passed over
+        {"Tamma", 1, 0, 0, hevoset},      // so are horses with none in the stable
+        {"Ori", 1, 3, 0, hevoset},
+        {"Kettu", 1, 10, 10001, "Sinulla ei ole tilaa varastossa.\nVaraston koko : 10000Varastossa tavaraa : "
+                                "10001Tilankäyttö ylittyy : 1"},
+        {"Ori", 1, 3, 9930, "Sinulla ei ole tilaa varastossa.\nVaraston koko : 10000Varastossa tavaraa : "
+                            "9930Tilankäyttö ylittyy : 10"}, // the stallion's 80 kg count first
+        {"Kana", 10, 10, 9901, "Sinulla ei ole tilaa varastossa.\nVaraston koko : 10000Varastossa tavaraa : "
+                               "9901Tilankäyttö ylittyy : 1"},
+    };
+    for (const Case& c : tapaukset) {
+        Kauppa k;
+        eläinMäärä(k.m, eläinTyyppiNimellä(c.nimi)) = c.lauma;
+        k.m.Varasto[L::Maito] = c.kuorma;
+        k.valitse(c.nimi, c.määrä);
+        const Muuttujat ennen = k.m;
+        EXPECT_FALSE(TeurastaEläimiä(k.p, k.v)) << c.nimi;
+        EXPECT_EQ(k.ui.viestit, std::vector<std::string>{c.viesti});
+        EXPECT_EQ(k.ui.äänet.front(), "virhe");
+        k.m.ViestiTeksti = ennen.ViestiTeksti;
+        k.m.ViestiVastaus = ennen.ViestiVastaus;
+        EXPECT_TRUE(k.m == ennen) << c.nimi;
+    }
+    Kauppa täsmälleen; // meat that fills the store exactly passes
+    täsmälleen.m.Eläinmäärät[E::Kana][G::Naaraat] = 10;
+    täsmälleen.m.Varasto[L::Maito] = 9900;
+    täsmälleen.valitse("Kana", 10);
+    EXPECT_TRUE(TeurastaEläimiä(täsmälleen.p, täsmälleen.v));
+    EXPECT_EQ(täsmälleen.m.Varasto[L::Liha], 100.0f);
+}

@@ -1,0 +1,165 @@
+// The bank's loans, deposits and market price list.
+#include "core/bank/bank.h"
+
+#include "core/state/numerics.h"
+#include "support/scripted_ui.h"
+
+#include <gtest/gtest.h>
+
+using namespace vorna;
+using test::TestPeli;
+
+namespace {
+
+constexpr const char* lukuvirhe = "Kirjoita haluamasi summa, älä kirjaimia tai muita merkkejä";
+
+// Barn 6, silo 100, store 100, a sawmill at level 2, 3.5 ha of field and 1.25 of forest, two
+// items and one completed contract.
+void pankkiTila(Muuttujat& m)
+{
+    m.Vaikeustaso = 1;
+    m.NavetanKoko = 6;
+    m.SiilonKoko = 100;
+    m.VarastonKoko = 100;
+    m.Rakennus[RakennusLaji::Saha] = 2;
+    m.Rakennus[RakennusLaji::Leipomo] = 5; // does not count
+    m.Pelto = 3.5f;
+    m.Metsä = 1.25f;
+    m.Tarvikkeet.Tavarat = {"Kaivo", "Kirnu"};
+    m.OnnistuneetSopimukset = 1;
+    m.Raha = 1000.75f;
+}
+
+} // namespace
+
+TEST(Bank, MaximumLoanAndThePeriodsRates)
+{
+    Muuttujat m;
+    pankkiTila(m);
+    // Int(6 + 100 + 2 + 100 + 3.5 + 1.25) = 212, + 4.75 + 2 + 1 = 219.75, x 30 = 6592.5
+    EXPECT_EQ(MaksimiLaina(m), 6592.0f);
+    for (auto [vaikeus, korot] : {std::pair{0, std::array{3, 4, 5}}, {1, {4, 5, 6}}, {2, {5, 6, 7}}}) {
+        m.Vaikeustaso = static_cast<uint8_t>(vaikeus);
+        for (int j = 0; j < 3; ++j)
+            EXPECT_EQ(lainanKorko(m, j), korot[static_cast<size_t>(j)]);
+    }
+    EXPECT_EQ(lainajaksoKuukausille(12), 1);
+    EXPECT_EQ(lainajaksoKuukausille(7), -1);
+}
+
+TEST(Bank, ALoanUpToTheMaximumIsGrantedAndBookedByItsWholePart)
+{
+    TestPeli t;
+    pankkiTila(t.m);
+    PankinVastaus v = OtaLaina(t.p, "6593", 0);
+    EXPECT_FALSE(v.tehty);
+    EXPECT_EQ(v.summa, "6592");
+    EXPECT_EQ(t.ui.viestit.back(), "Pankki ei suostu lainaamaan sinulle noin paljoa, miten olisi 6592 ?");
+    EXPECT_EQ(t.m.Laina, 0.0f);
+
+    v = OtaLaina(t.p, "6592,9", 2);
+    EXPECT_TRUE(v.tehty);
+    EXPECT_EQ(v.info, "Pankki lainasi sinulle juuri 6592 rahaa.");
+    EXPECT_EQ(t.m.Raha, 7592.0f); // Int(1000.75) + 6592
+    EXPECT_EQ(t.m.Laina, 6592.0f);
+    EXPECT_EQ(t.m.LainanKorko, 6.0f);
+    EXPECT_EQ(t.m.LyhennysVapaa, 24);
+    EXPECT_EQ(t.ui.rahat.back(), "7592");
+    EXPECT_FALSE(AloitaLaina(t.p)); // one loan at a time
+    EXPECT_EQ(t.ui.viestit.back(), "Sinulla on rästissä edellisiä velkoja, huolehdi ne ensin pois.");
+}
+
+TEST(Bank, UnreadableZeroAndNegativeAmountsAreRefused)
+{
+    for (const char* summa : {"abc", "0", "-500", "0,5", "1E+39"}) {
+        TestPeli t;
+        pankkiTila(t.m);
+        t.m.Raha = 100000;
+        const PankinVastaus laina = OtaLaina(t.p, summa, 0);
+        EXPECT_FALSE(laina.tehty) << summa;
+        EXPECT_EQ(laina.summa, "6592") << summa;
+        EXPECT_FALSE(Talleta(t.p, summa).tehty) << summa;
+        EXPECT_EQ(t.ui.ilmoitukset, (std::vector<std::string>{lukuvirhe, lukuvirhe})) << summa;
+        EXPECT_EQ(t.ui.viestit.back(), "Pankki ei ota vastaan pikku summia") << summa;
+        EXPECT_EQ(t.m.VirhePaikka, "Pankki formi");
+        EXPECT_EQ(t.m.Raha, 100000.0f) << summa;
+        EXPECT_EQ(t.m.Laina, 0.0f) << summa;
+        EXPECT_EQ(t.m.Talletus, 0.0f) << summa;
+    }
+}
+
+TEST(Bank, DepositsAreTestedWithTheirDecimalsAndBookedByTheWholePart)
+{
+    TestPeli t;
+    t.m.Raha = 499.9f;
+    EXPECT_EQ(AloitaTalletus(t.p), std::nullopt);
+    t.m.Raha = 500;
+    EXPECT_EQ(AloitaTalletus(t.p), "250");
+    EXPECT_FALSE(Talleta(t.p, "499,5").tehty);
+    EXPECT_EQ(t.ui.viestit.back(), "Pankki ei ota vastaan pikku summia");
+
+    t.m.Raha = 600.2f;
+    PankinVastaus v = Talleta(t.p, "600.5");
+    EXPECT_FALSE(v.tehty);
+    EXPECT_EQ(v.summa, "600,2");
+    EXPECT_EQ(t.ui.viestit.back(), "Ei sinulla ole noin paljoa rahaa!");
+    v = Talleta(t.p, " 600,1 ");
+    EXPECT_TRUE(v.tehty);
+    EXPECT_EQ(v.info, "Talletit tilillesi juuri  600,1  rahaa.");
+    EXPECT_EQ(t.m.Raha, 0.0f);
+    EXPECT_EQ(t.m.Talletus, 600.0f);
+    EXPECT_TRUE(t.ui.ilmoitukset.empty());
+}
+
+TEST(Bank, RepayingAndWithdrawing)
+{
+    TestPeli t;
+    t.m.Laina = 12.5f;
+    t.m.LyhennysVapaa = 6;
+    t.m.Raha = 12.4f;
+    EXPECT_FALSE(MaksaLaina(t.p));
+    EXPECT_EQ(t.ui.viestit.back(), "Ei sinulla ole tarpeeksi rahaa maksaa 12,5 lainaa.");
+    t.m.Raha = 20.25f;
+    EXPECT_TRUE(MaksaLaina(t.p));
+    EXPECT_EQ(t.m.Raha, 8.25f); // the loan's fraction is not charged
+    EXPECT_EQ(t.m.Laina, 0.0f);
+    EXPECT_EQ(t.m.LyhennysVapaa, 0);
+    EXPECT_TRUE(AloitaLaina(t.p)); // a loan of exactly 0 allows a new one
+
+    t.m.Raha = 10.6f;
+    t.m.Talletus = 90.9f;
+    NostaTalletus(t.p);
+    EXPECT_EQ(t.m.Raha, 100.0f);
+    EXPECT_EQ(t.m.Talletus, 0.0f);
+}
+
+TEST(Bank, PriceListLinesAndOutlookBoundaries)
+{
+    Muuttujat m;
+    m.Päivä = 12;
+    m.Kuukausi = 6;
+    m.Vuosi = 1980;
+    m.Kurssi[TuoteLaji::Lannoite] = -3;
+    m.Kurssi[TuoteLaji::Hunaja] = 1000; // not in the list nor in the average
+    Hinnasto h = Pörssikurssit(m);
+    EXPECT_EQ(h.otsikko, " Pörssikurssit :12.6.1980");
+    ASSERT_EQ(h.rivit.size(), 21u);
+    EXPECT_EQ(h.rivit[0], "         Maito     : 0");
+    EXPECT_EQ(h.rivit[12], "         Lannoite  : -3");
+    EXPECT_EQ(h.rivit[13], "         Vaate     : 0");
+    EXPECT_EQ(h.rivit[18], "         ");
+    EXPECT_EQ(h.rivit[19], "         Keskiarvo : -1");
+    EXPECT_EQ(h.rivit[20], "         Yleinen talousnäkymä : Lama!");
+    struct Tapaus {
+        int keskiarvo;
+        const char* näkymä;
+    };
+    for (auto [keskiarvo, näkymä] : {Tapaus{17, "Huippukausi!"}, {16, "Nousukausi"}, {8, "Neutraali"},
+                                     {5, "Laskusuhdanne"}, {1, "Laskusuhdanne"}, {0, "Lama!"}}) {
+        m.Kurssi.fill(0);
+        m.Kurssi[TuoteLaji::Maito] = static_cast<int16_t>(19 * keskiarvo);
+        h = Pörssikurssit(m);
+        EXPECT_EQ(h.rivit[19], "         Keskiarvo : " + toText(keskiarvo));
+        EXPECT_EQ(h.rivit[20], std::string("         Yleinen talousnäkymä : ") + näkymä);
+    }
+}

@@ -1,0 +1,295 @@
+// The animals window: picking a kind, buying, selling and slaughtering through its buttons, the
+// limit warning and the limit boxes, hover, keys, closing and the zoom. Optionally saves a
+// screenshot (VORNA_SCREENSHOT=file.png).
+#ifndef Q_MOC_RUN // moc cannot read the game's Finnish names
+#include "ui/animals/elaimet.h"
+
+#include "core/start/dressing_tables.h"
+#include "platform/fonts.h"
+#include "support/scripted_ui.h"
+#include "ui/mainwindow/vorna.h"
+#include "ui/shell/dressing.h"
+#include "ui/shell/game_style.h"
+#include "ui/shell/pohja.h"
+#include "ui/shell/sovellus.h"
+#endif
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+#include <span>
+
+using namespace vorna;
+using E = EläinLaji::Arvo;
+using G = EläinRyhmä::Arvo;
+
+namespace {
+
+struct Testi {
+    QTemporaryDir ohjelma, data;
+    test::ScriptedUi* ui = nullptr;
+    std::unique_ptr<Sovellus> s;
+
+    explicit Testi(const QString& kansio = {})
+    {
+        auto pelaaja = std::make_unique<test::ScriptedUi>();
+        ui = pelaaja.get();
+        const QString polku = kansio.isEmpty() ? ohjelma.path() : kansio;
+        s = std::make_unique<Sovellus>(Kansiot{polku.toStdString(), data.path().toStdString()}, std::move(pelaaja));
+        m().Äänitehosteet = true;
+        m().Raha = 5000;
+        m().NavetanKoko = 100;
+        m().VarastonKoko = 1000;
+        m().Lihamäärät = {90, 140, 70, 80, 40, 45, 10, 12};
+        m().Eläimet.Raja.fill("10");
+    }
+    Muuttujat& m() { return s->m; }
+    Eläimet& ikkuna() { return s->ikkunat().hae<Eläimet>(); }
+    Eläimet& avaa()
+    {
+        Eläimet& e = ikkuna();
+        e.KuvanSuurennus();
+        e.näytä();
+        e.valmisteleAvaus();
+        return e;
+    }
+    template <class W = QWidget>
+    W* osa(const char* nimi) { return ikkuna().findChild<W*>(QString::fromUtf8(nimi)); }
+    QString teksti(const char* nimi) { return osa<QLabel>(nimi)->text(); }
+    void klikkaa(const char* nimi) { QTest::mouseClick(osa(nimi), Qt::LeftButton); }
+    void näppäin(const char* nimi, Qt::Key k) { QTest::keyClick(osa(nimi), k); }
+    void liiku(const char* nimi)
+    {
+        QWidget* w = nimi ? osa(nimi) : &ikkuna();
+        const QPointF kohta(w->width() / 2, w->height() / 2);
+        QMouseEvent e(QEvent::MouseMove, kohta, w->mapToGlobal(kohta), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &e);
+    }
+};
+
+} // namespace
+
+class ElaimetTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void buyingHensUpdatesTheCountAndTheCashSign()
+    {
+        Testi t;
+        t.avaa();
+        QVERIFY(!t.osa("akkuna")->isVisible());
+        t.klikkaa("Image4");
+        QVERIFY(t.osa("akkuna")->isVisible());
+        QCOMPARE(t.teksti("otsikko"), QString("Kana"));
+        QVERIFY(t.teksti("info").startsWith("Tuottaa munia noin 3 kpl/päivä, sivutuotteena vähän lantaa. "
+                                            "Teurastaessa lihaa 10 kg."));
+        t.klikkaa("määräplus");
+        QCOMPARE(t.teksti("määrä"), QString("10"));
+        QCOMPARE(t.teksti("yhtosto"), QString("5000"));
+        QCOMPARE(t.teksti("yhtmyynti"), QString("3000"));
+        t.klikkaa("Command4");
+        QCOMPARE(t.teksti("kanaz"), QString("10"));
+        QCOMPARE(t.teksti("Aikuisia_Eläimiä"), QString("10"));
+        QCOMPARE(t.m().Raha, 0.0f);
+        QCOMPARE(t.ui->rahat.back(), std::string("0"));
+        t.ui->äänet.clear();
+        t.klikkaa("Command4"); // no money left: refused, nothing changes
+        QCOMPARE(t.ui->viestit.size(), size_t{1});
+        QVERIFY(t.ui->viestit[0].starts_with("Rahasi eivät riitä!"));
+        QCOMPARE(t.ui->äänet.front(), std::string("virhe"));
+        QCOMPARE(t.teksti("kanaz"), QString("10"));
+        t.klikkaa("Command3"); // sold back
+        QCOMPARE(t.teksti("kanaz"), QString("0"));
+        QCOMPARE(t.m().Raha, 3000.0f);
+    }
+
+    void slaughteringAddsMeatAndTheTannersFeeShows()
+    {
+        Testi t;
+        t.m().Eläinmäärät[E::Nauta][G::Urokset] = 3;
+        t.m().Eläinmäärät[E::Kettu][G::Naaraat] = 2;
+        t.m().Työntekijät[TyöntekijäLaji::Nahkuri] = 1;
+        t.avaa();
+        QCOMPARE(t.teksti("Sonniz"), QString("3"));
+        t.klikkaa("Image9");
+        t.klikkaa("Command2");
+        QCOMPARE(t.m().Varasto[TuoteLaji::Liha], 140.0f);
+        QCOMPARE(t.teksti("Sonniz"), QString("2"));
+        t.klikkaa("Image5");
+        t.klikkaa("Command2");
+        QCOMPARE(t.m().Varasto[TuoteLaji::Turkki], 2.0f);
+        QCOMPARE(t.teksti("info"), QString("Nahkuri veloitti sinua nylkemisestä 500 / kettu"));
+        QCOMPARE(t.teksti("kettuz"), QString("1"));
+    }
+
+    void limitWarningOpensThePanelUntilTheWindowCloses()
+    {
+        Testi t;
+        t.m().Työntekijät[TyöntekijäLaji::Siivooja] = 1;
+        t.m().Ylityö[TyöntekijäLaji::Siivooja] = true;
+        t.m().Palkka[TyöntekijäLaji::Siivooja] = 5000;
+        t.m().Eläimet.Teuras[TeurasLaatikko::Kana] = true;
+        t.m().Eläimet.Raja[TeurasRaja::Kana] = "5";
+        t.m().Eläinmäärät[E::Kana][G::Naaraat] = 3;
+        Eläimet& e = t.avaa();
+        QVERIFY(t.osa<QCheckBox>("TeurasKana")->isChecked());
+        QCOMPARE(t.osa<QLineEdit>("TeurasKanaRaja")->text(), QString("5"));
+        t.klikkaa("Image4");
+        t.klikkaa("määräplus");
+        t.klikkaa("Command4");
+        QCOMPARE(t.m().Eläinmäärät[E::Kana][G::Naaraat], 13);
+        QVERIFY(t.osa("Teuras")->isVisible());
+        QVERIFY(!t.osa<QCheckBox>("TeurasKana")->styleSheet().isEmpty());
+        e.Command1_Click();
+        QVERIFY(!e.isVisible());
+        QVERIFY(t.osa("Teuras")->isHidden());
+        QVERIFY(t.osa<QCheckBox>("TeurasKana")->styleSheet().isEmpty());
+        QCOMPARE(t.m().Kunto, int16_t{100}); // recomputed: one cleaner keeps 30 animals
+        QCOMPARE(t.m().Ylityökorvaukset, 0.0f); // the main window's activation and the close book nothing
+    }
+
+    void limitBoxesTakeWholeNumbersAndNeverBecomeZeroByAccident()
+    {
+        Testi t;
+        t.m().Työntekijät[TyöntekijäLaji::Teurastaja] = 1;
+        t.m().Rakennus[RakennusLaji::Teurastamo] = 1;
+        t.avaa();
+        QVERIFY(t.osa("Teuraskuva")->isVisible());
+        QVERIFY(!t.osa("NahkuriKuva")->isVisible());
+        t.klikkaa("Teuraskuva");
+        QVERIFY(t.osa("Teuras")->isVisible());
+        auto* raja = t.osa<QLineEdit>("TeurasSikaRaja");
+        raja->setFocus();
+        raja->selectAll();
+        QTest::keyClicks(raja, "-7x");
+        QCOMPARE(raja->text(), QString("7"));
+        QCOMPARE(t.m().Eläimet.Raja[TeurasRaja::Sika], std::string("7"));
+        QTest::keyClick(raja, Qt::Key_Backspace);
+        QCOMPARE(t.m().Eläimet.Raja[TeurasRaja::Sika], std::string("7")); // an empty box is no limit of 0
+        QTest::keyClick(raja, Qt::Key_Return);
+        QCOMPARE(raja->text(), QString("7"));
+        t.ui->äänet.clear();
+        t.klikkaa("TeurasSika");
+        QVERIFY(t.m().Eläimet.Teuras[TeurasLaatikko::Sika]);
+        QCOMPARE(t.ui->äänet, std::vector<std::string>{"siirto"});
+        t.klikkaa("Command5");
+        QVERIFY(!t.osa("Teuras")->isVisible());
+    }
+
+    void escHidesThePanelAndAnyKeyOnTakaisinCloses()
+    {
+        Testi t;
+        Eläimet& e = t.avaa();
+        t.klikkaa("Image1");
+        t.näppäin("Command4", Qt::Key_A); // only Esc on the panel's buttons
+        QVERIFY(t.osa("akkuna")->isVisible());
+        t.näppäin("Command4", Qt::Key_Escape);
+        QVERIFY(!t.osa("akkuna")->isVisible());
+        QVERIFY(e.isVisible());
+        t.klikkaa("Image1");
+        t.näppäin("Command1", Qt::Key_Escape); // the panel goes first
+        QVERIFY(!t.osa("akkuna")->isVisible());
+        QVERIFY(e.isVisible());
+        t.näppäin("Command1", Qt::Key_Shift); // a lone modifier is no key of its own
+        QVERIFY(e.isVisible());
+        t.näppäin("Command1", Qt::Key_Escape);
+        QVERIFY(!e.isVisible());
+        QCOMPARE(t.s->pohja().nykyinen(), &t.s->ikkunat().hae<Vorna>());
+        QCOMPARE(t.teksti("otsikko"), QString("Lehmä")); // kept for the next visit
+    }
+
+    void hoverHighlightsTopicsBordersAndFonts()
+    {
+        Testi t;
+        t.m().Ohjeet = true;
+        Eläimet& e = t.avaa();
+        e.aktivoitu();
+        QCOMPARE(t.teksti("Ohje"), QString("Tervetuloa ostamaan eläimiä."));
+        t.liiku("Image13");
+        QCOMPARE(t.osa("Kohdistin")->pos(), t.osa("Image13")->pos());
+        QCOMPARE(t.teksti("aihe"), QString("Eläimet : Uroskettu"));
+        QVERIFY(t.teksti("Ohje").startsWith("Ketut ovat keskihintaisia ostoksia."));
+        t.liiku("Sonniz"); // the bulls' count highlights their picture, no border
+        QCOMPARE(t.osa("Kohdistin")->pos(), t.osa("Image9")->pos());
+        QCOMPARE(t.osa<QLabel>("Sonniz")->frameShape(), QFrame::NoFrame);
+        t.liiku("kettuurosz");
+        QCOMPARE(t.osa<QLabel>("kettuurosz")->frameShape(), QFrame::Box);
+        QCOMPARE(t.teksti("aihe"), QString("Eläimet : Uros kettu"));
+        t.liiku("Command1");
+        QCOMPARE(t.osa("Command1")->font().pointSize(), 12);
+        QCOMPARE(t.teksti("Ohje"), QString("Sulje eläimet valikko ja palaa takaisin vornan pää valikkoon."));
+        t.liiku(nullptr);
+        QCOMPARE(t.osa("Command1")->font().pointSize(), 10);
+        QCOMPARE(t.osa<QLabel>("kettuurosz")->frameShape(), QFrame::NoFrame);
+        QCOMPARE(t.teksti("aihe"), QString("Eläimet :"));
+        QVERIFY(t.osa("Kohdistin")->x() < 0);
+        t.m().Ohjeet = false;
+        t.liiku("Image8");
+        QCOMPARE(t.teksti("Ohje"), QString("Sulje eläimet valikko ja palaa takaisin vornan pää valikkoon."));
+    }
+
+    void zoomEndsAtTheDesignGeometry()
+    {
+        struct Case { bool animaatiot; int16_t odotusaika; bool säästä; };
+        for (Case c : {Case{false, 0, false}, {true, -32768, false}, {true, 0, false}, {true, 100, true},
+                       {true, 32767, true}}) {
+            Testi t;
+            t.m().Animaatiot = c.animaatiot;
+            t.m().Odotusaika = c.odotusaika;
+            t.m().SäästäProsessoria = c.säästä;
+            Eläimet& e = t.ikkuna();
+            e.KuvanSuurennus();
+            QCOMPARE(e.isVisible(), c.animaatiot); // with animations off the caller shows the window
+            e.näytä();
+            QCOMPARE(e.geometry(), QRect(0, 0, 800, 600));
+            QVERIFY(e.isEnabled());
+            e.KuvanPienennys();
+            QCOMPARE(e.geometry(), QRect(0, 0, 800, 600));
+            QVERIFY(e.isEnabled());
+        }
+    }
+
+    void screenshot()
+    {
+        const QByteArray tiedosto = qgetenv("VORNA_SCREENSHOT");
+        if (tiedosto.isEmpty())
+            QSKIP("VORNA_SCREENSHOT not set");
+        Testi t(QString(VORNA_PROGRAM_DIR));
+        platform::asennaFontit();
+        asennaPeliTyyli();
+        for (const auto& taulu : {std::span<const Pukurivi>(ikkunaKuvat), std::span<const Pukurivi>(nappiKuvat)})
+            for (const Pukurivi& rivi : taulu)
+                if (rivi.ikkuna == Eläimet::Nimi)
+                    pue(*t.s, rivi);
+        t.m().Ohjeet = true;
+        t.m().Raha = 42000;
+        t.m().Työntekijät[TyöntekijäLaji::Teurastaja] = 1;
+        t.m().Työntekijät[TyöntekijäLaji::Nahkuri] = 1;
+        t.m().Rakennus[RakennusLaji::Teurastamo] = 1;
+        t.m().Eläinmäärät = {{{12, 4, 2, 1}, {6, 0, 8, 1}, {9, 3, 0, 1}, {40, 12, 9, 3}, {5, 0, 0, 1}, {2, 0, 1, 1}}};
+        t.s->pohja().show();
+        for (const char* paneeli : {"akkuna", "Teuras", "Nylky"})
+            asetaKuva(t.osa(paneeli), t.s->kuvat().kuva("\\Kuvat\\Valotausta2.jpg"));
+        Eläimet& e = t.avaa();
+        e.aktivoitu();
+        t.klikkaa("Image4");
+        t.klikkaa("määräplus");
+        t.liiku("Image4");
+        QTest::qWait(200);
+        const QString nimi = QString::fromLocal8Bit(tiedosto);
+        QVERIFY(t.s->pohja().grab().save(nimi));
+        t.klikkaa("Teuraskuva");
+        t.liiku("Command5");
+        QTest::qWait(100);
+        QVERIFY(t.s->pohja().grab().save(QString(nimi).replace(".png", "-teuras.png")));
+    }
+};
+
+QTEST_MAIN(ElaimetTest)
+#include "elaimet_test.moc"
