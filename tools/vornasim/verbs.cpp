@@ -22,6 +22,7 @@ const std::vector<const Verbi*>& kaikkiVerbit()
             työvoimaVerbit,
             pankkiVerbit,
             sopimusVerbit,
+            käyrätVerbit,
         };
         for (std::span<const Verbi> taulu : taulut)
             for (const Verbi& rivi : taulu)

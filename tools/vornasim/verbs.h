@@ -7,6 +7,7 @@
 #include "core/status/save_panel.h"
 
 #include <array>
+#include <functional>
 #include <iosfwd>
 #include <span>
 #include <string>
@@ -23,6 +24,9 @@ struct Toimija {
     const Kansiot& kansiot;
     std::ostream& ulos;
     AvauksenNäkymä pääikkuna;
+    // Gives the next question this answer instead of --answers' (a verb that stands for a "yes");
+    // none: --answers holds.
+    std::function<void(const std::string&)> vastaaSeuraavaan = {};
 };
 
 using Arvot = std::vector<std::string>;
@@ -58,6 +62,7 @@ extern const std::span<const Verbi> tarvikeVerbit;
 extern const std::span<const Verbi> työvoimaVerbit;
 extern const std::span<const Verbi> pankkiVerbit;
 extern const std::span<const Verbi> sopimusVerbit;
+extern const std::span<const Verbi> käyrätVerbit;
 
 // Every verb, from the one list of tables.
 const std::vector<const Verbi*>& kaikkiVerbit();

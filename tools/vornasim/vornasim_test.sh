@@ -13,8 +13,8 @@ settings() { # the nine settings lines, autosave on, sound effects off
     printf 'False\r\nFalse\r\n50\r\nTrue\r\nFalse\r\nFalse\r\nTrue\r\nFalse\r\nFalse\r\n' > "$1/Asetukset.dat"
 }
 
-# Actions: selling milk on a fresh game changes nothing and shows the info box; a save made
-# before ten days and opened after them brings the first day back.
+# Actions: selling milk or looking at the charts on a fresh game changes nothing and shows what the
+# window shows; a save made before ten days and opened after them brings the first day back.
 dir=$work/toimet
 mkdir -p "$dir"
 settings "$dir"
@@ -23,6 +23,10 @@ uusi=(--data "$dir" --name Testi --difficulty 1 --goal 0)
 "$sim" "${uusi[@]}" --act 0:sell:Maito --save Myyty > "$dir/out" 2> "$dir/err" || fail "sell:Maito exited $?"
 cmp -s "$dir/Ilman.sav" "$dir/Myyty.sav" || fail "sell:Maito on a fresh game changed the game"
 grep -qx 'info: Maito / .* / x Tuotteita : 0 / Yhteensä : 0' "$dir/out" || fail "no info box line: $(cat "$dir/out")"
+"$sim" "${uusi[@]}" --act 0:chart:Rahatila --act 0:products:gross --save Katsottu > "$dir/out" 2> "$dir/err" \
+    || fail "chart:Rahatila exited $?"
+cmp -s "$dir/Ilman.sav" "$dir/Katsottu.sav" || fail "the charts on a fresh game changed the game"
+grep -qx 'points: 549:3,28571428571428' "$dir/out" || fail "no one-item cash chart: $(cat "$dir/out")"
 "$sim" "${uusi[@]}" --days 10 --act 0:save:Eka --act 10:open:Eka > "$dir/out" 2> "$dir/err" || fail "save and open"
 [[ $(tail -n 2 "$dir/out" | head -n 1) == "date 1.6.1980" ]] || fail "open after ten days: $(cat "$dir/out")"
 grep -qx 'notice: Tilanne avattu onnistuneesti' "$dir/out" || fail "no notice of the open"
@@ -48,6 +52,25 @@ grep -q '^info: Vilja / .* / x Tuotteita : [1-9]' "$dir/out" || fail "the field 
 "$sim" --data "$dir" --name Testi --difficulty 1 --goal 0 --act 0:buy-land:Pelto:1 > "$dir/out" 2> "$dir/err"
 grep -q '^unavailable: buy-land: the star system is on' "$dir/out" || fail "the land button's star lock"
 
+# The end of a game: retiring answered no goes on; answered yes tells the story, ranks the game
+# into the free list of a fresh folder and ends the days. A new game inside the game starts over
+# on 1.6.1980 with the easy start's cash.
+dir=$work/loppu
+mkdir -p "$dir"
+settings "$dir"
+uusi=(--data "$dir" --name Testi --difficulty 1 --goal 0 --days 10 --act 5:retire)
+"$sim" "${uusi[@]}" --answers no > "$dir/out" 2> "$dir/err" || fail "retire answered no exited $?"
+! grep -q '^story: \|^rank ' "$dir/out" || fail "retire answered no ended the game"
+[[ $(tail -n 2 "$dir/out" | head -n 1) == "date 11.6.1980" ]] || fail "retire answered no stopped the days"
+"$sim" "${uusi[@]}" --answers yes > "$dir/out" 2> "$dir/err" || fail "retire answered yes exited $?"
+grep -qx 'story:        Loppu.......' "$dir/out" || fail "no story: $(cat "$dir/out")"
+grep -qx 'rank Topten 1' "$dir/out" || fail "not first on a fresh list: $(cat "$dir/out")"
+[[ $(tail -n 2 "$dir/out" | head -n 1) == "date 6.6.1980" ]] || fail "the days went on after the story"
+[[ -s "$dir/Topten.dat" ]] || fail "the free list was not written"
+"$sim" --data "$dir" --name Testi --difficulty 2 --goal 1 --days 100 --act 100:new-game:Toinen:0:0 --save Toinen \
+    > "$dir/out" 2> "$dir/err" || fail "new-game exited $?"
+[[ $(tail -n 2 "$dir/out") == $'date 1.6.1980\ncash 15000' ]] || fail "new-game: $(tail -n 2 "$dir/out")"
+
 # Workers: a bookkeeper hired on the first day, ten years with every question answered no, then
 # yes, without an error report. Cleaners negotiate: a no ends in resignations, a yes in a raise.
 dir=$work/työvoima
@@ -56,9 +79,10 @@ settings "$dir"
 uusi=(--data "$dir" --name Testi --difficulty 1 --goal 0 --days 3650)
 declare -A tulos=([no]='^Siivooja otti lopputilin$' [yes]='^Siivooja sai palkankorotuksen$')
 for a in no yes; do
-    "$sim" "${uusi[@]}" --act 0:hire:Kirjanpitäjä --answers $a > "$dir/out" 2> "$dir/err" \
+    "$sim" "${uusi[@]}" --act 0:hire:Kirjanpitäjä --act 3650:chart:Netto --answers $a > "$dir/out" 2> "$dir/err" \
         || fail "hire:Kirjanpitäjä with --answers $a exited $?"
     grep -q '^workers: Kirjanpitäjä / .* / Työntekijöitä 1 /' "$dir/out" || fail "no workers line: $(head -n 3 "$dir/out")"
+    [[ $(grep "^points:" "$dir/out" | wc -w) == 122 ]] || fail "the 121 month ends of 3650 days are not 121 points"
     "$sim" "${uusi[@]}" --act 0:hire:Siivooja --act 0:hire:Siivooja --answers $a > "$dir/out" 2> "$dir/err" \
         || fail "cleaners with --answers $a exited $?"
     grep -q 'Palkkaneuvottelu :' "$dir/out" || fail "--answers $a: no wage talks in ten years"
@@ -110,7 +134,15 @@ for d in 0 1 2; do
     cmp -s "$work/${d}a/Loppu.sav" "$work/${d}b/Loppu.sav" || fail "difficulty $d: saves differ"
     cmp -s "$work/${d}a/Loppu.fxf" "$work/${d}b/Loppu.fxf" || fail "difficulty $d: signatures differ"
     cmp -s "$work/${d}a/out" "$work/${d}b/out" || fail "difficulty $d: event lines differ"
-    [[ $(tail -n 2 "$work/${d}a/out" | head -n 1) == "date 21.7.1990" ]] || fail "difficulty $d: wrong date"
+    if ((d == 2)); then # the ten years end on the first day of 1990, with the story and the list
+        [[ $(tail -n 2 "$work/${d}a/out" | head -n 1) == "date 2.1.1990" ]] || fail "goal 2: wrong end date"
+        grep -qx 'story:    eläkkeelle vuonna 1990. Tavoitteenasi oli ' "$work/${d}a/out" || fail "goal 2: no story"
+        grep -qx 'rank Top10v 1' "$work/${d}a/out" || fail "goal 2: not first on a fresh list"
+        [[ -s "$work/${d}a/Top10v.dat" ]] || fail "goal 2: the list was not written"
+    else
+        [[ $(tail -n 2 "$work/${d}a/out" | head -n 1) == "date 21.7.1990" ]] || fail "difficulty $d: wrong date"
+        ! grep -q '^story:\|^rank ' "$work/${d}a/out" || fail "difficulty $d: the game ended"
+    fi
     [[ -s "$work/${d}a/Autosave.sav" ]] || fail "difficulty $d: no autosave"
 done
 

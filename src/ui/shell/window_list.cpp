@@ -2,6 +2,7 @@
 #include "ui/shell/ikkunat.h"
 
 #include "ui/animals/elaimet.h"
+#include "ui/highscores/topten.h"
 #include "ui/land/kylvo.h"
 #include "ui/land/nosto.h"
 #include "ui/land/pellot.h"
@@ -17,6 +18,7 @@
 #include "ui/mainwindow/vorna.h"
 #include "ui/products/tuotteet.h"
 #include "ui/start/alku.h"
+#include "ui/status/kayrat.h"
 #include "ui/status/tilanne.h"
 #include "ui/workforce/tyovoima.h"
 
@@ -42,6 +44,8 @@ void rekisteröiIkkunat(Ikkunat& ikkunat)
     ikkunat.rekisteröi<Työvoima>();
     ikkunat.rekisteröi<Pankki>();
     ikkunat.rekisteröi<Sopimukset>();
+    ikkunat.rekisteröi<Käyrät>();
+    ikkunat.rekisteröi<Topten>();
 }
 
 } // namespace vorna

@@ -53,12 +53,14 @@ private:
 
     QPushButton* nappi(QWidget& w, const QString& nimi) { return w.findChild<QPushButton*>(nimi); }
     // The close button: "Takaisin" of a window not built yet, the status window's `Command3`, the
-    // window's own `Command1` else.
+    // charts window's `Command2`, the window's own `Command1` else.
     QPushButton* takaisin(QWidget& w)
     {
         QPushButton* b = nappi(w, "Takaisin");
         if (!b && w.objectName() == "Tilanne")
             b = nappi(w, "Command3");
+        if (!b && w.objectName() == "Käyrät")
+            b = nappi(w, "Command2");
         return b ? b : nappi(w, "Command1");
     }
 
@@ -239,9 +241,10 @@ private slots:
         QVERIFY(v.isEnabled() && v.isVisible());
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("pelaajan oma leike"));
 
-        // The charts window shows the picture of the report; a click puts it away.
+        // The charts window's "Kuukauden vaihde" shows the picture of the report; a click puts it away.
         v.Stat->click();
         auto* käyrät = p_->s->ikkunat().olemassa("Käyrät");
+        nappi(*käyrät, "Command10")->click();
         auto* kuva = käyrät->findChild<QLabel*>("KuukaudenvaihdeKuva");
         const QImage sivu = kuva->pixmap().toImage();
         QCOMPARE(sivu.size(), QSize(800, 600));
@@ -254,17 +257,18 @@ private slots:
         QCOMPARE(kuva->geometry(), QRect(0, 0, 800, 600));
         QTest::mouseClick(kuva, Qt::LeftButton);
         QVERIFY(!kuva->isVisible());
-        nappi(*käyrät, "Takaisin")->click();
+        takaisin(*käyrät)->click();
         QVERIFY(v.isVisible());
     }
 
-    void millionGoalIsToldAndShowsTheStatusWindow()
+    void millionGoalIsToldAndShowsTheStory()
     {
         auto vastaaja = vastaaEi();
         Vorna& v = p_->vorna();
         p_->m().Tavoite = "Miljoona";
         p_->m().Raha = 1000000;
         const QString ilmoitus = "Tavoitteesi oli kerätä miljoona ja olet päässyt tavoitteeseesi";
+        size_t ensimmäinen = 0;
         for (int päivä = 2; päivä <= 3; ++päivä) {
             v.Command[4]->click();
             QCOMPARE(p_->m().Päivä, uint8_t(päivä));
@@ -274,8 +278,14 @@ private slots:
             QCOMPARE(p_->s->pohja().nykyinen(), tilanne);
             QCOMPARE(p_->s->pohja().pinta()->focusWidget(), takaisin(*tilanne)); // the keyboard is there
             QVERIFY(v.Command[4]->isEnabled());
+            // The story is told once more each day below the last; the game has ended, so the
+            // status window stays.
+            QVERIFY(tilanne->findChild<QWidget*>("Tarina")->isVisible());
+            if (päivä == 2)
+                ensimmäinen = p_->m().Tilanne.Tarina.size();
+            QCOMPARE(p_->m().Tilanne.Tarina.size(), ensimmäinen * (päivä - 1));
             takaisin(*tilanne)->click();
-            QVERIFY(v.isVisible() && v.isEnabled());
+            QCOMPARE(p_->s->pohja().nykyinen(), tilanne);
         }
     }
 
