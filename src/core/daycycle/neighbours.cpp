@@ -1,4 +1,4 @@
-// The neighbours' TEMPORARY stand-ins: each does the least the day and month steps rely on.
+// The neighbours' real rules, as the day and month steps call them.
 #include "core/daycycle/neighbours.h"
 
 #include "core/animals/aging_breeding.h"

@@ -8,10 +8,9 @@
 
 namespace vorna {
 
-// Each member is one operation of another subsystem: the real rule where it has landed, otherwise
-// a TEMPORARY stand-in (see neighbours.cpp) that does the least the game needs until it lands.
-// The stand-ins make no random draws, so the day's draw sequence changes when the real rules
-// replace them. Tests replace members to watch or break a neighbour.
+// Each member is one operation of another subsystem, set to its real rule (neighbours.cpp); the
+// save needs the game's folders, so without them it does nothing. Tests replace members to watch
+// or break a neighbour.
 struct Naapurit {
     using Toiminto = std::function<void(Peli&)>;
 
