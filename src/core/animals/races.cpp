@@ -98,6 +98,11 @@ RaviTila::RaviTila()
     Kerroin.fill("1.20");
 }
 
+std::filesystem::path raviHevostenTiedosto(const Kansiot& kansiot)
+{
+    return pelinPolku(kansiot, "\\Data\\RaviHevoset.txt");
+}
+
 void LyöVetoa(RaviTila& t)
 {
     t.kuponki = true;

@@ -3,6 +3,7 @@
 // farm is read or changed, but the draws come from the game's one generator.
 #pragma once
 
+#include "core/state/paths.h"
 #include "core/state/ui.h"
 
 #include <array>
@@ -38,6 +39,9 @@ struct RaviTila {
 
     RaviTila();
 };
+
+// The names file, "\Data\RaviHevoset.txt".
+std::filesystem::path raviHevostenTiedosto(const Kansiot& kansiot);
 
 // "Lyö vetoa": the betting panel again, the bet type "Trio"; nothing is drawn.
 void LyöVetoa(RaviTila& t);

@@ -19,6 +19,11 @@ int32_t hevosia(const Muuttujat& m)
 
 } // namespace
 
+bool talliAuki(const Muuttujat& m)
+{
+    return m.Rakennus[RakennusLaji::Hevostalli] > 0 && m.Eläinmäärät[E::Hevonen][G::Naaraat] > 0;
+}
+
 float laitumenKäyttö(const Muuttujat& m)
 {
     const double n = hevosia(m);
@@ -27,7 +32,7 @@ float laitumenKäyttö(const Muuttujat& m)
     return c > 100 ? 100.0f : (c < 0 ? 0.0f : c);
 }
 
-Rgb käytönVäri(int prosentti)
+Väri käytönVäri(int prosentti)
 {
     if (prosentti < 75)
         return {50, 200, 50};

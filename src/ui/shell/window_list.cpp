@@ -2,6 +2,8 @@
 #include "ui/shell/ikkunat.h"
 
 #include "ui/animals/elaimet.h"
+#include "ui/animals/hevostalli.h"
+#include "ui/animals/ravit.h"
 #include "ui/land/kylvo.h"
 #include "ui/land/nosto.h"
 #include "ui/land/pellot.h"
@@ -42,6 +44,8 @@ void rekisteröiIkkunat(Ikkunat& ikkunat)
     ikkunat.rekisteröi<Työvoima>();
     ikkunat.rekisteröi<Pankki>();
     ikkunat.rekisteröi<Sopimukset>();
+    ikkunat.rekisteröi<Hevostalli>();
+    ikkunat.rekisteröi<Ravit>();
 }
 
 } // namespace vorna

@@ -11,12 +11,12 @@ using E = EläinLaji::Arvo;
 using G = EläinRyhmä::Arvo;
 
 namespace {
-constexpr Rgb vihreä{50, 200, 50}, keltainen{200, 200, 80}, punainen{200, 50, 50};
+constexpr Väri vihreä{50, 200, 50}, keltainen{200, 200, 80}, punainen{200, 50, 50};
 }
 
 TEST(Stable, CrowdingAndColour)
 {
-    struct Case { float laidun; int32_t tammat, oriit; const char* näkyy; Rgb väri; };
+    struct Case { float laidun; int32_t tammat, oriit; const char* näkyy; Väri väri; };
     for (Case c : {Case{0, 1, 0, "100", punainen}, {4, 12, 0, "75", keltainen}, {4, 6, 5, "68", vihreä},
                    {4, 16, 0, "100", punainen}, {4, 40, 3, "100", punainen}, {2, 0, 0, "0", vihreä},
                    {0, 0, 0, "0", vihreä}, {2.5f, 7, 2, "90", keltainen}}) {
