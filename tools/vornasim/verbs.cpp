@@ -22,6 +22,7 @@ const std::vector<const Verbi*>& kaikkiVerbit()
             työvoimaVerbit,
             pankkiVerbit,
             sopimusVerbit,
+            käyrätVerbit,
             talliVerbit,
         };
         for (std::span<const Verbi> taulu : taulut)

@@ -13,8 +13,8 @@ settings() { # the nine settings lines, autosave on, sound effects off
     printf 'False\r\nFalse\r\n50\r\nTrue\r\nFalse\r\nFalse\r\nTrue\r\nFalse\r\nFalse\r\n' > "$1/Asetukset.dat"
 }
 
-# Actions: selling milk on a fresh game changes nothing and shows the info box; a save made
-# before ten days and opened after them brings the first day back.
+# Actions: selling milk or looking at the charts on a fresh game changes nothing and shows what the
+# window shows; a save made before ten days and opened after them brings the first day back.
 dir=$work/toimet
 mkdir -p "$dir"
 settings "$dir"
@@ -23,6 +23,10 @@ uusi=(--data "$dir" --name Testi --difficulty 1 --goal 0)
 "$sim" "${uusi[@]}" --act 0:sell:Maito --save Myyty > "$dir/out" 2> "$dir/err" || fail "sell:Maito exited $?"
 cmp -s "$dir/Ilman.sav" "$dir/Myyty.sav" || fail "sell:Maito on a fresh game changed the game"
 grep -qx 'info: Maito / .* / x Tuotteita : 0 / Yhteensä : 0' "$dir/out" || fail "no info box line: $(cat "$dir/out")"
+"$sim" "${uusi[@]}" --act 0:chart:Rahatila --act 0:products:gross --save Katsottu > "$dir/out" 2> "$dir/err" \
+    || fail "chart:Rahatila exited $?"
+cmp -s "$dir/Ilman.sav" "$dir/Katsottu.sav" || fail "the charts on a fresh game changed the game"
+grep -qx 'points: 549:3,28571428571428' "$dir/out" || fail "no one-item cash chart: $(cat "$dir/out")"
 "$sim" "${uusi[@]}" --days 10 --act 0:save:Eka --act 10:open:Eka > "$dir/out" 2> "$dir/err" || fail "save and open"
 [[ $(tail -n 2 "$dir/out" | head -n 1) == "date 1.6.1980" ]] || fail "open after ten days: $(cat "$dir/out")"
 grep -qx 'notice: Tilanne avattu onnistuneesti' "$dir/out" || fail "no notice of the open"
@@ -56,9 +60,10 @@ settings "$dir"
 uusi=(--data "$dir" --name Testi --difficulty 1 --goal 0 --days 3650)
 declare -A tulos=([no]='^Siivooja otti lopputilin$' [yes]='^Siivooja sai palkankorotuksen$')
 for a in no yes; do
-    "$sim" "${uusi[@]}" --act 0:hire:Kirjanpitäjä --answers $a > "$dir/out" 2> "$dir/err" \
+    "$sim" "${uusi[@]}" --act 0:hire:Kirjanpitäjä --act 3650:chart:Netto --answers $a > "$dir/out" 2> "$dir/err" \
         || fail "hire:Kirjanpitäjä with --answers $a exited $?"
     grep -q '^workers: Kirjanpitäjä / .* / Työntekijöitä 1 /' "$dir/out" || fail "no workers line: $(head -n 3 "$dir/out")"
+    [[ $(grep "^points:" "$dir/out" | wc -w) == 122 ]] || fail "the 121 month ends of 3650 days are not 121 points"
     "$sim" "${uusi[@]}" --act 0:hire:Siivooja --act 0:hire:Siivooja --answers $a > "$dir/out" 2> "$dir/err" \
         || fail "cleaners with --answers $a exited $?"
     grep -q 'Palkkaneuvottelu :' "$dir/out" || fail "--answers $a: no wage talks in ten years"

@@ -14,6 +14,7 @@ struct Väri {
 
 inline constexpr Väri Musta{0, 0, 0};
 inline constexpr Väri Tummanpunainen{180, 0, 0};
+inline constexpr Väri Punainen{255, 0, 0};
 
 struct RaportinRivi {
     std::string teksti; // empty for an empty line

@@ -5,7 +5,6 @@
 #include "ui/mainwindow/menu.h"
 #include "ui/shell/ikkunat.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -47,46 +46,11 @@ Paikkaikkuna::Paikkaikkuna(Sovellus& s, const char* nimi, const char* otsikko) :
     connect(Takaisin, &QPushButton::clicked, this, [this] { palaaValikkoon(*this); });
 }
 
-KäyrätPaikka::KäyrätPaikka(Sovellus& s) : Paikkaikkuna(s, "Käyrät", "Statistiikka")
-{
-    KuukaudenvaihdeKuva = new QLabel(this);
-    KuukaudenvaihdeKuva->setObjectName("KuukaudenvaihdeKuva");
-    KuukaudenvaihdeKuva->setGeometry(rect());
-    KuukaudenvaihdeKuva->setStyleSheet("background: black;");
-    KuukaudenvaihdeKuva->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    KuukaudenvaihdeKuva->setToolTip(
-        "Viime kuukaudenvaihteen kuukausiraportti. Paina mitä tahansa halutessa takaisin statistiikkaan.");
-    KuukaudenvaihdeKuva->setFocusPolicy(Qt::StrongFocus);
-    KuukaudenvaihdeKuva->installEventFilter(this);
-    KuukaudenvaihdeKuva->hide();
-    Takaisin->raise(); // the way back stays above the picture
-}
-
-void KäyrätPaikka::aktivoitu()
-{
-    if (KuukaudenvaihdeKuva->pixmap().isNull())
-        return;
-    KuukaudenvaihdeKuva->show();
-    Takaisin->raise();
-    KuukaudenvaihdeKuva->setFocus(Qt::OtherFocusReason);
-}
-
-bool KäyrätPaikka::eventFilter(QObject* kohde, QEvent* e)
-{
-    if (kohde == KuukaudenvaihdeKuva && (e->type() == QEvent::MouseButtonRelease || e->type() == QEvent::KeyPress)) {
-        KuukaudenvaihdeKuva->hide();
-        Takaisin->setFocus(Qt::OtherFocusReason);
-        return true;
-    }
-    return Paikkaikkuna::eventFilter(kohde, e);
-}
-
 void rekisteröiPaikkaikkunat(Ikkunat& ikkunat)
 {
     for (const Piirre& p : piirreikkunat)
         ikkunat.rekisteröi(QString::fromUtf8(p.nimi),
                            [p](Sovellus& s) -> Lomake* { return new Paikkaikkuna(s, p.nimi, p.otsikko); });
-    ikkunat.rekisteröi(QString::fromUtf8("Käyrät"), [](Sovellus& s) -> Lomake* { return new KäyrätPaikka(s); });
 }
 
 } // namespace vorna

@@ -4,15 +4,16 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
-#include <QPixmap>
 
 namespace vorna {
 
-void tulostaLaatikkoon(QLabel* laatikko, const std::vector<RaportinRivi>& rivit, const QFont& fontti)
+void tulostaLaatikkoon(QLabel* laatikko, const std::vector<RaportinRivi>& rivit, const QFont& fontti,
+                       const QPixmap& tausta)
 {
-    QPixmap sivu(laatikko->size());
+    QPixmap sivu(laatikko->contentsRect().size());
     sivu.fill(Qt::transparent);
     QPainter p(&sivu);
+    p.drawPixmap(0, 0, tausta);
     p.setFont(fontti);
     const QFontMetrics mitat(fontti);
     int y = 2 + mitat.ascent();

@@ -5,6 +5,7 @@
 #include "core/state/report.h"
 
 #include <QFont>
+#include <QPixmap>
 
 #include <vector>
 
@@ -12,8 +13,9 @@ class QLabel;
 
 namespace vorna {
 
-// Clears the box and prints the lines from its top left, one under another; a line's indent
-// is in the font's average character widths.
-void tulostaLaatikkoon(QLabel* laatikko, const std::vector<RaportinRivi>& rivit, const QFont& fontti);
+// Clears the box back to `tausta` (none: transparent) and prints the lines from its top left,
+// one under another; a line's indent is in the font's average character widths.
+void tulostaLaatikkoon(QLabel* laatikko, const std::vector<RaportinRivi>& rivit, const QFont& fontti,
+                       const QPixmap& tausta = {});
 
 } // namespace vorna

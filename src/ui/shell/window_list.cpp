@@ -19,6 +19,7 @@
 #include "ui/mainwindow/vorna.h"
 #include "ui/products/tuotteet.h"
 #include "ui/start/alku.h"
+#include "ui/status/kayrat.h"
 #include "ui/status/tilanne.h"
 #include "ui/workforce/tyovoima.h"
 
@@ -44,6 +45,7 @@ void rekisteröiIkkunat(Ikkunat& ikkunat)
     ikkunat.rekisteröi<Työvoima>();
     ikkunat.rekisteröi<Pankki>();
     ikkunat.rekisteröi<Sopimukset>();
+    ikkunat.rekisteröi<Käyrät>();
     ikkunat.rekisteröi<Hevostalli>();
     ikkunat.rekisteröi<Ravit>();
 }

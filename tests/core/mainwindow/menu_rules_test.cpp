@@ -15,7 +15,7 @@ using namespace vorna;
 TEST(MenuRules, ChartsMiddleYear)
 {
     const std::pair<int16_t, int16_t> tapaukset[] = {
-        {1980, 1980}, {1981, 1980}, {1982, 1981}, {1983, 1982}, {1985, 1982}, {1987, 1984}, {1990, 1985},
+        {1980, 1980}, {1981, 1980}, {1982, 1981}, {1983, 1982}, {1984, 1982}, {1985, 1982}, {1987, 1984}, {1990, 1985},
     };
     for (auto [vuosi, keski] : tapaukset)
         EXPECT_EQ(käyrienKeskivuosi(vuosi), keski) << vuosi;

@@ -53,12 +53,14 @@ private:
 
     QPushButton* nappi(QWidget& w, const QString& nimi) { return w.findChild<QPushButton*>(nimi); }
     // The close button: "Takaisin" of a window not built yet, the status window's `Command3`, the
-    // window's own `Command1` else.
+    // charts window's `Command2`, the window's own `Command1` else.
     QPushButton* takaisin(QWidget& w)
     {
         QPushButton* b = nappi(w, "Takaisin");
         if (!b && w.objectName() == "Tilanne")
             b = nappi(w, "Command3");
+        if (!b && w.objectName() == "Käyrät")
+            b = nappi(w, "Command2");
         return b ? b : nappi(w, "Command1");
     }
 
@@ -239,9 +241,10 @@ private slots:
         QVERIFY(v.isEnabled() && v.isVisible());
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("pelaajan oma leike"));
 
-        // The charts window shows the picture of the report; a click puts it away.
+        // The charts window's "Kuukauden vaihde" shows the picture of the report; a click puts it away.
         v.Stat->click();
         auto* käyrät = p_->s->ikkunat().olemassa("Käyrät");
+        nappi(*käyrät, "Command10")->click();
         auto* kuva = käyrät->findChild<QLabel*>("KuukaudenvaihdeKuva");
         const QImage sivu = kuva->pixmap().toImage();
         QCOMPARE(sivu.size(), QSize(800, 600));
@@ -254,7 +257,7 @@ private slots:
         QCOMPARE(kuva->geometry(), QRect(0, 0, 800, 600));
         QTest::mouseClick(kuva, Qt::LeftButton);
         QVERIFY(!kuva->isVisible());
-        nappi(*käyrät, "Takaisin")->click();
+        takaisin(*käyrät)->click();
         QVERIFY(v.isVisible());
     }
 

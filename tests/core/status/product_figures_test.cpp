@@ -1,0 +1,107 @@
+// Last month's product figures: gross and net lines, the costs each net line takes, the growing
+// season, the long figures and the red of a negative figure.
+#include "core/status/product_figures.h"
+
+#include "support/scripted_ui.h"
+
+#include <gtest/gtest.h>
+
+using namespace vorna;
+namespace T = TyöntekijäLaji;
+namespace R = RakennusLaji;
+namespace P = TuoteLaji;
+
+namespace {
+
+// The printed line of product k, after the first line's line feed.
+const RaportinRivi& rivi(const TuoteTaulu& t, int k) { return t.rivit.at(k + 1); }
+
+void palkkaa(Muuttujat& m, int laji, int32_t montako, int16_t palkka)
+{
+    m.Työntekijät[laji] = montako;
+    m.Palkka[laji] = palkka;
+}
+
+} // namespace
+
+TEST(ProductFigures, NewGameFiguresAndTheBakersWages)
+{
+    Muuttujat m;
+    m.Kuukausi = 6;
+    palkkaa(m, T::Leipuri, 3, 2000);
+    const TuoteTaulu brutto = tuotteidenLuvut(m, false);
+    EXPECT_EQ(brutto.otsikko, "Viime kk:n tuotteiden brutto myynti");
+    ASSERT_EQ(brutto.rivit.size(), 21u);
+    EXPECT_EQ(brutto.rivit[0].teksti, "");
+    for (const RaportinRivi& r : brutto.rivit)
+        EXPECT_EQ(r.väri, Musta) << r.teksti;
+    EXPECT_EQ(rivi(brutto, P::Kananmuna).teksti, "Muna : 0");
+    EXPECT_EQ(rivi(brutto, P::Leipä).teksti, "Leipä : 0");
+    EXPECT_EQ(rivi(brutto, P::Leipä).sisennys, 4); // print column 5
+
+    const TuoteTaulu netto = tuotteidenLuvut(m, true);
+    EXPECT_EQ(netto.otsikko, "Viime kk:n tuotteiden netto tulot");
+    for (int k : {P::Leipä, P::Leivos}) {
+        EXPECT_EQ(rivi(netto, k).teksti, std::string(k == P::Leipä ? "Leipä" : "Leivos") + " : -6000");
+        EXPECT_EQ(rivi(netto, k).väri, Punainen);
+    }
+    EXPECT_EQ(rivi(netto, P::Maito).teksti, "Maito : 0");
+    EXPECT_EQ(rivi(netto, P::Maito).väri, Musta);
+}
+
+TEST(ProductFigures, NetLinesTakeTheirCosts)
+{
+    Muuttujat m;
+    m.Kuukausi = 6;
+    m.EdellisetMyynnit.fill(10000);
+    m.SyöntiKulut[EläinLaji::Nauta] = 2500.5f;
+    m.SyöntiKulut[EläinLaji::Kettu] = 1000;
+    palkkaa(m, T::Teurastaja, 2, 1500);
+    palkkaa(m, T::Puutarhuri, 2, 3001);
+    palkkaa(m, T::Mehiläishoitaja, 1, 3000);
+    palkkaa(m, T::Nahkuri, 1, 100);
+    m.Rakennus[R::Kasvihuone] = 1;
+    m.Rakennus[R::Marjatarha] = 2;
+    const struct {
+        int kuukausi;
+        int tuote;
+        const char* rivi;
+    } tapaukset[] = {
+        {6, P::Maito, "Maito : 7499,5"},
+        {6, P::Turkki, "Turkki : 8900"},
+        {6, P::Liha, "Liha : 10000"}, // no slaughterhouse
+        {6, P::Makkara, "Makkara : 7000"},
+        {6, P::Vihannes, "Vihannes : 6999"}, // half of 6002
+        {6, P::Marja, "Marja : 3998"},
+        {6, P::Hunaja, "Hunaja : 10000"}, // no apiary
+        {12, P::Vihannes, "Vihannes : 10000"},
+        {3, P::Marja, "Marja : 10000"},
+        {11, P::Marja, "Marja : 3998"},
+    };
+    for (const auto& c : tapaukset) {
+        m.Kuukausi = static_cast<uint8_t>(c.kuukausi);
+        EXPECT_EQ(rivi(tuotteidenLuvut(m, true), c.tuote).teksti, c.rivi) << c.kuukausi;
+    }
+    m.Rakennus[R::Teurastamo] = 1;
+    EXPECT_EQ(rivi(tuotteidenLuvut(m, true), P::Liha).teksti, "Liha : 7000");
+}
+
+TEST(ProductFigures, WideFiguresShowTheirTail)
+{
+    Muuttujat m;
+    m.Kuukausi = 1;
+    m.EdellisetMyynnit[P::Maito] = 0.1f;
+    m.EdellisetMyynnit[P::Puu] = 0.1f;
+    const TuoteTaulu netto = tuotteidenLuvut(m, true);
+    EXPECT_EQ(rivi(netto, P::Maito).teksti, "Maito : 0,1");
+    EXPECT_EQ(rivi(netto, P::Puu).teksti, "Raakapuu : 0,100000001490116");
+    EXPECT_EQ(rivi(tuotteidenLuvut(m, false), P::Puu).teksti, "Raakapuu : 0,1");
+}
+
+TEST(ProductFigures, TheButtonPlaysItsSound)
+{
+    test::TestPeli t;
+    t.m.Äänitehosteet = true;
+    TulostaTuotteet(t.p, true);
+    EXPECT_EQ(t.ui.äänet, std::vector<std::string>{"siirto"});
+}
