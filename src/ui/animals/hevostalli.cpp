@@ -6,16 +6,15 @@
 #include "core/mainwindow/sound.h"
 #include "core/state/error_reporter.h"
 #include "core/state/numerics.h"
+#include "platform/fonts.h"
 #include "ui/animals/ravit.h"
 #include "ui/mainwindow/menu.h"
-#include "ui/mainwindow/vorna.h"
 #include "ui/shell/control_table.h"
 #include "ui/shell/hover.h"
 #include "ui/shell/ikkunat.h"
 #include "ui/shell/pohja.h"
 #include "ui/shell/print_box.h"
 #include "ui/shell/sovellus.h"
-#include "platform/fonts.h"
 
 #include <QEvent>
 #include <QLabel>

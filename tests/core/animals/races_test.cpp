@@ -24,7 +24,9 @@ const std::string liikaa = "Sinulla on ravihevos listalla yli 100 nimeä, niitä
 struct Ravit {
     TestPeli t;
     RaviTila r;
-    fs::path tiedosto = fs::path(::testing::TempDir()) / "RaviHevoset.txt";
+    // One file a test: the tests may run side by side.
+    fs::path tiedosto = fs::path(::testing::TempDir())
+        / (std::string("RaviHevoset-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt");
 
     void nimiä(int n)
     {
