@@ -1,6 +1,7 @@
 // The platform's own message boxes.
 #include "platform/message_box.h"
 
+#include <QInputDialog>
 #include <QPushButton>
 #include <QMessageBox>
 
@@ -52,6 +53,19 @@ bool kysymysLaatikko(QWidget* omistaja, const QString& teksti, const QString& ot
     box.addButton("Ei", QMessageBox::NoRole);
     box.exec();
     return box.clickedButton() == kyllä;
+}
+
+QString syöttöLaatikko(QWidget* omistaja, const QString& kehote, const QString& otsikko, const QString& oletus)
+{
+    if (korvaaja().syöttö)
+        return korvaaja().syöttö(kehote, oletus);
+    QInputDialog box(omistaja);
+    box.setWindowTitle(otsikko);
+    box.setLabelText(kehote);
+    box.setTextValue(oletus);
+    box.setOkButtonText("OK");
+    box.setCancelButtonText("Peruuta");
+    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 
 } // namespace vorna::platform

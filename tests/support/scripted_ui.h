@@ -38,6 +38,9 @@ public:
     std::vector<Raportti> raportit;            // monthly reports shown
     std::vector<std::string> vuodenajanKuvat;  // season pictures put on the main window
     int lopetuksia = 0;                        // LopetaPeli calls
+    // Input boxes: the prompts asked, and the texts typed (none scripted: the default text).
+    std::vector<std::string> syöttöKehotteet;
+    std::deque<std::string> syötteet;
 
     void näytäViesti(Muuttujat& m) override;
     void ilmoitusLaatikko(const std::string& teksti) override { ilmoitukset.push_back(teksti); }
@@ -62,6 +65,15 @@ public:
     void näytäKuukausiRaportti(const Raportti& r) override { raportit.push_back(r); }
     void vuodenajanKuva(const std::string& tiedosto) override { vuodenajanKuvat.push_back(tiedosto); }
     void lopetaPeli() override { ++lopetuksia; }
+    std::string syöttöLaatikko(const std::string& kehote, const std::string&, const std::string& oletus) override
+    {
+        syöttöKehotteet.push_back(kehote);
+        if (syötteet.empty())
+            return oletus;
+        std::string s = syötteet.front();
+        syötteet.pop_front();
+        return s;
+    }
 };
 
 // A record, generator and scripted player bundled for a test.

@@ -3,6 +3,7 @@
 //   datagen --inventory assets/inventory.tsv --names assets/ravihevoset.txt --out PROGRAM_DIR
 #include "inventory.h"
 
+#include "core/highscores/highscore_lists.h"
 #include "core/state/scramble.h"
 #include "core/state/text_file.h"
 
@@ -40,14 +41,13 @@ std::vector<std::string> horseNames(const char* path)
     return names;
 }
 
-// The reset's list: "Testi" at all ten places, the values 100 down to 10, scrambled as the game
-// scrambles its lists.
-std::string startingList()
+// The reset's list of the goal whose file this is, scrambled as the game scrambles its lists.
+std::string startingList(const std::filesystem::path& path)
 {
-    std::vector<std::string> lines(10, "Testi");
-    for (int v = 100; v >= 10; v -= 10)
-        lines.push_back(std::to_string(v));
-    return vorna::SekoitaTiedosto(lines);
+    for (const vorna::EnnätysLaji& list : vorna::ennätysLajit)
+        if (vorna::pelinPolku({}, list.tiedosto).filename() == path.filename())
+            return vorna::SekoitaTiedosto(vorna::listanRivit(list, vorna::oletusLista(list)));
+    throw std::runtime_error("no high-score list is kept in " + path.filename().string());
 }
 
 } // namespace
@@ -67,7 +67,7 @@ int main(int argc, char** argv)
             if (recipe == "horses")
                 vorna::writeBytesAtomically(path, vorna::joinLines(horseNames(names)));
             else if (recipe == "highscores")
-                vorna::writeBytesAtomically(path, startingList());
+                vorna::writeBytesAtomically(path, startingList(path));
             else
                 throw std::runtime_error("unknown data recipe: " + recipe);
             ++count;

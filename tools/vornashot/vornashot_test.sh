@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # vornashot's checks: the start window, the main window, a built feature window with a click and a
-# hover, the status window, the workers, bank and contracts windows, the horse stable with the race
-# window it opens, the land window with the sowing and harvest windows it opens, and two years of
-# the charts window give 800 x 600 pictures that differ; an unknown window or control is a usage error.
+# hover, the status window with its save panel and with the story, the high-score window, the
+# workers, bank and contracts windows, the horse stable with the race window it opens, the land
+# window with the sowing and harvest windows it opens, and two years of the charts window give
+# 800 x 600 pictures that differ; an unknown window or control is a usage error.
 set -euo pipefail
 shot=$1
 work=$(mktemp -d)
@@ -29,6 +30,9 @@ draw tuotteet "${game[@]}" --act 0:sell:Maito --window Tuotteet --click Picture2
 grep -q '^info: Maito' "$work/tuotteet.out" || fail "the act's line is missing"
 draw tilanne "${game[@]}" --window Tilanne --click Command1
 grep -qx 'notice: Tilanne tallennettu' "$work/tilanne.err" && fail "a notice that no action made"
+draw tarina "${game[@]}" --answers yes --window Tilanne --click Command4
+grep -qx 'notice: Haluatko varmasti siirtyä eläkkeelle?' "$work/tarina.err" || fail "no retirement question"
+draw topten "${game[@]}" --window Topten
 draw eläimet "${game[@]}" --act 0:buy-animal:Kana:2 --window Eläimet --click Image4 --hover Image4
 grep -qx 'herd: Kana 2' "$work/eläimet.out" || fail "the hens were not bought: $(cat "$work/eläimet.out")"
 draw nylky "${game[@]}" --act 0:hire:Nahkuri --window Eläimet --click NahkuriKuva
@@ -54,7 +58,7 @@ grep -q 'Sinulta puuttuu Trio' "$work/ravit.err" || fail "an incomplete Trio was
 draw pankki "${game[@]}" --act 0:loan:3000:24 --window Pankki --click vaku --click VakuutusPalo
 grep -qx 'info: Pankki lainasi sinulle juuri 3000 rahaa.' "$work/pankki.out" || fail "no loan line"
 draw sopimukset "${game[@]}" --window Sopimukset --click Command5 --click Command6
-all="alku vorna tuotteet tilanne eläimet nylky rakennukset tarvikkeet työvoima pellot kylvö nosto hevostalli ravit pankki sopimukset käyrät"
+all="alku vorna tuotteet tilanne tarina topten eläimet nylky rakennukset tarvikkeet työvoima pellot kylvö nosto hevostalli ravit pankki sopimukset käyrät"
 for a in $all; do
     for b in $all; do
         [[ $a < $b ]] && cmp -s "$work/$a.png" "$work/$b.png" && fail "$a and $b are the same picture"

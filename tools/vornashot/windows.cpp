@@ -24,9 +24,10 @@ struct Avaus {
     const char* isä;
     const char* ohjain;
 };
-constexpr std::array<Avaus, 3> avaukset = {{
+constexpr std::array<Avaus, 4> avaukset = {{
     {"Kylvö", "Pellot", "Image4"},
     {"Nosto", "Pellot", "Image5"},
+    {"Topten", "Tilanne", "Command8"},
     {"Ravit", "Hevostalli", "Command2"},
 }};
 

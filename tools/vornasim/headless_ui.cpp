@@ -4,6 +4,7 @@
 #include "verbs.h"
 
 #include <ostream>
+#include <utility>
 
 namespace vorna::sim {
 
@@ -15,7 +16,11 @@ TulostavaUi::TulostavaUi(std::ostream& ulos, std::ostream& virheet, std::string 
 void TulostavaUi::näytäViesti(Muuttujat& m)
 {
     ilmoitusLaatikko(m.ViestiTeksti);
-    m.ViestiVastaus = m.ViestiTyyppi == 0 ? "vastattu" : vastaus_;
+    if (m.ViestiTyyppi == 0) {
+        m.ViestiVastaus = "vastattu";
+        return;
+    }
+    m.ViestiVastaus = kerran_.empty() ? vastaus_ : std::exchange(kerran_, {});
 }
 
 void TulostavaUi::ilmoitusLaatikko(const std::string& teksti) { ulos_ << "notice: " << yhdelleRiville(teksti) << '\n'; }

@@ -27,6 +27,9 @@ public:
     void soitaÄäni(const std::string&) override {}
     void näytäKuukausiRaportti(const Raportti&) override { raporttiAuki = true; }
 
+    // The next question gets this answer, once, instead of the run's.
+    void vastaaKerran(std::string vastaus) { kerran_ = std::move(vastaus); }
+
     int virheraportteja = 0;
     bool raporttiAuki = false; // a monthly report waits to be closed
 
@@ -34,6 +37,7 @@ private:
     std::ostream& ulos_;
     std::ostream& virheet_;
     std::string vastaus_;
+    std::string kerran_;
 };
 
 } // namespace vorna::sim

@@ -1,7 +1,8 @@
 // vornasim: runs days of the game without windows, with the player's actions, for developers.
 //   vornasim --data DIR (--name NAME --difficulty 0|1|2 --goal 0|1|2 | --load SAVE) [--days N]
 //            [--answers yes|no] [--act D:VERB[:ARG...]]... [--save NAME]
-// Prints the event lines, the actions with their notices and lines, then "date D.M.YYYY" and
+// Prints the event lines, the actions with their notices and lines, the end-of-game story as
+// "story: ..." lines and the finished game's "rank LIST PLACE", then "date D.M.YYYY" and
 // "cash X". Exits 1 when an error report was raised, 2 on a usage error (before any file is
 // touched), 3 when the game could not be started, loaded or saved.
 #include "game_start.h"
@@ -12,6 +13,7 @@
 #include "core/daycycle/day_step.h"
 #include "core/daycycle/month_end.h"
 #include "core/state/numerics.h"
+#include "core/status/end_of_game.h"
 
 #include <iostream>
 
@@ -43,7 +45,12 @@ int main(int argc, char** argv)
         return 3;
     }
     Päivänkulku kulku(naapuritPelille(kansiot));
-    sim::Toimija toimija{p, kansiot, std::cout, sim::pääikkunaIlmanNäyttöä()};
+    kulku.naapurit().LoppuJuttu = [](Peli& p) {
+        for (const std::string& rivi : LoppuJuttu(p.m))
+            std::cout << "story: " << rivi << '\n';
+    };
+    sim::Toimija toimija{p, kansiot, std::cout, sim::pääikkunaIlmanNäyttöä(),
+                         [&ui](const std::string& vastaus) { ui.vastaaKerran(vastaus); }};
     sim::pelaa(v, toimija, [&] {
         kulku.SeuraavaPäivä(p);
         if (ui.raporttiAuki) { // the player closes the month's report before the next day
@@ -55,6 +62,8 @@ int main(int argc, char** argv)
         std::cerr << "vornasim: the save failed\n";
         return 3;
     }
+    if (m.Tilanne.TarinaNäkyy)
+        sim::sijoitaListalle(toimija);
     std::cout << "date " << int(m.Päivä) << '.' << int(m.Kuukausi) << '.' << m.Vuosi << '\n';
     std::cout << "cash " << toText(m.Raha) << '\n';
     return ui.virheraportteja > 0 ? 1 : 0;

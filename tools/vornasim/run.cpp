@@ -1,8 +1,11 @@
 // The run of vornasim and vornashot.
 #include "run.h"
 
+#include "core/highscores/ranking.h"
+
 #include <algorithm>
 #include <ostream>
+#include <string>
 
 namespace vorna::sim {
 
@@ -18,10 +21,18 @@ void pelaa(const Valinnat& v, Toimija& t, const std::function<void()>& päivä)
             t.ulos << "act: " << (*seuraava)->teksti << '\n';
             (*seuraava)->verbi->toimi(t, (*seuraava)->arvot);
         }
-        if (d == v.päivät)
+        if (d == v.päivät || t.p.m.Tilanne.TarinaNäkyy) // the story told: the player goes to the lists
             return;
         päivä();
     }
+}
+
+void sijoitaListalle(Toimija& t)
+{
+    const EnnätysNäkymä n = LaskeListat(t.p, t.kansiot);
+    const std::string lista = n.laji ? pelinPolku({}, n.laji->tiedosto).stem().string() : "none";
+    t.ulos << "rank " << lista << ' ' << (n.uusiSija ? std::to_string(*n.uusiSija) : "none") << '\n';
+    SuljeListat(t.p, t.kansiot, n);
 }
 
 } // namespace vorna::sim

@@ -7,6 +7,7 @@
 #include "core/status/save_panel.h"
 
 #include <array>
+#include <functional>
 #include <iosfwd>
 #include <span>
 #include <string>
@@ -23,6 +24,9 @@ struct Toimija {
     const Kansiot& kansiot;
     std::ostream& ulos;
     AvauksenNäkymä pääikkuna;
+    // Gives the next question this answer instead of --answers' (a verb that stands for a "yes");
+    // none: --answers holds.
+    std::function<void(const std::string&)> vastaaSeuraavaan = {};
 };
 
 using Arvot = std::vector<std::string>;

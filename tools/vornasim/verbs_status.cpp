@@ -1,7 +1,11 @@
-// The status window's verbs: the save panel's save, open and delete.
+// The status window's verbs: the save panel's save, open and delete, retirement and a new game.
 #include "verbs.h"
 
+#include "game_start.h"
+
 #include "core/state/error_reporter.h"
+#include "core/status/end_of_game.h"
+#include "core/status/new_game_in_game.h"
 
 #include <algorithm>
 #include <array>
@@ -11,6 +15,10 @@ namespace vorna::sim {
 namespace {
 
 constexpr Argumentti nimi{"NAME", "a save's name, as typed into the name box or picked from the list"};
+constexpr Argumentti pelaaja{"PLAYER", "the next game's player, as typed on the start window"};
+bool onVaikeus(std::string_view s) { return s == "0" || s == "1" || s == "2"; }
+constexpr Argumentti vaikeus{"DIFFICULTY", "0 Helppo, 1 Normaali, 2 Vaikea", nullptr, &onVaikeus};
+constexpr Argumentti tavoite{"GOAL", "0 Vapaa, 1 Miljoona, 2 10 vuotta", nullptr, &onVaikeus};
 
 // The name typed into the name box, then "Tallenna".
 void tallenna(Toimija& t, const Arvot& a)
@@ -42,10 +50,37 @@ void poista(Toimija& t, const Arvot& a)
               [&] { PoistaKomento(t.p, t.kansiot, tilanteidenLista(t.kansiot), std::nullopt); });
 }
 
+// "Jää eläkkeelle": the question (answered by --answers), and on "Kyllä" the story.
+void eläkkeelle(Toimija& t, const Arvot&)
+{
+    vartioitu(t.p, "Tilanne formi. Eläkkeelle jääminen.", [&] {
+        for (const std::string& rivi : Eläkkeelle(t.p))
+            t.ulos << "story: " << rivi << '\n';
+    });
+}
+
+// "Uusi tilanne" with its question answered "Kyllä", then the start window's start-up and its new
+// game.
+void uusiTilanne(Toimija& t, const Arvot& a)
+{
+    if (t.vastaaSeuraavaan)
+        t.vastaaSeuraavaan("Kyllä");
+    bool heitetty = false;
+    vartioitu(t.p, "Tilanne formi. Uusi tilanne.", [&] { heitetty = UusiTilanne(t.p); });
+    if (!heitetty)
+        return;
+    if (!käynnistä(t.p, t.kansiot) || !uusiPeli(t.p, t.kansiot, a[0], std::stoi(a[1]), std::stoi(a[2])))
+        eiSaatavilla(t, "new-game", "the next game could not be started");
+}
+
 constexpr std::array rivit = {
     Verbi{"save", "Tilanne", {&nimi}, "\"Tallenna\": saves the game under the name", &tallenna},
     Verbi{"open", "Tilanne", {&nimi}, "the save picked from the list, then \"Avaa\"", &avaa},
     Verbi{"delete", "Tilanne", {&nimi}, "\"Poista\": deletes the save of the name", &poista},
+    Verbi{"retire", "Tilanne", {}, "\"Jää eläkkeelle\" (its question by --answers): the story, and the days end",
+          &eläkkeelle},
+    Verbi{"new-game", "Tilanne", {&pelaaja, &vaikeus, &tavoite},
+          "\"Uusi tilanne\" answered yes: the game thrown away and the next one started", &uusiTilanne},
 };
 
 } // namespace

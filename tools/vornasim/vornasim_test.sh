@@ -52,6 +52,25 @@ grep -q '^info: Vilja / .* / x Tuotteita : [1-9]' "$dir/out" || fail "the field 
 "$sim" --data "$dir" --name Testi --difficulty 1 --goal 0 --act 0:buy-land:Pelto:1 > "$dir/out" 2> "$dir/err"
 grep -q '^unavailable: buy-land: the star system is on' "$dir/out" || fail "the land button's star lock"
 
+# The end of a game: retiring answered no goes on; answered yes tells the story, ranks the game
+# into the free list of a fresh folder and ends the days. A new game inside the game starts over
+# on 1.6.1980 with the easy start's cash.
+dir=$work/loppu
+mkdir -p "$dir"
+settings "$dir"
+uusi=(--data "$dir" --name Testi --difficulty 1 --goal 0 --days 10 --act 5:retire)
+"$sim" "${uusi[@]}" --answers no > "$dir/out" 2> "$dir/err" || fail "retire answered no exited $?"
+! grep -q '^story: \|^rank ' "$dir/out" || fail "retire answered no ended the game"
+[[ $(tail -n 2 "$dir/out" | head -n 1) == "date 11.6.1980" ]] || fail "retire answered no stopped the days"
+"$sim" "${uusi[@]}" --answers yes > "$dir/out" 2> "$dir/err" || fail "retire answered yes exited $?"
+grep -qx 'story:        Loppu.......' "$dir/out" || fail "no story: $(cat "$dir/out")"
+grep -qx 'rank Topten 1' "$dir/out" || fail "not first on a fresh list: $(cat "$dir/out")"
+[[ $(tail -n 2 "$dir/out" | head -n 1) == "date 6.6.1980" ]] || fail "the days went on after the story"
+[[ -s "$dir/Topten.dat" ]] || fail "the free list was not written"
+"$sim" --data "$dir" --name Testi --difficulty 2 --goal 1 --days 100 --act 100:new-game:Toinen:0:0 --save Toinen \
+    > "$dir/out" 2> "$dir/err" || fail "new-game exited $?"
+[[ $(tail -n 2 "$dir/out") == $'date 1.6.1980\ncash 15000' ]] || fail "new-game: $(tail -n 2 "$dir/out")"
+
 # Workers: a bookkeeper hired on the first day, ten years with every question answered no, then
 # yes, without an error report. Cleaners negotiate: a no ends in resignations, a yes in a raise.
 dir=$work/työvoima
@@ -115,7 +134,15 @@ for d in 0 1 2; do
     cmp -s "$work/${d}a/Loppu.sav" "$work/${d}b/Loppu.sav" || fail "difficulty $d: saves differ"
     cmp -s "$work/${d}a/Loppu.fxf" "$work/${d}b/Loppu.fxf" || fail "difficulty $d: signatures differ"
     cmp -s "$work/${d}a/out" "$work/${d}b/out" || fail "difficulty $d: event lines differ"
-    [[ $(tail -n 2 "$work/${d}a/out" | head -n 1) == "date 21.7.1990" ]] || fail "difficulty $d: wrong date"
+    if ((d == 2)); then # the ten years end on the first day of 1990, with the story and the list
+        [[ $(tail -n 2 "$work/${d}a/out" | head -n 1) == "date 2.1.1990" ]] || fail "goal 2: wrong end date"
+        grep -qx 'story:    eläkkeelle vuonna 1990. Tavoitteenasi oli ' "$work/${d}a/out" || fail "goal 2: no story"
+        grep -qx 'rank Top10v 1' "$work/${d}a/out" || fail "goal 2: not first on a fresh list"
+        [[ -s "$work/${d}a/Top10v.dat" ]] || fail "goal 2: the list was not written"
+    else
+        [[ $(tail -n 2 "$work/${d}a/out" | head -n 1) == "date 21.7.1990" ]] || fail "difficulty $d: wrong date"
+        ! grep -q '^story:\|^rank ' "$work/${d}a/out" || fail "difficulty $d: the game ended"
+    fi
     [[ -s "$work/${d}a/Autosave.sav" ]] || fail "difficulty $d: no autosave"
 done
 

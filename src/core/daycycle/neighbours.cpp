@@ -11,6 +11,7 @@
 #include "core/products/price_drift.h"
 #include "core/state/save_game.h"
 #include "core/state/shared_rules.h"
+#include "core/status/end_of_game.h"
 #include "core/workforce/wage_talks.h"
 
 namespace vorna {
@@ -20,6 +21,10 @@ namespace {
 void eiMitään(Peli&) {}
 
 void sattumat(Peli& p, const Naapurit& n) { Sattumat(p, n); }
+
+// The story into the status window's story box; the game's windows show it (the main window
+// sets its own).
+void loppuJuttu(Peli& p) { LoppuJuttu(p.m); }
 
 void laskeVaku(Peli& p) { LaskeVaku(p.m); }
 void päivitäVakuutus(Peli& p) { PäivitäVakuutus(p.m); }
@@ -42,7 +47,7 @@ Naapurit::Naapurit()
     , TyhjennäTarjoukset(vorna::TyhjennäTarjoukset)
     , LaskeVaku(laskeVaku)
     , PäivitäVakuutus(päivitäVakuutus)
-    , LoppuJuttu(eiMitään)           // TEMPORARY: end-of-game story (status window)
+    , LoppuJuttu(loppuJuttu)
     , Päivitälukemat(päivitälukemat)
     , TallennaTilanne(eiMitään)
 {

@@ -34,7 +34,7 @@ struct Naapurit {
     Toiminto LaskeVaku;           // totals the ticked insurance premiums into Vakuutusmaksut
     Toiminto PäivitäVakuutus;     // recomputes the premiums for the next month
     // Status window and main window.
-    Toiminto LoppuJuttu;          // shows the status window and its end-of-game story
+    Toiminto LoppuJuttu;          // the end-of-game story, shown in the status window
     Toiminto Päivitälukemat;      // the main window's readouts
     // The autosave: saves the game under m.Tilanne.Kohde. Nothing by default; naapuritPelille
     // gives the game's own save.

@@ -49,7 +49,9 @@ void TarkistaTavoite(Peli& p, const Naapurit& naapurit)
             naapurit.LoppuJuttu(p);
         }
     } else if (m.Tavoite == "10 vuotta" && m.Vuosi == 1990) {
+        // Ten years are up: the game ends with its story, as the million's does.
         p.ui.ilmoitusLaatikko("10 vuotta on kulunut, kun aloitit tilasi pitämisen. Olet päässyt nyt tavoitteeseen.");
+        naapurit.LoppuJuttu(p);
     }
 }
 

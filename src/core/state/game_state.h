@@ -100,6 +100,10 @@ struct TarvikkeetListat {
 
 struct TilanneAsetukset {
     std::string Kohde; // the save-name box
+    // The end-of-game story box `Tarina`: its lines as printed (a later story goes below), and
+    // whether it shows. A showing story is the mark that the game has ended.
+    std::vector<std::string> Tarina;
+    bool TarinaNäkyy = false;
     bool operator==(const TilanneAsetukset&) const = default;
 };
 

@@ -26,6 +26,16 @@ public:
     // The platform's Yes/No box with the stop icon; true when the answer is Yes.
     virtual bool kysymysLaatikko(const std::string& teksti, const std::string& otsikko) = 0;
 
+    // The platform's input box: the prompt, the title and the text it starts with; the text
+    // typed, empty when cancelled.
+    virtual std::string syöttöLaatikko(const std::string& kehote, const std::string& otsikko,
+                                       const std::string& oletus)
+    {
+        (void)kehote;
+        (void)otsikko;
+        return oletus;
+    }
+
     // The event popup: a picture of the program folder (such as "\Kuvat\sattumat\Tuli.jpg";
     // empty for none) and its text.
     virtual void ponnahdus(const std::string& kuva, const std::string& teksti) = 0;
@@ -62,6 +72,9 @@ public:
     virtual void soittopyyntö(const std::string& /*tuote*/, bool /*tuli*/, bool /*odottaa*/) {}
     // The no-sound-device notice has been shown in this run (it is shown only once).
     bool äänikorttiPuuttuuKerrottu = false;
+    // A window unloaded by the game's rules (its controls go back to their design); core then
+    // creates it again with new draws.
+    virtual void puraIkkuna(std::string_view) {}
     // The windows created in this run and what their loads drew (core/state/window_creation.h).
     LuodutIkkunat luodut;
 

@@ -16,6 +16,7 @@
 #include "ui/mainwindow/player.h"
 #include "ui/shell/pohja.h"
 #include "ui/shell/sovellus.h"
+#include "ui/status/tilanne.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -63,11 +64,11 @@ Vorna::Vorna(Sovellus& s) : Lomake(s, Nimi)
     kytke();
     päivänkulku_ = std::make_unique<Päivänkulku>(naapuritPelille(s.kansiot()));
     päivänkulku_->naapurit().Päivitälukemat = [this](Peli&) { Päivitälukemat(); };
-    // TEMPORARY until the status window tells the end-of-game story: the goal's end shows the
-    // status window, and the day goes on.
+    // The goal's end shows the status window with the story, and the day goes on.
     päivänkulku_->naapurit().LoppuJuttu = [this](Peli&) {
-        if (Lomake* tilanne = sovellus().ikkunat().hae("Tilanne"))
-            tilanne->näytä();
+        Tilanne& tilanne = sovellus().ikkunat().hae<Tilanne>();
+        tilanne.näytä();
+        tilanne.LoppuJuttu();
     };
 }
 

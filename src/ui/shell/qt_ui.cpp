@@ -39,6 +39,16 @@ void QtUi::ilmoitusLaatikko(const std::string& teksti)
     platform::ilmoitusLaatikko(&sovellus_.pohja(), q(teksti));
 }
 
+std::string QtUi::syöttöLaatikko(const std::string& kehote, const std::string& otsikko, const std::string& oletus)
+{
+    return platform::syöttöLaatikko(&sovellus_.pohja(), q(kehote), q(otsikko), q(oletus)).toStdString();
+}
+
+void QtUi::puraIkkuna(std::string_view ikkuna)
+{
+    sovellus_.ikkunat().pura(QString::fromUtf8(ikkuna.data(), static_cast<qsizetype>(ikkuna.size())));
+}
+
 bool QtUi::kysymysLaatikko(const std::string& teksti, const std::string& otsikko)
 {
     return platform::kysymysLaatikko(&sovellus_.pohja(), q(teksti), q(otsikko));

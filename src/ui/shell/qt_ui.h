@@ -35,6 +35,9 @@ public:
     int äänilaitteita() override;
     void soitaÄäni(const std::string& nimi) override;
     void lopetaPeli() override;
+    std::string syöttöLaatikko(const std::string& kehote, const std::string& otsikko,
+                               const std::string& oletus) override;
+    void puraIkkuna(std::string_view ikkuna) override;
 
 private:
     platform::WavSoitin& äänet();

@@ -4,6 +4,7 @@
 #include "ui/animals/elaimet.h"
 #include "ui/animals/hevostalli.h"
 #include "ui/animals/ravit.h"
+#include "ui/highscores/topten.h"
 #include "ui/land/kylvo.h"
 #include "ui/land/nosto.h"
 #include "ui/land/pellot.h"
@@ -48,6 +49,7 @@ void rekisteröiIkkunat(Ikkunat& ikkunat)
     ikkunat.rekisteröi<Käyrät>();
     ikkunat.rekisteröi<Hevostalli>();
     ikkunat.rekisteröi<Ravit>();
+    ikkunat.rekisteröi<Topten>();
 }
 
 } // namespace vorna

@@ -49,12 +49,6 @@ constexpr std::array<Ohjain, 18> ohjaimet = {{
     {"Command2", Laji::Nappi, "akkuna", 3360, 3750, 1920, 450, "Sulje", "Sulje ikkuna"},
 }};
 
-// The buttons of later parts of the game that have nothing to do yet.
-// TEMPORARY until retirement with its story (Command4), the high-score lists (Command8) and the
-// new game inside the game (Command10) are built: they stay out of sight.
-constexpr std::array<const char*, 3> piilotetutNapit = {"Command4", "Command8", "Command10"};
-
-
 // Buttons take Enter; dark letters on the light panel.
 OhjainTyyli tyyli()
 {
@@ -90,10 +84,11 @@ void Tilanne::rakenna()
     Ohje_->setStyleSheet("color: white; background: rgba(0, 0, 0, 170); padding: 4px;");
     Ohje_->hide();
 
-    // The end-of-game story box. TEMPORARY until the story is built: nothing prints into it or
-    // shows it, so the rules that look at it find it hidden.
+    // The end-of-game story box: dark letters on parchment.
     Tarina_ = findChild<QLabel*>("Tarina");
-    Tarina_->setStyleSheet("background: rgb(250, 243, 224);");
+    Tarina_->setStyleSheet("QLabel#Tarina { background: rgb(250, 243, 224); color: rgb(30, 20, 8); }");
+    Tarina_->setFont(platform::peliFontti("Times New Roman", 11, true));
+    Tarina_->setContentsMargins(8, 4, 8, 4);
     Tarina_->setFocusPolicy(Qt::ClickFocus);
     Tarina_->hide();
 
@@ -107,8 +102,6 @@ void Tilanne::rakenna()
     File_ = findChild<QListWidget*>("File");
     Kohde_ = findChild<QLineEdit*>("Kohde");
 
-    for (const char* nimi : piilotetutNapit)
-        nappi(nimi)->hide();
     // A pointer move over a control is that control's own: it never reaches the window's
     // background rule.
     for (QWidget* w : findChildren<QWidget*>())
@@ -125,10 +118,12 @@ void Tilanne::rakenna()
 void Tilanne::kytke()
 {
     using Käsittelijä = void (Tilanne::*)();
-    const std::array<std::pair<const char*, Käsittelijä>, 6> napit = {{
+    const std::array<std::pair<const char*, Käsittelijä>, 10> napit = {{
         {"Command1", &Tilanne::Command1_Click}, {"Command2", &Tilanne::Command2_Click},
-        {"Command3", &Tilanne::Command3_Click}, {"Command5", &Tilanne::Command5_Click},
-        {"Command6", &Tilanne::Command6_Click}, {"Command9", &Tilanne::Command9_Click},
+        {"Command3", &Tilanne::Command3_Click}, {"Command4", &Tilanne::Command4_Click},
+        {"Command5", &Tilanne::Command5_Click}, {"Command6", &Tilanne::Command6_Click},
+        {"Command7", &Tilanne::Command7_Click}, {"Command8", &Tilanne::Command8_Click},
+        {"Command9", &Tilanne::Command9_Click}, {"Command10", &Tilanne::Command10_Click},
     }};
     for (auto [nimi, käsittelijä] : napit)
         connect(nappi(nimi), &QPushButton::clicked, this, [this, k = käsittelijä] { (this->*k)(); });
@@ -166,6 +161,7 @@ void Tilanne::showEvent(QShowEvent* e)
     // autosave write it), and the list is read afresh.
     näytäKohde();
     lueLista();
+    näytäTarina();
 }
 
 void Tilanne::LaskePisteet()
@@ -199,7 +195,7 @@ void Tilanne::Command3_Click()
     Sovellus& s = sovellus();
     if (s.pohja().kiireinen())
         return;
-    if (Tarina_->isVisible()) { // the game has ended: the way out is the story's own button
+    if (m().Tilanne.TarinaNäkyy) { // the game has ended: the way out is the story's own button
         vartioitu(peli(), "Tilanne formi. Takaisin pää valikkoon.", [&] { SoitaWav(peli(), "klik"); });
         return;
     }

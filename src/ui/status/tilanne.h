@@ -1,5 +1,6 @@
 // `Tilanne`, the status window: the farm's balance sheet with its score printed on the window,
-// and the save panel `akkuna` where the player saves, opens and deletes games by name.
+// the save panel `akkuna` where the player saves, opens and deletes games by name, retirement with
+// the end-of-game story `Tarina`, the high-score lists and a new game.
 #pragma once
 
 #include "core/status/save_panel.h"
@@ -30,8 +31,17 @@ public:
     // Recomputes `Pisteet` and prints the status text on the window.
     void LaskePisteet();
 
+    // Prints the end-of-game story into the story box, which shows from now on; the status text
+    // is wiped.
+    void LoppuJuttu();
+
     // The window's buttons.
     void Command3_Click(); // "Sulje": back to the main window
+    // The end of a game (tilanne_loppu.cpp).
+    void Command4_Click();  // "Jää eläkkeelle"
+    void Command7_Click();  // the story's "Sulje": the finished game to the high-score list
+    void Command8_Click();  // "Ennätys listat"
+    void Command10_Click(); // "Uusi tilanne"
     // The save panel's buttons (tilanne_akkuna.cpp).
     void Command1_Click(); // "Avaa/Tallenna": opens the panel
     void Command2_Click(); // "Sulje": closes the panel
@@ -61,6 +71,8 @@ private:
     void näytäKohde();
     std::vector<std::string> lista() const;
     std::optional<std::string> valittu() const;
+    // tilanne_loppu.cpp
+    void näytäTarina();
     // tilanne_hover.cpp
     bool escSääntö(QObject* kohde);
     void nappiHover(QPushButton* nappi);

@@ -71,7 +71,7 @@ void Tilanne::File_Click()
 void Tilanne::Command1_Click()
 {
     vartioitu(peli(), "Tilanne formi. Tilanteen avaus ja tallennus.", [&] { SoitaWav(peli(), "siirto"); });
-    if (Tarina_->isVisible())
+    if (m().Tilanne.TarinaNäkyy)
         return;
     akkuna_->show();
     akkuna_->raise();

@@ -20,7 +20,8 @@ struct Pelaaja {
     TestPeli t;
     TilapäinenKansio kansio;
     std::ostringstream ulos;
-    sim::Toimija toimija{t.p, kansio.kansiot, ulos, sim::pääikkunaIlmanNäyttöä()};
+    sim::Toimija toimija{t.p, kansio.kansiot, ulos, sim::pääikkunaIlmanNäyttöä(),
+                         [this](const std::string& vastaus) { t.ui.vastaukset.push_front(vastaus); }};
 
     // The first day of a game in summer, with a silo of 100.
     Pelaaja()

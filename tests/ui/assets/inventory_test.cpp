@@ -1,5 +1,8 @@
 // Every picture, sound, song and data file of the inventory is in the built program folder under
 // every name the game asks for it by, and each one loads.
+#ifndef Q_MOC_RUN // moc cannot read the game's Finnish names
+#include "core/highscores/highscore_lists.h"
+#endif
 #include "core/state/paths.h"
 #include "core/state/scramble.h"
 #include "core/state/text_file.h"
@@ -214,16 +217,14 @@ private slots:
         QVERIFY(distinct.count(utf8ToCp1252("Jäälinnan Pekka")));
     }
 
-    void highScoreListsStartWithTheDefaultList()
+    void highScoreListsStartWithTheResetsLists()
     {
-        std::vector<std::string> expected(10, "Testi");
-        for (int v = 100; v >= 10; v -= 10)
-            expected.push_back(std::to_string(v));
-        for (const char* file : {"Topten.dat", "Topmilj.dat", "Top10v.dat"}) {
+        for (const EnnätysLaji& list : ennätysLajit) {
+            const std::string file = pelinPolku({}, list.tiedosto).filename().string();
             const std::string bytes = readBytes(kProgram / "Data" / file);
             QVERIFY(bytes.size() > 2 && bytes.compare(bytes.size() - 2, 2, "\r\n") == 0);
             QCOMPARE(bytes.substr(0, 7), std::string("Whvwl\r\n")); // "Testi", every code 3 higher
-            QVERIFY2(PuraTiedosto(bytes) == expected, file);
+            QVERIFY2(PuraTiedosto(bytes) == listanRivit(list, oletusLista(list)), file.c_str());
         }
     }
 };

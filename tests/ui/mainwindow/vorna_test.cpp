@@ -261,13 +261,14 @@ private slots:
         QVERIFY(v.isVisible());
     }
 
-    void millionGoalIsToldAndShowsTheStatusWindow()
+    void millionGoalIsToldAndShowsTheStory()
     {
         auto vastaaja = vastaaEi();
         Vorna& v = p_->vorna();
         p_->m().Tavoite = "Miljoona";
         p_->m().Raha = 1000000;
         const QString ilmoitus = "Tavoitteesi oli kerätä miljoona ja olet päässyt tavoitteeseesi";
+        size_t ensimmäinen = 0;
         for (int päivä = 2; päivä <= 3; ++päivä) {
             v.Command[4]->click();
             QCOMPARE(p_->m().Päivä, uint8_t(päivä));
@@ -277,8 +278,14 @@ private slots:
             QCOMPARE(p_->s->pohja().nykyinen(), tilanne);
             QCOMPARE(p_->s->pohja().pinta()->focusWidget(), takaisin(*tilanne)); // the keyboard is there
             QVERIFY(v.Command[4]->isEnabled());
+            // The story is told once more each day below the last; the game has ended, so the
+            // status window stays.
+            QVERIFY(tilanne->findChild<QWidget*>("Tarina")->isVisible());
+            if (päivä == 2)
+                ensimmäinen = p_->m().Tilanne.Tarina.size();
+            QCOMPARE(p_->m().Tilanne.Tarina.size(), ensimmäinen * (päivä - 1));
             takaisin(*tilanne)->click();
-            QVERIFY(v.isVisible() && v.isEnabled());
+            QCOMPARE(p_->s->pohja().nykyinen(), tilanne);
         }
     }
 

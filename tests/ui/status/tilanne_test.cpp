@@ -84,9 +84,9 @@ private slots:
         QCOMPARE(rivit.size(), size_t(14));
         QCOMPARE(QString::fromStdString(rivit[12]), QString("      Tämänhetkiset pisteesi : 950"));
         QVERIFY(!osa("akkuna")->isVisible());
-        QVERIFY(nappi("Command1")->isVisible() && nappi("Command3")->isVisible());
-        for (const char* piilossa : {"Command4", "Command8", "Command10", "Tarina"})
-            QVERIFY2(!osa(piilossa)->isVisible(), piilossa);
+        for (const char* nappi : {"Command1", "Command3", "Command4", "Command8", "Command10"})
+            QVERIFY2(osa(nappi)->isVisible(), nappi);
+        QVERIFY(!osa("Tarina")->isVisible());
         QCOMPARE(p_->s->pohja().pinta()->focusWidget(), nappi("Command3"));
     }
 

@@ -1,0 +1,211 @@
+// The high-score lists: values of a finished game, places, the files, the reset and the ranking.
+#include "core/highscores/ranking.h"
+
+#include "core/state/numerics.h"
+#include "core/state/scramble.h"
+#include "core/state/text_file.h"
+
+#include "support/saved_game.h"
+#include "support/scripted_ui.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using namespace vorna;
+using test::TestPeli;
+using test::TilapäinenKansio;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const EnnätysLaji& vapaa = ennätysLajit[0];
+const EnnätysLaji& miljoona = ennätysLajit[1];
+
+fs::path tiedosto(const TilapäinenKansio& k, const EnnätysLaji& laji) { return pelinPolku(k.kansiot, laji.tiedosto); }
+
+std::vector<std::string> arvot(const Ennätyslista& lista)
+{
+    std::vector<std::string> a;
+    for (const Ennätys& e : lista)
+        a.push_back(e.arvo);
+    return a;
+}
+
+} // namespace
+
+TEST(HighScores, ScorePlacesOnTheDefaultList)
+{
+    struct Case { const char* arvo; std::optional<int> sija; };
+    const Ennätyslista lista = oletusLista(vapaa);
+    for (Case c : {Case{"55", 6}, {"101", 1}, {"11", 10}, {"10", std::nullopt}, {"9", std::nullopt},
+                   {"50", 7}, {"100", 2}, {"55,9", 6}, {"-3", std::nullopt}})
+        EXPECT_EQ(listanSija(vapaa, lista, c.arvo), c.sija) << c.arvo;
+}
+
+TEST(HighScores, InsertingMovesTheLowerPlacesDown)
+{
+    Ennätyslista lista = oletusLista(vapaa);
+    lisääListalle(lista, 6, {"Matti", "55"});
+    EXPECT_EQ(arvot(lista), (std::vector<std::string>{"100", "90", "80", "70", "60", "55", "50", "40", "30", "20"}));
+    EXPECT_EQ(lista[5].nimi, "Matti");
+    lisääListalle(lista, 10, {"Liisa", "21"});
+    EXPECT_EQ(lista[8], (Ennätys{"Testi", "30"}));
+    EXPECT_EQ(lista[9], (Ennätys{"Liisa", "21"}));
+    lisääListalle(lista, 1, {"Pekka", "500"});
+    EXPECT_EQ(lista[0].nimi, "Pekka");
+    EXPECT_EQ(lista[6].nimi, "Matti");
+}
+
+TEST(HighScores, MillionValueIsGameDaysAndFewerIsBetter)
+{
+    struct Case { int päivä, kuukausi, vuosi; const char* arvo; };
+    for (Case c : {Case{1, 6, 1980, "0"}, {15, 8, 1982, "794"}, {30, 12, 1982, "929"}, {1, 1, 1983, "930"},
+                   {2, 1, 1990, "3451"}}) {
+        Muuttujat m;
+        m.Päivä = static_cast<uint8_t>(c.päivä);
+        m.Kuukausi = static_cast<uint8_t>(c.kuukausi);
+        m.Vuosi = static_cast<int16_t>(c.vuosi);
+        EXPECT_EQ(pelinArvo(m, miljoona), c.arvo) << c.päivä << "." << c.kuukausi << "." << c.vuosi;
+    }
+    // The reset's million list takes a good game, and keeps fewer days above more.
+    const Ennätyslista lista = oletusLista(miljoona);
+    EXPECT_EQ(listanSija(miljoona, lista, "929"), 1);
+    EXPECT_EQ(listanSija(miljoona, lista, "2520"), 4);
+    EXPECT_EQ(listanSija(miljoona, lista, "5041"), std::nullopt);
+}
+
+TEST(HighScores, HugeScoreIsStoredInExponentFormAndComparedAsRead)
+{
+    Muuttujat m;
+    m.Pisteet = 12345679;
+    const std::string arvo = pelinArvo(m, vapaa);
+    EXPECT_EQ(arvo, "1,234568E+07");
+    Ennätyslista lista = oletusLista(vapaa);
+    lista[0].arvo = "12345680";
+    EXPECT_EQ(listanSija(vapaa, lista, arvo), 2); // equal to place 1 as read back
+}
+
+TEST(HighScores, ListsRoundTripScrambledAndResetWritesTheDefaults)
+{
+    TilapäinenKansio k;
+    Ennätyslista lista = oletusLista(vapaa);
+    lista[0] = {"Äijä Öhman", "250"};
+    lista[1] = {"", "120"};
+    KirjoitaEnnätyslista(k.kansiot, vapaa, lista);
+    const LuettuLista luettu = LueEnnätyslista(k.kansiot, vapaa);
+    EXPECT_FALSE(luettu.vaurioitunut);
+    EXPECT_EQ(luettu.lista, lista);
+    const std::string tavut = readBytes(tiedosto(k, vapaa));
+    EXPECT_EQ(tavut.substr(0, 2), sekoitaRivi(utf8ToCp1252("Äi")));
+
+    TestPeli t;
+    t.ui.vastaukset = {"Ei"};
+    EXPECT_FALSE(TyhjennäListat(t.p, k.kansiot));
+    EXPECT_EQ(readBytes(tiedosto(k, vapaa)), tavut);
+    t.ui.vastaukset = {"Kyllä"};
+    EXPECT_TRUE(TyhjennäListat(t.p, k.kansiot));
+    EXPECT_EQ(t.ui.viestit.back(), tyhjennysKysymys);
+    for (const EnnätysLaji& laji : ennätysLajit) {
+        const LuettuLista l = LueEnnätyslista(k.kansiot, laji);
+        EXPECT_FALSE(l.vaurioitunut);
+        EXPECT_EQ(l.lista, oletusLista(laji)) << laji.tiedosto;
+        EXPECT_EQ(PuraTiedosto(readBytes(tiedosto(k, laji))), listanRivit(laji, oletusLista(laji)));
+    }
+}
+
+TEST(HighScores, MissingShortOrDamagedFileIsAnEmptyListWrittenBackWhole)
+{
+    TilapäinenKansio k;
+    const LuettuLista puuttuva = LueEnnätyslista(k.kansiot, vapaa);
+    EXPECT_FALSE(puuttuva.vaurioitunut);
+    EXPECT_EQ(puuttuva.lista, Ennätyslista{});
+    for (const std::string& sisältö : {SekoitaTiedosto({"Testi", "Testi", "100"}),
+                                       SekoitaTiedosto(std::vector<std::string>(20, "ei luku")), std::string()}) {
+        std::ofstream(tiedosto(k, vapaa), std::ios::binary) << sisältö;
+        const LuettuLista l = LueEnnätyslista(k.kansiot, vapaa);
+        EXPECT_TRUE(l.vaurioitunut);
+        EXPECT_EQ(l.lista, Ennätyslista{});
+    }
+    // Any game enters an empty list; the file then holds it, and no empty value lines.
+    Ennätyslista lista{};
+    ASSERT_EQ(listanSija(vapaa, lista, "5"), 1);
+    lisääListalle(lista, 1, {"Matti", "5"});
+    KirjoitaEnnätyslista(k.kansiot, vapaa, lista);
+    const LuettuLista l = LueEnnätyslista(k.kansiot, vapaa);
+    EXPECT_FALSE(l.vaurioitunut);
+    EXPECT_EQ(l.lista[0], (Ennätys{"Matti", "5"}));
+    EXPECT_EQ(arvot(l.lista), (std::vector<std::string>{"5", "5", "5", "5", "5", "5", "5", "5", "5", "5"}));
+    lista[0].arvo = "75";
+    KirjoitaEnnätyslista(k.kansiot, vapaa, lista);
+    EXPECT_EQ(arvot(LueEnnätyslista(k.kansiot, vapaa).lista),
+              (std::vector<std::string>{"75", "75", "75", "70", "60", "50", "40", "30", "20", "10"}));
+}
+
+TEST(HighScores, FailedWriteAsksToTryAgain)
+{
+    TilapäinenKansio k;
+    const Kansiot ei{k.kansiot.ohjelma, k.data() / "puuttuu"};
+    TestPeli t;
+    t.ui.vastaukset = {"Kyllä", "Ei"};
+    EXPECT_FALSE(TallennaEnnätyslista(t.p, ei, vapaa, oletusLista(vapaa)));
+    ASSERT_EQ(t.ui.viestit.size(), 2u);
+    EXPECT_NE(t.ui.viestit[0].find("Yritetäänkö uudelleen?"), std::string::npos);
+    t.ui.vastaukset = {};
+    EXPECT_TRUE(TallennaEnnätyslista(t.p, k.kansiot, vapaa, oletusLista(vapaa)));
+}
+
+TEST(HighScores, RankingAsksTheNameOrTellsThereIsNoPlace)
+{
+    TilapäinenKansio k;
+    KirjoitaEnnätyslista(k.kansiot, vapaa, oletusLista(vapaa));
+    TestPeli t;
+    t.m.Tavoite = "Vapaa";
+    t.m.Pelaaja = "Matti";
+    t.m.Pisteet = 55;
+    t.ui.syötteet = {"Matti\nM"};
+    EnnätysNäkymä n = LaskeListat(t.p, k.kansiot);
+    EXPECT_EQ(n.otsikko, std::string(vapaa.otsikko));
+    EXPECT_EQ(n.uusiSija, 6);
+    EXPECT_EQ(n.lista[5], (Ennätys{"MattiM", "55"}));
+    EXPECT_EQ(t.ui.syöttöKehotteet, std::vector<std::string>{nimiKehote});
+    EXPECT_TRUE(t.ui.viestit.empty());
+
+    t.m.Pisteet = 10;
+    n = LaskeListat(t.p, k.kansiot);
+    EXPECT_EQ(n.uusiSija, std::nullopt);
+    EXPECT_EQ(n.lista, oletusLista(vapaa));
+    EXPECT_EQ(t.ui.viestit, std::vector<std::string>{eiListalleViesti});
+    EXPECT_EQ(t.ui.syöttöKehotteet.size(), 1u);
+
+    // A damaged file is told once and ranks as an empty list.
+    std::ofstream(tiedosto(k, vapaa), std::ios::binary) << "x";
+    t.m.Tavoite = "";
+    n = LaskeListat(t.p, k.kansiot);
+    EXPECT_EQ(n.otsikko, std::nullopt);
+    EXPECT_EQ(t.m.Tavoite, "Vapaa");
+    EXPECT_EQ(t.ui.ilmoitukset, (std::vector<std::string>{tyhjäTavoiteViesti, vaurioViesti}));
+    EXPECT_EQ(t.m.VirhePaikka, "Top ten listaan pääsy");
+    EXPECT_EQ(n.uusiSija, 1);
+}
+
+TEST(HighScores, ClosingAfterTheEndWritesTheListAndEndsTheProgram)
+{
+    TilapäinenKansio k;
+    TestPeli t;
+    t.m.Tavoite = "Miljoona";
+    t.m.Päivä = 1, t.m.Kuukausi = 6, t.m.Vuosi = 1983;
+    EnnätysNäkymä n = NäytäListat(t.p, k.kansiot);
+    EXPECT_FALSE(SuljeListat(t.p, k.kansiot, n)); // the game goes on: back to the status window
+    EXPECT_FALSE(fs::exists(tiedosto(k, miljoona)));
+    EXPECT_EQ(t.ui.lopetuksia, 0);
+
+    t.m.Tilanne.TarinaNäkyy = true;
+    n = LaskeListat(t.p, k.kansiot);
+    EXPECT_EQ(n.uusiSija, 1);
+    EXPECT_TRUE(SuljeListat(t.p, k.kansiot, n));
+    EXPECT_FALSE(t.m.Tilanne.TarinaNäkyy);
+    EXPECT_EQ(t.ui.lopetuksia, 1);
+    EXPECT_EQ(LueEnnätyslista(k.kansiot, miljoona).lista[0].arvo, "1080");
+}

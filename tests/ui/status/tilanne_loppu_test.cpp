@@ -1,0 +1,168 @@
+// The end of a game in the status window: retirement, the story, the high-score list with the
+// finished game on it and on disk, and a new game after the story that plays, saves and closes its
+// status window.
+#include "ui/mainwindow/fixture.h"
+
+#ifndef Q_MOC_RUN
+#include "core/highscores/highscore_lists.h"
+#include "ui/highscores/topten.h"
+#include "ui/mainwindow/message.h"
+#include "ui/start/alku.h"
+#include "ui/status/tilanne.h"
+#endif
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <filesystem>
+
+using namespace vorna;
+namespace fs = std::filesystem;
+
+class TilanneLoppuTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<test::Peliikkuna> p_;
+    QStringList viestit_;
+    QStringList kehotteet_;
+    int lopetukset_ = 0;
+
+    Sovellus& s() { return *p_->s; }
+    Tilanne& tilanne() { return s().ikkunat().hae<Tilanne>(); }
+    template <class W = QWidget>
+    W* osa(Lomake& l, const char* nimi) { return l.findChild<W*>(nimi); }
+    QPushButton* nappi(const char* nimi) { return osa<QPushButton>(tilanne(), nimi); }
+    Kansiot kansiot() { return s().kansiot(); }
+
+    // The next message is answered once it is open.
+    void vastaa(const QString& vastaus)
+    {
+        QTimer::singleShot(10, [this, vastaus] {
+            Message& w = s().ikkunat().hae<Message>();
+            QVERIFY(w.isVisible());
+            viestit_ << w.Txt[0]->text();
+            (vastaus == "Kyllä" ? w.kyllä : vastaus == "Ei" ? w.ei : w.sulje)->click();
+        });
+    }
+    void avaaTilanne()
+    {
+        p_->vorna().Command[7]->click();
+        QCOMPARE(s().pohja().nykyinen(), &tilanne());
+    }
+    // Retires with "Kyllä": the story shows and the status text is gone.
+    void eläkkeelle()
+    {
+        vastaa("Kyllä");
+        nappi("Command4")->click();
+        QVERIFY(osa(tilanne(), "Tarina")->isVisible());
+        QVERIFY(osa<QLabel>(tilanne(), "Tarina")->text().contains("Sinun tarinasi:"));
+        QVERIFY(tilanne().tulostettu().empty());
+    }
+
+private slots:
+    void init()
+    {
+        p_ = std::make_unique<test::Peliikkuna>();
+        platform::korvaaLaatikot({[this](const QString& t) { p_->ilmoitukset << t; },
+                                  [](const QString&) { return true; },
+                                  [this](const QString& kehote, const QString&) {
+                                      kehotteet_ << kehote;
+                                      return QString("Maija");
+                                  }});
+        s().pikaIntro = true;
+        s().pohja().asetaLopettaja([this] { ++lopetukset_; });
+        p_->m().Pelaaja = "Matti";
+        p_->m().Tavoite = "Vapaa";
+        p_->m().Vaikeustaso = 1;
+        p_->m().Raha = 25000;
+        p_->m().Pelto = 10; // a score of 950
+        viestit_.clear();
+        kehotteet_.clear();
+        lopetukset_ = 0;
+        KirjoitaEnnätyslista(kansiot(), ennätysLajit[0], oletusLista(ennätysLajit[0]));
+    }
+    void cleanup() { p_.reset(); }
+
+    void retiredGameEntersTheListOnDisk()
+    {
+        avaaTilanne();
+        vastaa("Ei");
+        nappi("Command4")->click();
+        QVERIFY(!osa(tilanne(), "Tarina")->isVisible());
+        eläkkeelle();
+        QCOMPARE(viestit_, (QStringList{"Haluatko varmasti siirtyä eläkkeelle?", "Haluatko varmasti siirtyä eläkkeelle?"}));
+        nappi("Command3")->click(); // the game has ended: the window stays
+        QCOMPARE(s().pohja().nykyinen(), &tilanne());
+
+        nappi("Command7")->click();
+        Topten& lista = s().ikkunat().hae<Topten>();
+        QVERIFY(lista.isVisible());
+        QVERIFY(!tilanne().isEnabled());
+        QCOMPARE(lista.otsikko(), QString("Vapaan uran parhaat 10 maajussia"));
+        QCOMPARE(kehotteet_, QStringList{"Onneksi olkoon, pääsit Top 10 joukkoon. Kirjoita nimesi"});
+        QCOMPARE(osa<QLabel>(lista, "n1")->text(), QString("Maija"));
+        QCOMPARE(osa<QLabel>(lista, "p1")->text(), QString("950"));
+        QCOMPARE(osa<QLabel>(lista, "p10")->text(), QString("20"));
+        QVERIFY(LueEnnätyslista(kansiot(), ennätysLajit[0]).lista[0].nimi == "Testi"); // not written yet
+
+        osa<QPushButton>(lista, "Command1")->click();
+        QCOMPARE(lopetukset_, 1);
+        const Ennätyslista levyllä = LueEnnätyslista(kansiot(), ennätysLajit[0]).lista;
+        QVERIFY(levyllä[0] == (Ennätys{"Maija", "950"}));
+        QVERIFY(levyllä[9] == (Ennätys{"Testi", "20"}));
+    }
+
+    void viewingTheListsGoesBackToTheStatusWindow()
+    {
+        avaaTilanne();
+        nappi("Command8")->click();
+        Topten& lista = s().ikkunat().hae<Topten>();
+        QVERIFY(lista.isVisible());
+        QCOMPARE(osa<QLabel>(lista, "p1")->text(), QString("100"));
+        p_->m().Raha = 35000;
+        osa<QPushButton>(lista, "Command1")->click();
+        QVERIFY(!lista.isVisible());
+        QVERIFY(tilanne().isEnabled());
+        QCOMPARE(p_->m().Pisteet, 1050.0f); // the score recomputed
+        QCOMPARE(lopetukset_, 0);
+    }
+
+    void newGameAfterTheStoryPlaysSavesAndCloses()
+    {
+        avaaTilanne();
+        eläkkeelle();
+        vastaa("Kyllä");
+        nappi("Command10")->click();
+        QTRY_VERIFY(s().pohja().nykyinen() == s().ikkunat().olemassa("Alku"));
+        QCOMPARE(p_->m().Pelaaja, std::string("0"));
+        QVERIFY(!p_->m().Tilanne.TarinaNäkyy);
+
+        Lomake& alku = *s().ikkunat().olemassa("Alku");
+        osa<QLineEdit>(alku, "Nimesi")->setText("Toinen");
+        QTest::mouseClick(osa(alku, "Command1"), Qt::LeftButton);
+        QTRY_VERIFY(s().pohja().nykyinen() == &p_->vorna());
+        QCOMPARE(p_->m().Pelaaja, std::string("Toinen"));
+        QCOMPARE(p_->m().Raha, 10000.0f); // "Normaali", the start window's own
+        QCOMPARE(p_->m().Vuosi, int16_t(1980));
+
+        p_->vorna().Command[4]->click(); // a day
+        QTRY_COMPARE(p_->m().Päivä, uint8_t(2));
+        avaaTilanne();
+        QVERIFY(!osa(tilanne(), "Tarina")->isVisible());
+        nappi("Command1")->click();
+        QVERIFY(osa(tilanne(), "akkuna")->isVisible());
+        QTest::keyClicks(osa(tilanne(), "Kohde"), "Toinen");
+        vastaa("");
+        nappi("Command5")->click();
+        QVERIFY(fs::exists(fs::path(kansiot().data) / "Toinen.sav"));
+        nappi("Command3")->click();
+        QCOMPARE(s().pohja().nykyinen(), &p_->vorna());
+        QCOMPARE(lopetukset_, 0);
+    }
+};
+
+QTEST_MAIN(TilanneLoppuTest)
+#include "tilanne_loppu_test.moc"
