@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # vornashot's checks: the start window, the main window, a built feature window with a click and a
 # hover, the status window with its save panel and with the story, the high-score window, the
-# workers, bank and contracts windows, a placeholder, the land window with the sowing and harvest
-# windows it opens, and two years of the charts window give 800 x 600 pictures that differ; an
-# unknown window or control is a usage error.
+# workers, bank and contracts windows, the horse stable with the race window it opens, the land
+# window with the sowing and harvest windows it opens, and two years of the charts window give
+# 800 x 600 pictures that differ; an unknown window or control is a usage error.
 set -euo pipefail
 shot=$1
 work=$(mktemp -d)
@@ -50,11 +50,15 @@ grep -q '^workers: Siivooja / .* / Työntekijöitä 1 /' "$work/työvoima.out" |
 draw käyrät "${game[@]}" --days 730 --act 730:chart:Rahatila --window Käyrät --click Command6
 points=$(grep '^points:' "$work/käyrät.out" | wc -w)
 [[ $points == 26 ]] || fail "two years of cash are not 25 points: $(grep '^points:' "$work/käyrät.out")"
-draw hevostalli "${game[@]}" --window Hevostalli
+draw hevostalli "${game[@]}" --window Hevostalli --click Command3 --hover Command2
+printf 'Ravuri %s\r\n' 1 2 3 4 5 6 7 8 9 10 11 12 > "$work/RaviHevoset.txt"
+draw ravit "${game[@]}" --window Ravit --click Command10 --click 'RaviNimi(0)' --click Command4
+grep -q '^box: HUOM! Tämä vornan versio' "$work/ravit.err" || fail "the race button's notice is missing"
+grep -q 'Sinulta puuttuu Trio' "$work/ravit.err" || fail "an incomplete Trio was accepted"
 draw pankki "${game[@]}" --act 0:loan:3000:24 --window Pankki --click vaku --click VakuutusPalo
 grep -qx 'info: Pankki lainasi sinulle juuri 3000 rahaa.' "$work/pankki.out" || fail "no loan line"
 draw sopimukset "${game[@]}" --window Sopimukset --click Command5 --click Command6
-all="alku vorna tuotteet tilanne tarina topten eläimet nylky rakennukset tarvikkeet työvoima pellot kylvö nosto hevostalli pankki sopimukset käyrät"
+all="alku vorna tuotteet tilanne tarina topten eläimet nylky rakennukset tarvikkeet työvoima pellot kylvö nosto hevostalli ravit pankki sopimukset käyrät"
 for a in $all; do
     for b in $all; do
         [[ $a < $b ]] && cmp -s "$work/$a.png" "$work/$b.png" && fail "$a and $b are the same picture"

@@ -24,10 +24,11 @@ struct Avaus {
     const char* isä;
     const char* ohjain;
 };
-constexpr std::array<Avaus, 3> avaukset = {{
+constexpr std::array<Avaus, 4> avaukset = {{
     {"Kylvö", "Pellot", "Image4"},
     {"Nosto", "Pellot", "Image5"},
     {"Topten", "Tilanne", "Command8"},
+    {"Ravit", "Hevostalli", "Command2"},
 }};
 
 QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }

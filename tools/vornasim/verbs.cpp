@@ -23,6 +23,7 @@ const std::vector<const Verbi*>& kaikkiVerbit()
             pankkiVerbit,
             sopimusVerbit,
             käyrätVerbit,
+            talliVerbit,
         };
         for (std::span<const Verbi> taulu : taulut)
             for (const Verbi& rivi : taulu)

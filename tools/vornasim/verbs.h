@@ -63,6 +63,7 @@ extern const std::span<const Verbi> työvoimaVerbit;
 extern const std::span<const Verbi> pankkiVerbit;
 extern const std::span<const Verbi> sopimusVerbit;
 extern const std::span<const Verbi> käyrätVerbit;
+extern const std::span<const Verbi> talliVerbit;
 
 // Every verb, from the one list of tables.
 const std::vector<const Verbi*>& kaikkiVerbit();

@@ -2,6 +2,7 @@
 #include "core/daycycle/day_step.h"
 
 #include "core/animals/herd_condition.h"
+#include "core/animals/stable.h"
 #include "core/daycycle/animal_day.h"
 #include "core/daycycle/construction.h"
 #include "core/daycycle/daily_bills.h"
@@ -65,9 +66,7 @@ struct Päivänkulku::Vaiheet {
     static void piilota(Päivä& d) { d.p.ui.piilotaTapahtumat(); }
     static void hevostalli(Päivä& d)
     {
-        const Muuttujat& m = d.p.m;
-        d.k.näkymä_.Hepotalli = m.Rakennus[RakennusLaji::Hevostalli] > 0
-            && m.Eläinmäärät[EläinLaji::Hevonen][EläinRyhmä::Naaraat] > 0;
+        d.k.näkymä_.Hepotalli = talliAuki(d.p.m);
     }
     static void päivämäärä(Päivä& d)
     {

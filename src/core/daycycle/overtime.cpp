@@ -1,6 +1,7 @@
 // Weekend work, overtime pay and the riding lessons.
 #include "core/daycycle/overtime.h"
 
+#include "core/animals/stable.h"
 #include "core/daycycle/day_values.h"
 #include "core/state/numerics.h"
 
@@ -29,11 +30,7 @@ float kysyntä(const Muuttujat& m)
     if (m.SääTyyppi >= 1 && m.SääTyyppi <= 6)
         l += sää[m.SääTyyppi];
     l -= m.Hevostalli.rulla;
-    const double hevosia = static_cast<double>(m.Eläinmäärät[E::Hevonen][G::Naaraat]) + m.Eläinmäärät[E::Hevonen][G::Urokset];
-    const double laidun = 4.0 * m.Laidunmaa;
-    double q = laidun > 0 ? hevosia / laidun * 100 : hevosia * 100;
-    q = q > 100 ? 100 : (q < 0 ? 0 : q);
-    return csng(l - 0.02 * q);
+    return csng(l - 0.02 * laitumenKäyttö(m));
 }
 
 int16_t tunnit(Peli& p, float kysyntä)

@@ -2,6 +2,8 @@
 #include "ui/shell/ikkunat.h"
 
 #include "ui/animals/elaimet.h"
+#include "ui/animals/hevostalli.h"
+#include "ui/animals/ravit.h"
 #include "ui/highscores/topten.h"
 #include "ui/land/kylvo.h"
 #include "ui/land/nosto.h"
@@ -45,6 +47,8 @@ void rekisteröiIkkunat(Ikkunat& ikkunat)
     ikkunat.rekisteröi<Pankki>();
     ikkunat.rekisteröi<Sopimukset>();
     ikkunat.rekisteröi<Käyrät>();
+    ikkunat.rekisteröi<Hevostalli>();
+    ikkunat.rekisteröi<Ravit>();
     ikkunat.rekisteröi<Topten>();
 }
 

@@ -1,0 +1,251 @@
+// The trotting races: the names file, the race draw, the coupon's marks and stake, and the pool.
+#include "core/animals/races.h"
+
+#include "core/state/text_file.h"
+#include "support/scripted_ui.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+#include <set>
+
+using namespace vorna;
+using namespace vorna::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string eiTiedostoa = "Vorna ei löytänyt /Data kansiosta tiedostoa nimeltä RaviHevoset. Jos et löydä "
+                                "itsekkään sitä, tee kyseinen tiedosto ja lisää sinne hevosten nimiä riveittäin "
+                                "minimissään 8 kpl.";
+const std::string liikaa = "Sinulla on ravihevos listalla yli 100 nimeä, niitä voi olla enintään 100 kpl.";
+
+struct Ravit {
+    TestPeli t;
+    RaviTila r;
+    // One file a test: the tests may run side by side.
+    fs::path tiedosto = fs::path(::testing::TempDir())
+        / (std::string("RaviHevoset-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt");
+
+    void nimiä(int n)
+    {
+        std::vector<std::string> rivit;
+        for (int i = 1; i <= n; ++i)
+            rivit.push_back("Hevonen " + std::to_string(i));
+        writeTextLines(tiedosto, rivit);
+    }
+    void tyyppi(const std::string& t_) { ValitseVetoTyyppi(t.p, tiedosto, r, t_); }
+    ~Ravit() { fs::remove(tiedosto); }
+};
+
+std::set<std::string> piirretyt(const Lähtötaulu& taulu)
+{
+    std::set<std::string> s;
+    for (const auto& lähtö : taulu)
+        s.insert(lähtö.begin(), lähtö.end());
+    return s;
+}
+
+} // namespace
+
+// Every file length draws all eight races to the end; the draw avoids the names on show while any
+// other name is left.
+TEST(Races, NameFilesOfEveryLength)
+{
+    struct Case { int nimiä; bool liikaa; size_t käytössä; };
+    for (Case c : {Case{8, false, 8}, {10, false, 10}, {12, false, 12}, {100, false, 100}, {101, true, 100}}) {
+        Ravit v;
+        v.nimiä(c.nimiä);
+        v.tyyppi("V75");
+        EXPECT_EQ(v.t.ui.ilmoitukset, c.liikaa ? std::vector<std::string>{liikaa} : std::vector<std::string>{})
+            << c.nimiä;
+        EXPECT_EQ(v.r.NimiMäärä, c.käytössä);
+        EXPECT_EQ(v.t.rnd.nostoja(), 8u * 11 * 3); // nothing on show yet: one name draw a slot
+        for (const std::string& n : piirretyt(v.r.LähtöNimet))
+            EXPECT_NE(std::find(v.r.HevosNimet.begin(), v.r.HevosNimet.end(), n), v.r.HevosNimet.end()) << n;
+        EXPECT_EQ(v.r.HevosNimet.back(), "Hevonen " + std::to_string(c.käytössä));
+
+        NäytäLähtö(v.r, 0);
+        v.tyyppi("Trio"); // ten names on show now
+        const std::set<std::string> näkyvät(v.r.RaviNimi.begin(), v.r.RaviNimi.end());
+        const std::set<std::string> uudet = piirretyt(v.r.LähtöNimet);
+        const bool vapaita = c.käytössä > näkyvät.size();
+        for (const std::string& n : näkyvät)
+            EXPECT_EQ(uudet.count(n), vapaita ? 0u : uudet.count(n)) << c.nimiä << ": " << n;
+    }
+}
+
+TEST(Races, MissingOrEmptyFileKeepsTheRaces)
+{
+    Ravit v;
+    v.tyyppi("Voittajaveto");
+    EXPECT_EQ(v.t.ui.ilmoitukset, std::vector<std::string>{eiTiedostoa});
+    EXPECT_EQ(v.r.VetoTyyppi, "Voittajaveto");
+    v.nimiä(12);
+    v.tyyppi("V75");
+    const Lähtötaulu ennen = v.r.LähtöNimet;
+    v.nimiä(0);
+    v.r.Ruutu[3] = "X";
+    v.tyyppi("Trio");
+    EXPECT_EQ(v.t.ui.ilmoitukset.back(), eiTiedostoa);
+    EXPECT_EQ(v.r.LähtöNimet, ennen);
+    EXPECT_EQ(v.r.VetoTyyppi, "Trio");
+    EXPECT_EQ(v.r.Ruutu[3], "");
+}
+
+TEST(Races, OddsAndTheRaceOnShow)
+{
+    Ravit v;
+    v.nimiä(20);
+    v.tyyppi("V75");
+    const std::regex muoto("[1-3]\\.[0-8]0");
+    for (const auto& lähtö : v.r.LähtöKertoimet)
+        for (const std::string& k : lähtö)
+            EXPECT_TRUE(std::regex_match(k, muoto)) << k;
+    NäytäLähtö(v.r, 6);
+    EXPECT_EQ(v.r.otsikko, " Rivi : 7");
+    EXPECT_EQ(v.r.RaviNimi[9], v.r.LähtöNimet[6][9]);
+    EXPECT_EQ(v.r.Kerroin[0], v.r.LähtöKertoimet[6][0]);
+}
+
+TEST(Races, MarksByBetType)
+{
+    Ravit v;
+    v.nimiä(20);
+    v.tyyppi("V75");
+    NäytäLähtö(v.r, 2);
+    NimiKlikki(v.r, 4);
+    NimiKlikki(v.r, 6);
+    NimiKlikki(v.r, 6); // a second click keeps the mark
+    KerroinKlikki(v.r, 1); // odds mark nothing in a V75
+    EXPECT_EQ(std::count(v.r.Ruutu.begin(), v.r.Ruutu.end(), "X"), 1);
+    EXPECT_EQ(v.r.Ruutu[6], "X");
+    EXPECT_EQ(v.r.LähtöMerkit[2][6], "X");
+    EXPECT_EQ(v.r.LähtöMerkit[2][4], "");
+
+    v.r.VetoTyyppi = "Voittajaveto";
+    KerroinKlikki(v.r, 2); // the boxes only
+    EXPECT_EQ(v.r.Ruutu[2], "X");
+    EXPECT_EQ(v.r.Ruutu[6], "");
+    EXPECT_EQ(v.r.LähtöMerkit[2][6], "X");
+
+    v.tyyppi("Trio");
+    for (int rivi : {5, 0, 8, 9}) // the fourth click finds no number left
+        NimiKlikki(v.r, rivi);
+    EXPECT_EQ(v.r.Ruutu[5], "1");
+    EXPECT_EQ(v.r.Ruutu[0], "2");
+    EXPECT_EQ(v.r.Ruutu[8], "3");
+    EXPECT_EQ(v.r.Ruutu[9], "");
+    NimiKlikki(v.r, 0); // emptied, and the next empty row takes the freed number
+    NimiKlikki(v.r, 3);
+    EXPECT_EQ(v.r.Ruutu[0], "");
+    EXPECT_EQ(v.r.Ruutu[3], "2");
+    NäytäLähtö(v.r, 2); // Trio marks are not stored
+    EXPECT_EQ(v.r.Ruutu[3], "");
+}
+
+TEST(Races, Stake)
+{
+    RaviTila r;
+    std::vector<int32_t> ylös, alas;
+    for (int i = 0; i < 13; ++i) {
+        PanosPlus(r);
+        ylös.push_back(r.Panos);
+    }
+    EXPECT_EQ(ylös, (std::vector<int32_t>{10, 110, 1110, 2110, 3110, 4110, 5110, 6110, 7110, 8110, 9110, 10110,
+                                          10110}));
+    r.Panos = 1110;
+    for (int i = 0; i < 3; ++i) {
+        PanosMiinus(r);
+        alas.push_back(r.Panos);
+    }
+    EXPECT_EQ(alas, (std::vector<int32_t>{110, 10, 10}));
+    r.Panos = 100;
+    PanosMiinus(r);
+    EXPECT_EQ(r.Panos, 99);
+}
+
+TEST(Races, Prizes)
+{
+    struct Case { int32_t t, n5, n6, n7; double q5, q6, q7; };
+    for (Case c : {Case{1000, 0, 0, 0, 0, 0, 0},                        // no winners: nothing paid
+                   {100000, 400, 40, 1, 250 * 0.24, 2500 * 0.12, 100000 * 0.24}, // the first prizes stand
+                   {100000, 200000, 40, 1, 0, 2500 * 0.2, 100000 * 0.3},         // a small 5-right prize
+                   {100000, 200000, 40, 0, 0.2 * 0, 2500 * 0.3, 0}}) {            // the same without a 7-right
+        Ravitulos r;
+        r.vaihto = c.t;
+        r.n5 = c.n5;
+        r.n6 = c.n6;
+        r.n7 = c.n7;
+        Palkinnot(r);
+        EXPECT_DOUBLE_EQ(r.q7, c.q7) << c.n5;
+        EXPECT_DOUBLE_EQ(r.q6, c.q6) << c.n5;
+        EXPECT_DOUBLE_EQ(r.q5, c.q5) << c.n5;
+    }
+}
+
+TEST(Races, PoolDrawsAndTurnover)
+{
+    Random rnd;
+    std::deque<float> arvot = {0.5f, 0.0f};       // row 4 wins; 100 participants
+    arvot.insert(arvot.end(), 101, 0.99f);        // 101 rounds of 5
+    arvot.insert(arvot.end(), {0.5f, 0.5f, 0.9f}); // 50 with five right, 2 with six, none with seven
+    rnd.käsikirjoita(arvot);
+    const Ravitulos r = ArvoTulos(rnd, 110);
+    EXPECT_FALSE(rnd.käsikirjoitusKesken());
+    EXPECT_EQ(rnd.nostoja(), 106u); // winner, participants, 101 rounds, three winner counts
+    EXPECT_EQ(r.voittaja, 4);
+    EXPECT_EQ(r.osallistujat, 100);
+    EXPECT_EQ(r.vaihto, 101 * 5 + 110);
+    EXPECT_EQ(r.n5, 50);
+    EXPECT_EQ(r.n6, 2);
+    EXPECT_EQ(r.n7, 0);
+    EXPECT_DOUBLE_EQ(r.q6, 307 * 0.12);
+    EXPECT_DOUBLE_EQ(r.q5, 12 * 0.24);
+}
+
+TEST(Races, CouponChecksAndResult)
+{
+    Ravit v;
+    v.nimiä(20);
+    const Muuttujat ennen = v.t.m;
+    v.tyyppi("V75");
+    for (int l = 0; l < 6; ++l) {
+        NäytäLähtö(v.r, l);
+        NimiKlikki(v.r, 0);
+    }
+    EXPECT_FALSE(HyväksyKuponki(v.t.p, v.r));
+    EXPECT_EQ(v.t.ui.ilmoitukset.back(),
+              "V75 veikkauksessa sinulla pitää olla seitsemästä lähdöstä valittuna voittajahevonen.");
+    EXPECT_TRUE(v.r.kuponki);
+
+    v.tyyppi("Trio");
+    NimiKlikki(v.r, 1);
+    NimiKlikki(v.r, 2);
+    EXPECT_FALSE(HyväksyKuponki(v.t.p, v.r));
+    EXPECT_EQ(v.t.ui.ilmoitukset.back(),
+              "Sinulta puuttuu Trio:sta kohteita. Triossa pitää olla 3 hevosen järjestys.");
+    NimiKlikki(v.r, 3);
+    const uint64_t nostot = v.t.rnd.nostoja();
+    ASSERT_TRUE(HyväksyKuponki(v.t.p, v.r));
+    EXPECT_GT(v.t.rnd.nostoja(), nostot + 100);
+    EXPECT_FALSE(v.r.kuponki);
+    EXPECT_TRUE(v.r.tulos);
+    ASSERT_EQ(v.r.Tulos.size(), 13u);
+    EXPECT_EQ(v.r.Tulos[8], std::string(60, '_'));
+    const std::smatch osat = [&] {
+        std::smatch s;
+        std::regex_match(v.r.Tulos[12], s, std::regex("Voittajahevonen oli nro ([1-9]) - (.*)"));
+        return s;
+    }();
+    ASSERT_EQ(osat.size(), 3u) << v.r.Tulos[12];
+    EXPECT_EQ(osat[2].str(), v.r.RaviNimi[static_cast<size_t>(std::stoi(osat[1].str()) - 1)]);
+    EXPECT_TRUE(v.r.Tulos[2].starts_with("Arvontaan osallistui ")) << v.r.Tulos[2];
+    EXPECT_TRUE(std::regex_match(v.r.Tulos[10], std::regex("Arvonnassa selvisi [01] osumaa.")));
+
+    v.r.VetoTyyppi = "Voittajaveto"; // no marks needed
+    v.r.Ruutu.fill("");
+    EXPECT_TRUE(HyväksyKuponki(v.t.p, v.r));
+    EXPECT_TRUE(v.t.m == ennen); // the farm is untouched
+}

@@ -1,0 +1,52 @@
+// The horse stable: the pasture crowding with its colour, and the price bar.
+#include "core/animals/stable.h"
+
+#include "support/scripted_ui.h"
+
+#include <gtest/gtest.h>
+
+using namespace vorna;
+using namespace vorna::test;
+using E = EläinLaji::Arvo;
+using G = EläinRyhmä::Arvo;
+
+namespace {
+constexpr Väri vihreä{50, 200, 50}, keltainen{200, 200, 80}, punainen{200, 50, 50};
+}
+
+TEST(Stable, CrowdingAndColour)
+{
+    struct Case { float laidun; int32_t tammat, oriit; const char* näkyy; Väri väri; };
+    for (Case c : {Case{0, 1, 0, "100", punainen}, {4, 12, 0, "75", keltainen}, {4, 6, 5, "68", vihreä},
+                   {4, 16, 0, "100", punainen}, {4, 40, 3, "100", punainen}, {2, 0, 0, "0", vihreä},
+                   {0, 0, 0, "0", vihreä}, {2.5f, 7, 2, "90", keltainen}}) {
+        Muuttujat m;
+        m.Laidunmaa = c.laidun;
+        m.Eläinmäärät[E::Hevonen][G::Naaraat] = c.tammat;
+        m.Eläinmäärät[E::Hevonen][G::Urokset] = c.oriit;
+        const LaitumenLukemat l = laitumenLukemat(m);
+        EXPECT_EQ(l.KapasiteettiZ, c.näkyy) << c.laidun << " ha, " << c.tammat + c.oriit;
+        EXPECT_EQ(l.väri, c.väri) << c.laidun << " ha, " << c.tammat + c.oriit;
+        EXPECT_EQ(l.Hevonenz, std::to_string(c.tammat + c.oriit));
+    }
+    // The colour follows the whole percent on show: 74.9 % is still green.
+    EXPECT_EQ(käytönVäri(74), vihreä);
+    EXPECT_EQ(käytönVäri(99), keltainen);
+}
+
+TEST(Stable, PriceBarPositions)
+{
+    TestPeli t;
+    t.m.Äänitehosteet = true;
+    t.m.RatsastustunninHinta = 60;
+    const int hinnat[] = {20, 40, 60, 80, 100};
+    for (int asento = 0; asento <= 4; ++asento) {
+        EXPECT_EQ(AsetaTuntihinta(t.p, asento), std::to_string(hinnat[asento]));
+        EXPECT_EQ(t.m.RatsastustunninHinta, hinnat[asento]);
+        EXPECT_EQ(t.m.Hevostalli.rulla, asento);
+    }
+    EXPECT_EQ(t.ui.äänet.size(), 5u);
+    EXPECT_EQ(t.ui.äänet.back(), "siirto");
+    AsetaTuntihinta(t.p, 7); // no price of its own: the last one stands
+    EXPECT_EQ(t.m.RatsastustunninHinta, 100);
+}

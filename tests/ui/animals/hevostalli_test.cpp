@@ -1,0 +1,154 @@
+// The horse stable and the race window: the stable button of the main window, the pasture
+// read-outs, the price bar, the cost panel, the way to the races and a coupon through to its result.
+#include "ui/mainwindow/fixture.h"
+
+#ifndef Q_MOC_RUN
+#include "core/animals/stable.h"
+#include "core/state/text_file.h"
+#include "ui/animals/hevostalli.h"
+#include "ui/animals/ravit.h"
+#endif
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+
+using namespace vorna;
+using E = EläinLaji::Arvo;
+using G = EläinRyhmä::Arvo;
+
+class HevostalliTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<test::Peliikkuna> p_;
+
+    Hevostalli& talli() { return p_->s->ikkunat().hae<Hevostalli>(); }
+    Ravit& ravit() { return p_->s->ikkunat().hae<Ravit>(); }
+    template <class W = QWidget>
+    W* osa(Lomake& w, const char* nimi) { return w.findChild<W*>(QString::fromUtf8(nimi)); }
+    QString teksti(Lomake& w, const char* nimi) { return osa<QLabel>(w, nimi)->text(); }
+    void liiku(QWidget* w)
+    {
+        QMouseEvent e(QEvent::MouseMove, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+    Lomake* nykyinen() { return p_->s->pohja().nykyinen(); }
+    void talliJaTamma()
+    {
+        p_->m().Rakennus[RakennusLaji::Hevostalli] = 1;
+        int32_t& tammat = p_->m().Eläinmäärät[E::Hevonen][G::Naaraat];
+        tammat = std::max(tammat, 1);
+    }
+    void avaaTalli()
+    {
+        talliJaTamma();
+        p_->vorna().SeuraavaPäivä();
+        p_->vorna().Hepotalli->click();
+        QCOMPARE(nykyinen(), &talli());
+    }
+
+private slots:
+    void init()
+    {
+        p_ = std::make_unique<test::Peliikkuna>();
+        p_->m().RatsastustunninHinta = 60;
+    }
+    void cleanup() { p_.reset(); }
+
+    void stableButtonOnlyWithStableAndMare()
+    {
+        Vorna& v = p_->vorna();
+        p_->m().Rakennus[RakennusLaji::Hevostalli] = 1; // a stable without a mare
+        p_->m().Eläinmäärät[E::Hevonen][G::Urokset] = 3;
+        v.SeuraavaPäivä();
+        QVERIFY(!v.Hepotalli->isVisible());
+        p_->m().Rakennus[RakennusLaji::Hevostalli] = 0; // a mare without a stable
+        p_->m().Eläinmäärät[E::Hevonen][G::Naaraat] = 2;
+        v.SeuraavaPäivä();
+        QVERIFY(!v.Hepotalli->isVisible());
+        p_->m().RatsastusTulot = 480;
+        p_->m().Hevostalli.Ratsastus = {"3.6 - 4 tuntia. Summa:240", "4.6 - 4 tuntia. Summa:240"};
+        avaaTalli();
+        QCOMPARE(teksti(talli(), "tunnitz"), QString("480"));
+        const auto& hevoset = p_->m().Eläinmäärät[E::Hevonen]; // the days may have changed the herd
+        QCOMPARE(teksti(talli(), "Hevonenz"), QString::number(hevoset[G::Naaraat] + hevoset[G::Urokset]));
+        QCOMPARE(osa<QListWidget>(talli(), "Ratsastus")->count(), 2);
+        QVERIFY(!osa(talli(), "Hinnasto")->isVisible());
+        osa<QPushButton>(talli(), "Command1")->click();
+        QCOMPARE(nykyinen(), &v);
+    }
+
+    void crowdingPriceBarAndCostPanel()
+    {
+        p_->m().Laidunmaa = 4;
+        p_->m().Eläinmäärät[E::Hevonen][G::Naaraat] = 12;
+        avaaTalli();
+        QCOMPARE(teksti(talli(), "Laidunz"), QString("4"));
+        QCOMPARE(teksti(talli(), "KapasiteettiZ"), QString("75"));
+        QVERIFY(osa(talli(), "KapasiteettiZ")->styleSheet().contains("rgb(200, 200, 80)"));
+
+        osa<QPushButton>(talli(), "Command3")->click();
+        QVERIFY(osa(talli(), "Hinnasto")->isVisible());
+        QCOMPARE(teksti(talli(), "summa"), QString("60"));
+        osa<QScrollBar>(talli(), "rulla")->setValue(4);
+        QCOMPARE(p_->m().RatsastustunninHinta, int16_t{100});
+        QCOMPARE(p_->m().Hevostalli.rulla, int16_t{4});
+        QCOMPARE(teksti(talli(), "summa"), QString("100"));
+
+        liiku(osa(talli(), "Command2"));
+        QVERIFY(osa(talli(), "Ravikustannus")->isVisible());
+        QCOMPARE(osa(talli(), "Command2")->font().pointSizeF(), 12.0);
+        liiku(&talli());
+        QVERIFY(!osa(talli(), "Ravikustannus")->isVisible());
+        QCOMPARE(osa(talli(), "Command2")->font().pointSizeF(), 10.0);
+    }
+
+    void raceButtonNoticeThenACouponToItsResult()
+    {
+        std::vector<std::string> nimet;
+        for (int i = 1; i <= 12; ++i)
+            nimet.push_back("Ravuri " + std::to_string(i));
+        writeTextLines(raviHevostenTiedosto(p_->s->kansiot()), nimet);
+        avaaTalli();
+        const float raha = p_->m().Raha;
+        p_->ilmoitukset.clear();
+        osa<QPushButton>(talli(), "Command2")->click();
+        QCOMPARE(p_->ilmoitukset, QStringList{QString::fromUtf8(raviIlmoitus)});
+        QCOMPARE(nykyinen(), &ravit());
+        QVERIFY(osa(ravit(), "Picture1")->isVisible());
+
+        osa<QPushButton>(ravit(), "Command5")->click(); // V75: a horse in each of the seven races
+        for (int l = 0; l < 7; ++l) {
+            osa<QPushButton>(ravit(), QString("Rivi(%1)").arg(l).toUtf8().constData())->click();
+            QTest::mouseClick(osa(ravit(), QString("RaviNimi(%1)").arg(l).toUtf8().constData()), Qt::LeftButton);
+        }
+        QCOMPARE(osa<QLineEdit>(ravit(), "Ruutu(6)")->text(), QString("X"));
+        QTest::keyClicks(osa(ravit(), "Ruutu(0)"), "X"); // the boxes take no typing
+        QCOMPARE(osa<QLineEdit>(ravit(), "Ruutu(0)")->text(), QString(""));
+        QCOMPARE(teksti(ravit(), "otsikko"), QString(" Rivi : 7"));
+        osa<QPushButton>(ravit(), "Command7")->click();
+        QCOMPARE(osa<QLineEdit>(ravit(), "Panosz")->text(), QString("10"));
+
+        osa<QPushButton>(ravit(), "Command4")->click();
+        QCOMPARE(p_->ilmoitukset.size(), 1); // the coupon was complete
+        QVERIFY(osa(ravit(), "Tulos")->isVisible());
+        QVERIFY(!osa(ravit(), "Picture1")->isVisible());
+        QVERIFY(!osa<QLabel>(ravit(), "Tulos")->pixmap().isNull());
+        QVERIFY(ravit().tila().Tulos.back().starts_with("Voittajahevonen oli nro "));
+        QCOMPARE(p_->m().Raha, raha);
+
+        osa<QPushButton>(ravit(), "Command8")->click();
+        QVERIFY(!osa(ravit(), "Tulos")->isVisible());
+        osa<QPushButton>(ravit(), "Command2")->click();
+        QVERIFY(osa(ravit(), "Picture1")->isVisible());
+        osa<QPushButton>(ravit(), "Command1")->click();
+        QCOMPARE(nykyinen(), &talli());
+    }
+};
+
+QTEST_MAIN(HevostalliTest)
+#include "hevostalli_test.moc"
