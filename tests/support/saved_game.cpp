@@ -27,12 +27,6 @@ long long arvoRajoissa(const TallennusJakso& j, int n, long long oletus)
     return r.pienin + static_cast<long long>(static_cast<unsigned long long>(n) % askelia) * r.askel;
 }
 
-template <class... F>
-struct Yhdistä : F... {
-    using F::operator()...;
-};
-template <class... F>
-Yhdistä(F...) -> Yhdistä<F...>;
 } // namespace
 
 Muuttujat täysiPeli()

@@ -9,13 +9,6 @@ namespace vorna {
 
 namespace {
 
-template <class... F>
-struct Yhdistä : F... {
-    using F::operator()...;
-};
-template <class... F>
-Yhdistä(F...) -> Yhdistä<F...>;
-
 // Writing: the fields read through a const record.
 void kirjoitaJakso(const TallennusJakso& j, Muuttujat& m, std::vector<std::string>& out)
 {

@@ -30,6 +30,14 @@ using Pääsy = T& (*)(Muuttujat&, int);
 using Kenttä = std::variant<Pääsy<float>, Pääsy<uint8_t>, Pääsy<int16_t>, Pääsy<int32_t>, Pääsy<bool>,
                             Pääsy<std::string>, Pääsy<std::vector<std::string>>>;
 
+// One visitor of a field's kinds from a lambda a kind.
+template <class... F>
+struct Yhdistä : F... {
+    using F::operator()...;
+};
+template <class... F>
+Yhdistä(F...) -> Yhdistä<F...>;
+
 // The values a number may take on loading: pienin..suurin, a whole number in steps of askel. A
 // value outside is error 380. These are the load's checks of the entries: a check of a setting
 // goes to its row in save_tables.cpp.

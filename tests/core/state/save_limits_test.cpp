@@ -16,13 +16,6 @@ using namespace vorna;
 
 namespace {
 
-template <class... F>
-struct Yhdistä : F... {
-    using F::operator()...;
-};
-template <class... F>
-Yhdistä(F...) -> Yhdistä<F...>;
-
 // Every number with an upper limit at that limit.
 void suurimmat(Muuttujat& m)
 {
