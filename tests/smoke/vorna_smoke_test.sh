@@ -93,18 +93,15 @@ press() {
   closeboxes && focusgame
   xdotool key "$1"
 }
-# Thirty days and the report's "Sulje raportti"; then Returns until the month end's autosave is
-# there (a key that comes while the game is busy is passed over), and one more, which closes the
-# report if it is still open or runs a day of the new month.
+# Returns, spaced so that a day has time to run (a key that comes while the game is busy is passed
+# over), until the month end's autosave is there; then one more, which closes the report if it is
+# still open or runs a day of the new month.
 autosave=$data/vorna/Data/Autosave.sav
-for ((i = 0; i < 31; i++)); do
+end=$((SECONDS + 90))
+until [[ -s $autosave ]]; do
+  ((SECONDS < end)) || { echo "FAIL: no autosave after 90 s of Returns" >&2; kill $pid; exit 1; }
   press Return
-  sleep 0.05
-done
-for ((i = 0; i < 10; i++)); do
-  sleep 0.5
-  [[ -s $autosave ]] && break
-  press Return
+  sleep 0.2
 done
 sleep 0.5
 press Return
