@@ -71,6 +71,22 @@ grep -qx 'rank Topten 1' "$dir/out" || fail "not first on a fresh list: $(cat "$
     > "$dir/out" 2> "$dir/err" || fail "new-game exited $?"
 [[ $(tail -n 2 "$dir/out") == $'date 1.6.1980\ncash 15000' ]] || fail "new-game: $(tail -n 2 "$dir/out")"
 
+# The ten-year goal: told on every day step of 1990 (30 a month), never from 1991 on, and the game
+# goes on; retiring then tells the story and ranks the game into the ten-year list.
+dir=$work/kymmenen
+mkdir -p "$dir"
+settings "$dir"
+uusi=(--data "$dir" --name Testi --difficulty 1 --goal 2)
+kymmenen='notice: 10 vuotta on kulunut, kun aloitit tilasi pitämisen. Olet päässyt nyt tavoitteeseen.'
+"$sim" "${uusi[@]}" --days 3900 > "$dir/out" 2> "$dir/err" || fail "goal 2 exited $?"
+[[ $(grep -cx "$kymmenen" "$dir/out") == 360 ]] || fail "goal 2: told $(grep -cx "$kymmenen" "$dir/out") times"
+! grep -q '^story: \|^rank ' "$dir/out" || fail "goal 2: the ten years ended the game"
+[[ $(tail -n 2 "$dir/out" | head -n 1) == "date 1.4.1991" ]] || fail "goal 2: $(tail -n 2 "$dir/out")"
+"$sim" "${uusi[@]}" --days 3700 --answers yes --act 3700:retire > "$dir/out" 2> "$dir/err" || fail "retire exited $?"
+grep -qx 'story:    eläkkeelle vuonna 1990. Tavoitteenasi oli ' "$dir/out" || fail "goal 2: no story"
+grep -qx 'rank Top10v 1' "$dir/out" || fail "goal 2: not first on a fresh list"
+[[ -s "$dir/Top10v.dat" ]] || fail "goal 2: the list was not written"
+
 # Workers: a bookkeeper hired on the first day, ten years with every question answered no, then
 # yes, without an error report. Cleaners negotiate: a no ends in resignations, a yes in a raise.
 dir=$work/työvoima
@@ -134,15 +150,8 @@ for d in 0 1 2; do
     cmp -s "$work/${d}a/Loppu.sav" "$work/${d}b/Loppu.sav" || fail "difficulty $d: saves differ"
     cmp -s "$work/${d}a/Loppu.fxf" "$work/${d}b/Loppu.fxf" || fail "difficulty $d: signatures differ"
     cmp -s "$work/${d}a/out" "$work/${d}b/out" || fail "difficulty $d: event lines differ"
-    if ((d == 2)); then # the ten years end on the first day of 1990, with the story and the list
-        [[ $(tail -n 2 "$work/${d}a/out" | head -n 1) == "date 2.1.1990" ]] || fail "goal 2: wrong end date"
-        grep -qx 'story:    eläkkeelle vuonna 1990. Tavoitteenasi oli ' "$work/${d}a/out" || fail "goal 2: no story"
-        grep -qx 'rank Top10v 1' "$work/${d}a/out" || fail "goal 2: not first on a fresh list"
-        [[ -s "$work/${d}a/Top10v.dat" ]] || fail "goal 2: the list was not written"
-    else
-        [[ $(tail -n 2 "$work/${d}a/out" | head -n 1) == "date 21.7.1990" ]] || fail "difficulty $d: wrong date"
-        ! grep -q '^story:\|^rank ' "$work/${d}a/out" || fail "difficulty $d: the game ended"
-    fi
+    [[ $(tail -n 2 "$work/${d}a/out" | head -n 1) == "date 21.7.1990" ]] || fail "difficulty $d: wrong date"
+    ! grep -q '^story:\|^rank ' "$work/${d}a/out" || fail "difficulty $d: the game ended"
     [[ -s "$work/${d}a/Autosave.sav" ]] || fail "difficulty $d: no autosave"
 done
 

@@ -50,9 +50,8 @@ void TarkistaTavoite(Peli& p, const Naapurit& naapurit)
             naapurit.LoppuJuttu(p);
         }
     } else if (m.Tavoite == "10 vuotta" && m.Vuosi == 1990) {
-        // Ten years are up: the game ends with its story, as the million's does.
+        // Ten years are up: told every day of 1990, and the game goes on until the player retires.
         p.ui.ilmoitusLaatikko("10 vuotta on kulunut, kun aloitit tilasi pitämisen. Olet päässyt nyt tavoitteeseen.");
-        naapurit.LoppuJuttu(p);
     }
 }
 

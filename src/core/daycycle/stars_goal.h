@@ -9,7 +9,8 @@ namespace vorna {
 // Raises `Tähdet` by one when the farm meets the next star's minimums: bonus and popup.
 void TarkistaTähdet(Peli& p, const PäivänArvot& arvot);
 
-// Announces a reached goal (the million, or the ten years up) and runs the end-of-game story.
+// Announces a reached goal: the million, then the end-of-game story; the ten years up in 1990,
+// and the game goes on.
 void TarkistaTavoite(Peli& p, const Naapurit& naapurit);
 
 } // namespace vorna

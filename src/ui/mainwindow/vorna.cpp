@@ -64,7 +64,7 @@ Vorna::Vorna(Sovellus& s) : Lomake(s, Nimi)
     kytke();
     päivänkulku_ = std::make_unique<Päivänkulku>(naapuritPelille(s.kansiot()));
     päivänkulku_->naapurit().Päivitälukemat = [this](Peli&) { Päivitälukemat(); };
-    // The goal's end shows the status window with the story, and the day goes on.
+    // The million's end shows the status window with the story, and the day goes on.
     päivänkulku_->naapurit().LoppuJuttu = [this](Peli&) {
         Tilanne& tilanne = sovellus().ikkunat().hae<Tilanne>();
         tilanne.näytä();

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace vorna;
 using namespace vorna::test;
 
@@ -233,6 +235,39 @@ TEST(DayStep, TheMonthEndRunsAfterProductionAndBeforeTheDaysBills)
     auto l = std::find(k.kutsut.begin(), k.kutsut.end(), "Päivitälukemat");
     EXPECT_LT(i, j);
     EXPECT_LT(j, l);
+}
+
+// The ten years are up in 1990: the step that crosses into January checks the goal before its
+// month end, so the notice first comes on the step reaching 2.1.1990 and last on the one that
+// leaves 31.12.1990. The game goes on: no story.
+TEST(DayStep, TheTenYearsAreToldEveryDayOf1990AndTheGameGoesOn)
+{
+    const std::string ilmoitus = "10 vuotta on kulunut, kun aloitit tilasi pitämisen. Olet päässyt nyt tavoitteeseen.";
+    TestPeli t;
+    hiljainenTila(t.m);
+    t.m.Tavoite = "10 vuotta";
+    KirjaavatNaapurit k;
+    int loppuja = 0;
+    k.naapurit.LoppuJuttu = [&](Peli&) { ++loppuja; };
+    Päivänkulku kulku(k.naapurit);
+    struct Askel { uint8_t päivä, kuukausi; int16_t vuosi; bool ilmoitus; };
+    const auto askel = [&](Askel a) {
+        const size_t ennen = t.ui.ilmoitukset.size();
+        ASSERT_TRUE(kulku.SeuraavaPäivä(t.p));
+        const bool ilmoitettiin = t.ui.ilmoitukset.size() == ennen + 1 && t.ui.ilmoitukset.back() == ilmoitus;
+        EXPECT_EQ(ilmoitettiin, a.ilmoitus) << int(a.päivä) << "." << int(a.kuukausi) << "." << a.vuosi;
+        EXPECT_EQ(std::tie(t.m.Päivä, t.m.Kuukausi, t.m.Vuosi), std::tie(a.päivä, a.kuukausi, a.vuosi));
+    };
+    t.m.Päivä = 30, t.m.Kuukausi = 12, t.m.Vuosi = 1989;
+    askel({1, 1, 1990, false}); // checked on 31.12.1989
+    askel({2, 1, 1990, true});
+    askel({3, 1, 1990, true});
+    t.m.Päivä = 29, t.m.Kuukausi = 12, t.m.Vuosi = 1990;
+    askel({30, 12, 1990, true});
+    askel({1, 1, 1991, true}); // checked on 31.12.1990
+    askel({2, 1, 1991, false});
+    EXPECT_EQ(loppuja, 0);
+    EXPECT_FALSE(t.m.Tilanne.TarinaNäkyy);
 }
 
 TEST(DayStep, CleanersOvertimeIsBookedOnceADayOnlyWithACleaner)

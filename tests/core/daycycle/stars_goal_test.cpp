@@ -77,12 +77,13 @@ TEST(Stars, ThirdStarNeedsMoreThanFiveHectaresAndAdultsOnly)
     EXPECT_EQ(t.m.Tähdet, 3);
 }
 
-TEST(Goal, MillionOnNetWorthAndTenYearsIn1990EndTheGame)
+// The million ends the game with the story; the ten years are only told.
+TEST(Goal, MillionOnNetWorthEndsTheGameTenYearsIn1990AreTold)
 {
     struct Case { const char* tavoite; float raha, talletus, laina; int16_t vuosi; bool ilmoitus; bool loppu; };
     for (Case c : {Case{"Miljoona", 1000000, 0, 0, 1985, true, true}, {"Miljoona", 999999, 0, 0, 1985, false, false},
                    {"Miljoona", 900000, 200000, 100000, 1985, true, true},
-                   {"Miljoona", 1000000, 0, 1, 1985, false, false}, {"10 vuotta", 0, 0, 0, 1990, true, true},
+                   {"Miljoona", 1000000, 0, 1, 1985, false, false}, {"10 vuotta", 0, 0, 0, 1990, true, false},
                    {"10 vuotta", 0, 0, 0, 1991, false, false}, {"Vapaa", 5e6f, 0, 0, 1990, false, false},
                    {"miljoona", 5e6f, 0, 0, 1990, false, false}}) {
         TestPeli t;

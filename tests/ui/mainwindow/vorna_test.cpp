@@ -289,6 +289,24 @@ private slots:
         }
     }
 
+    // The ten years up: told every day of 1990, and the main window stays with the game going on.
+    void tenYearsAreToldAndTheGameGoesOn()
+    {
+        auto vastaaja = vastaaEi();
+        Vorna& v = p_->vorna();
+        p_->m().Tavoite = "10 vuotta";
+        p_->m().Vuosi = 1990;
+        const QString ilmoitus = "10 vuotta on kulunut, kun aloitit tilasi pitämisen. Olet päässyt nyt tavoitteeseen.";
+        for (int päivä = 2; päivä <= 3; ++päivä) {
+            v.Command[4]->click();
+            QCOMPARE(p_->m().Päivä, uint8_t(päivä));
+            QCOMPARE(p_->ilmoitukset.count(ilmoitus), päivä - 1);
+            QCOMPARE(p_->s->pohja().nykyinen(), &v);
+            QVERIFY(!p_->m().Tilanne.TarinaNäkyy);
+            QVERIFY(v.Command[4]->isEnabled());
+        }
+    }
+
     void escClosesTheProductsWindowOpenedFromTheMenu()
     {
         Vorna& v = p_->vorna();
