@@ -87,7 +87,7 @@ std::vector<std::string> tulosRivit(const RaviTila& t, const Ravitulos& r)
             "",
             "Arvonnassa selvisi " + toText(osumat(t, r.voittaja)) + " osumaa.",
             "",
-            "Voittajahevonen oli nro " + toText(r.voittaja + 1) + " - " + t.RaviNimi[static_cast<size_t>(r.voittaja)]};
+            "Voittajahevonen oli nro " + toText(r.voittaja) + " - " + t.RaviNimi[static_cast<size_t>(r.voittaja)]};
 }
 
 } // namespace
