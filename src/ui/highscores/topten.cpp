@@ -25,7 +25,7 @@ constexpr int korkeus = 5400;
 constexpr std::array<Ohjain, 35> ohjaimet = {{
     {"Otsikko", Laji::Nimiö, "", 0, 0, leveys, otsikonKorkeus, "Parhaiden maajussien taulu", "", "Tahoma", 9, true},
     {"Lista", Laji::Laatikko, "", 0, otsikonKorkeus, leveys, korkeus, "", ""},
-    {"Viiva", Laji::Laatikko, "Lista", 0, 720, 5040, 1, "", ""},
+    {"Viiva", Laji::Laatikko, "Lista", 0, 720, 5040, 15, "", ""}, // the line under the first place, a pixel high
     {"Label1", Laji::Nimiö, "Lista", 120, 360, 375, 255, "1", ""},
     {"Label2", Laji::Nimiö, "Lista", 120, 720, 375, 255, "2", ""},
     {"Label3", Laji::Nimiö, "Lista", 120, 1080, 375, 255, "3", ""},

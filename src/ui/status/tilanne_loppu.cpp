@@ -31,12 +31,13 @@ void Tilanne::näytäTarina()
     Tarina_->setVisible(t.TarinaNäkyy);
     if (!t.TarinaNäkyy)
         return;
-    // The box shows the latest story: the last lines that fit above its button.
+    // The box shows the story from its top: a story told again goes below the first, as far as
+    // the box reaches above its button.
     const int korkeus = nappi("Command7")->y() - Tarina_->contentsMargins().top();
     const int mahtuu = std::max(1, korkeus / Tarina_->fontMetrics().lineSpacing());
-    const size_t alku = t.Tarina.size() > static_cast<size_t>(mahtuu) ? t.Tarina.size() - mahtuu : 0;
+    const size_t loppu = std::min(t.Tarina.size(), static_cast<size_t>(mahtuu));
     QStringList rivit;
-    for (size_t i = alku; i < t.Tarina.size(); ++i)
+    for (size_t i = 0; i < loppu; ++i)
         rivit << QString::fromStdString(t.Tarina[i]);
     Tarina_->setText(rivit.join('\n'));
     Tarina_->raise();

@@ -5,6 +5,7 @@
 
 #ifndef Q_MOC_RUN
 #include "core/highscores/highscore_lists.h"
+#include "core/status/end_of_game.h"
 #include "ui/highscores/topten.h"
 #include "ui/mainwindow/message.h"
 #include "ui/start/alku.h"
@@ -115,12 +116,29 @@ private slots:
         QVERIFY(levyllä[9] == (Ennätys{"Testi", "20"}));
     }
 
+    // A ten-year career retired twice prints the story again below the first, which stays in view.
+    void aStoryToldAgainGoesBelowTheFirst()
+    {
+        p_->m().Tavoite = "10 vuotta";
+        p_->m().Vuosi = 1990;
+        avaaTilanne();
+        eläkkeelle();
+        p_->m().Vuosi = 1991;
+        eläkkeelle();
+        QCOMPARE(p_->m().Tilanne.Tarina.size(), 2 * tarinanRivit(p_->m()).size());
+        const QString näkyy = osa<QLabel>(tilanne(), "Tarina")->text();
+        QVERIFY(näkyy.startsWith("\n         Sinun tarinasi:\n"));
+        QVERIFY(näkyy.contains("eläkkeelle vuonna 1990."));
+    }
+
     void viewingTheListsGoesBackToTheStatusWindow()
     {
         avaaTilanne();
         nappi("Command8")->click();
         Topten& lista = s().ikkunat().hae<Topten>();
         QVERIFY(lista.isVisible());
+        QVERIFY(osa(lista, "Viiva")->isVisible());
+        QCOMPARE(osa(lista, "Viiva")->geometry(), QRect(0, 48, 336, 1)); // the line under the first place
         QCOMPARE(osa<QLabel>(lista, "p1")->text(), QString("100"));
         p_->m().Raha = 35000;
         osa<QPushButton>(lista, "Command1")->click();
