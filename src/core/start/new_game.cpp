@@ -128,7 +128,6 @@ void varastotJaPörssi(Peli& p, AloitusNäkymä& n, std::vector<Vaihe>& s)
     s.push_back([&] {
         m.Pelto = 0;
         m.Metsä = 0;
-        m.Pellot.Metsitä = false; // the forester's replanting is not carried over from another game
         m.Varasto[TuoteLaji::Rehu] = checked16(50 - 10 * static_cast<long long>(m.Vaikeustaso));
     });
     s.push_back([&] {

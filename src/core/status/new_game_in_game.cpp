@@ -37,6 +37,10 @@ void TyhjennäTilanne(Muuttujat& m)
         uusi.*k = m.*k;
     for (std::string TilanneAsetukset::*k : pidettävätTilanteesta)
         uusi.Tilanne.*k = m.Tilanne.*k;
+    // The player's own settings pass into the next game: the forester's tick and the production
+    // rates. The conveyor and the month's production counters go with the old farm.
+    uusi.Pellot.Metsitä = m.Pellot.Metsitä;
+    uusi.TuotantoTaso = m.TuotantoTaso;
     const std::string nolla = "0";
     for (std::string Muuttujat::*k : nollaTekstit)
         uusi.*k = nolla;

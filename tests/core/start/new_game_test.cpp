@@ -56,6 +56,7 @@ TEST(NewGame, StartValuesByDifficultyAndGoal)
             Aloitus a;
             a.t.m.OmaKursori = true;
             a.t.m.Pellot.Metsitä = true; // ticked in the game before
+            a.t.m.TuotantoTaso.fill(40);
             ASSERT_TRUE(a.aloita(valinnat(r.vaikeus, g)));
             const Muuttujat& m = a.t.m;
             EXPECT_EQ(m.Pelaaja, "Maija");
@@ -88,7 +89,8 @@ TEST(NewGame, StartValuesByDifficultyAndGoal)
             EXPECT_EQ(m.Palkka[TyöntekijäLaji::Nahkuri], 0); // the workers window sets it
             EXPECT_EQ(m.Lihamäärät[LihaLaji::Lehmä], 90);
             EXPECT_EQ(m.Pelto, 0);
-            EXPECT_FALSE(m.Pellot.Metsitä);
+            EXPECT_TRUE(m.Pellot.Metsitä); // the player's settings are the next game's too
+            EXPECT_EQ(m.TuotantoTaso[TuotantoTasoLaji::Saha], 40);
             EXPECT_FALSE(m.Ohjeet);
         }
 }

@@ -60,7 +60,9 @@ TEST(NewGameInGame, NoKeepsEverything)
     EXPECT_EQ(t.ui.viestit, std::vector<std::string>{uusiTilanneKysymys});
 }
 
-TEST(NewGameInGame, ClearsTheRecordKeepingOnlyTheProgramsSettings)
+// The forester's tick and the production rates are the player's and stay; the conveyor and the
+// month's production counters go with the old farm.
+TEST(NewGameInGame, ClearsTheRecordKeepingOnlyThePlayersSettings)
 {
     TestPeli t;
     vanhaTila(t.m);
@@ -74,8 +76,12 @@ TEST(NewGameInGame, ClearsTheRecordKeepingOnlyTheProgramsSettings)
     odotettu.Musiikki = true;
     odotettu.SäästäProsessoria = true;
     odotettu.Tilanne.Kohde = "Oma";
+    odotettu.Pellot.Metsitä = true;
+    odotettu.TuotantoTaso.fill(3);
     alustaTarvikelistat(odotettu.Tarvikkeet); // the reloaded equipment window lists everything unowned
     EXPECT_EQ(t.m, odotettu);
+    EXPECT_FALSE(t.m.OmatTarvikkeet[Tarvike::PakkaamonLiukuhihna]);
+    EXPECT_EQ(t.m.RehuaTuotettu, 0);
     EXPECT_FALSE(t.m.Tilanne.TarinaNäkyy); // the next game can close the status window and save
     EXPECT_EQ(t.ui.listaTyhjennetty, 1);
 }
@@ -110,9 +116,15 @@ TEST(NewGameInGame, TheNextGameStartsAsAFreshOne)
     t.m.SäästäProsessoria = false;
     t.m.Äänitehosteet = false;
     t.m.Tilanne.Kohde.clear();
+    const Muuttujat vanha = t.m;
     TyhjennäTilanne(t.m);
     test::RecordingStartView n2;
     ASSERT_TRUE(UusiPeli(t.p, v, n2));
+    // The forester's tick and the production rates come from the game before.
+    EXPECT_TRUE(t.m.Pellot.Metsitä);
+    EXPECT_EQ(t.m.TuotantoTaso, vanha.TuotantoTaso);
+    t.m.Pellot.Metsitä = tuore.m.Pellot.Metsitä;
+    t.m.TuotantoTaso = tuore.m.TuotantoTaso;
     // The message and error texts stay "0" until used; everything else is the fresh game's.
     for (std::string* s : {&t.m.ViestiVastaus, &t.m.ViestiTeksti, &t.m.VirhePaikka, &t.m.IkkunanAvaaja}) {
         EXPECT_EQ(*s, "0");
