@@ -22,33 +22,27 @@ void kieltäydy(Peli& p, const std::string& teksti)
     Ilmoita(p, teksti);
 }
 
-// An amount the bank can read: a number within a float's range whose whole part is above 0.
-// Otherwise the player is told with the platform's box, and the caller goes on with its refusal.
-std::optional<double> luettuSumma(Peli& p, const std::string& summa)
+// An amount the bank cannot read is told with the platform's box; the caller goes on with its
+// refusal.
+void lukuvirhe(Peli& p)
 {
-    std::optional<double> v;
-    try {
-        v = parseNumber(summa);
-        if (std::fabs(*v) > static_cast<double>(std::numeric_limits<float>::max()) || *v < 1)
-            v.reset();
-    } catch (const AjoVirhe&) {
-        v.reset();
-    }
-    if (!v) {
-        SoitaWav(p, "virhe");
-        p.m.VirhePaikka = "Pankki formi";
-        p.ui.ilmoitusLaatikko("Kirjoita haluamasi summa, älä kirjaimia tai muita merkkejä");
-    }
-    return v;
+    SoitaWav(p, "virhe");
+    p.m.VirhePaikka = "Pankki formi";
+    p.ui.ilmoitusLaatikko("Kirjoita haluamasi summa, älä kirjaimia tai muita merkkejä");
 }
 
-// A typed sum as a float for the comparisons; one past the float range counts as infinite.
-float summaksi(double v)
+// The typed amount as a number; none (told) for a text that is no number.
+std::optional<double> luku(Peli& p, const std::string& summa)
 {
-    if (std::isnan(v) || std::abs(v) <= std::numeric_limits<float>::max())
-        return static_cast<float>(v);
-    return v > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+    try {
+        return parseNumber(summa);
+    } catch (const AjoVirhe&) {
+        lukuvirhe(p);
+        return std::nullopt;
+    }
 }
+
+bool floatiksi(double v) { return std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max()); }
 
 } // namespace
 
@@ -95,9 +89,13 @@ PankinVastaus OtaLaina(Peli& p, const std::string& summa, int jakso)
 {
     Muuttujat& m = p.m;
     const float maksimi = MaksimiLaina(m);
-    const std::optional<double> luettu = luettuSumma(p, summa);
+    std::optional<double> luettu = luku(p, summa);
+    if (luettu && (!floatiksi(*luettu) || *luettu < 1)) { // a loan of nothing or less is no loan
+        lukuvirhe(p);
+        luettu.reset();
+    }
     const double määrä = luettu ? std::floor(*luettu) : 0;
-    if (!luettu || std::floor(maksimi) < summaksi(määrä)) {
+    if (!luettu || std::floor(maksimi) < static_cast<float>(määrä)) {
         kieltäydy(p, "Pankki ei suostu lainaamaan sinulle noin paljoa, miten olisi " + toText(maksimi) + " ?");
         return {false, toText(maksimi), std::nullopt};
     }
@@ -125,12 +123,15 @@ std::optional<std::string> AloitaTalletus(Peli& p)
 PankinVastaus Talleta(Peli& p, const std::string& summa)
 {
     Muuttujat& m = p.m;
-    const std::optional<double> luettu = luettuSumma(p, summa);
+    const std::optional<double> luettu = luku(p, summa);
     if (!luettu || *luettu < 500) {
         kieltäydy(p, pikkuSumma);
         return {};
     }
-    if (summaksi(*luettu) > m.Raha) {
+    const bool luettava = floatiksi(*luettu);
+    if (!luettava)
+        lukuvirhe(p); // past a float's range: more than any cash
+    if (!luettava || static_cast<float>(*luettu) > m.Raha) {
         kieltäydy(p, eiRahaa);
         return {false, toText(m.Raha), std::nullopt};
     }

@@ -46,7 +46,8 @@ PankinVastaus OtaLaina(Peli& p, const std::string& summa, int jakso);
 // text (half the cash).
 std::optional<std::string> AloitaTalletus(Peli& p);
 // "Valmis" in the deposit panel: at least 500 and no more than the cash, booked by its whole part.
-// An unreadable amount, or one of 0 or less, is told with a message box and then refused.
+// A text that is no number, or a number past a float's range, is told with a message box and
+// then refused.
 PankinVastaus Talleta(Peli& p, const std::string& summa);
 
 // "Maksa lainat": the whole loan from the cash (its fraction is not charged). False: refused.

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace vorna;
 using test::TestPeli;
 
@@ -69,22 +71,37 @@ TEST(Bank, ALoanUpToTheMaximumIsGrantedAndBookedByItsWholePart)
     EXPECT_EQ(t.ui.viestit.back(), "Sinulla on rästissä edellisiä velkoja, huolehdi ne ensin pois.");
 }
 
+// A loan of nothing or less is refused as an unreadable amount; a deposit below 500 is only a small
+// sum, and one past a float's range is told as unreadable and then as more than the cash.
 TEST(Bank, UnreadableZeroAndNegativeAmountsAreRefused)
 {
-    for (const char* summa : {"abc", "0", "-500", "0,5", "1E+39"}) {
+    const char* pikku = "Pankki ei ota vastaan pikku summia";
+    const char* eiRahaa = "Ei sinulla ole noin paljoa rahaa!";
+    struct Case { const char* summa; bool lukuvirhe; const char* viesti; std::optional<std::string> laatikko; };
+    for (const Case& c : {Case{"abc", true, pikku, std::nullopt}, {"0", false, pikku, std::nullopt},
+                          {"-500", false, pikku, std::nullopt}, {"0,5", false, pikku, std::nullopt},
+                          {"1E+39", true, eiRahaa, "100000"}, {"1e39", true, eiRahaa, "100000"}}) {
         TestPeli t;
         pankkiTila(t.m);
         t.m.Raha = 100000;
-        const PankinVastaus laina = OtaLaina(t.p, summa, 0);
-        EXPECT_FALSE(laina.tehty) << summa;
-        EXPECT_EQ(laina.summa, "6592") << summa;
-        EXPECT_FALSE(Talleta(t.p, summa).tehty) << summa;
-        EXPECT_EQ(t.ui.ilmoitukset, (std::vector<std::string>{lukuvirhe, lukuvirhe})) << summa;
-        EXPECT_EQ(t.ui.viestit.back(), "Pankki ei ota vastaan pikku summia") << summa;
+        t.m.Äänitehosteet = true;
+        const PankinVastaus laina = OtaLaina(t.p, c.summa, 0);
+        EXPECT_FALSE(laina.tehty) << c.summa;
+        EXPECT_EQ(laina.summa, "6592") << c.summa;
+        EXPECT_EQ(t.ui.ilmoitukset, std::vector<std::string>{lukuvirhe}) << c.summa;
         EXPECT_EQ(t.m.VirhePaikka, "Pankki formi");
-        EXPECT_EQ(t.m.Raha, 100000.0f) << summa;
-        EXPECT_EQ(t.m.Laina, 0.0f) << summa;
-        EXPECT_EQ(t.m.Talletus, 0.0f) << summa;
+
+        t.ui.ilmoitukset.clear();
+        t.ui.äänet.clear();
+        const PankinVastaus talletus = Talleta(t.p, c.summa);
+        EXPECT_FALSE(talletus.tehty) << c.summa;
+        EXPECT_EQ(t.ui.ilmoitukset.size(), c.lukuvirhe ? 1u : 0u) << c.summa;
+        EXPECT_EQ(t.ui.viestit.back(), c.viesti) << c.summa;
+        EXPECT_EQ(std::count(t.ui.äänet.begin(), t.ui.äänet.end(), "virhe"), c.lukuvirhe ? 2 : 1) << c.summa;
+        EXPECT_EQ(talletus.summa, c.laatikko) << c.summa;
+        EXPECT_EQ(t.m.Raha, 100000.0f) << c.summa;
+        EXPECT_EQ(t.m.Laina, 0.0f) << c.summa;
+        EXPECT_EQ(t.m.Talletus, 0.0f) << c.summa;
     }
 }
 
