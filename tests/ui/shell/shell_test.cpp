@@ -147,6 +147,10 @@ private slots:
         pue(*s_, {"Koe", "", "\\kuvat\\puuttuu2.jpg"});
         QCOMPARE(ilmoitukset_.size(), 1);
         QVERIFY(ilmoitukset_[0].contains("puuttuu.gif"));
+        // So is a missing cursor, however many windows and games ask for it.
+        LataaKursorit(*s_);
+        LataaKursorit(*s_);
+        QCOMPARE(ilmoitukset_.filter("kursoria").size(), 1);
     }
 
     void endingGoesToTheEnder()
