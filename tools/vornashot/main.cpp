@@ -142,6 +142,8 @@ int aja(Sovellus& s, const sim::Valinnat& v)
     }
     sim::Toimija toimija{s.peli(), s.kansiot(), std::cout, pääikkunanAvaus(s)};
     sim::pelaa(v, toimija, [&] { päivä(s); });
+    if (toimija.pysäytetty)
+        return 3;
     if (!v.tallenna.empty() && !sim::tallenna(s.peli(), s.kansiot(), v.tallenna)) {
         std::cerr << "vornashot: the save failed\n";
         return 3;

@@ -1,7 +1,8 @@
 // The player of vornasim: prints the event lines and every message and message box as a line
 // "notice: TEXT", every popup that waits as "popup: TEXT", each call request for a contract as
 // "offer: PRODUCT arrived" or "withdrawn"; answers every question alike and counts the error
-// reports.
+// reports. A question asked again and again with nothing between (a write tried again) is
+// answered "Ei" from its fourth time on: the player gives up, as a person would.
 #pragma once
 
 #include "core/state/ui.h"
@@ -38,6 +39,8 @@ private:
     std::ostream& virheet_;
     std::string vastaus_;
     std::string kerran_;
+    std::string edellinenKysymys_; // the last line printed, when it was a question
+    int toistoja_ = 0;             // how many times in a row it was asked
 };
 
 } // namespace vorna::sim

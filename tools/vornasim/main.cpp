@@ -4,7 +4,7 @@
 // Prints the event lines, the actions with their notices and lines, the end-of-game story as
 // "story: ..." lines and the finished game's "rank LIST PLACE", then "date D.M.YYYY" and
 // "cash X". Exits 1 when an error report was raised, 2 on a usage error (before any file is
-// touched), 3 when the game could not be started, loaded or saved.
+// touched), 3 when the game (or the next one of "new-game") could not be started, loaded or saved.
 #include "game_start.h"
 #include "headless_ui.h"
 #include "options.h"
@@ -58,6 +58,8 @@ int main(int argc, char** argv)
             SuljeKuukausiRaportti(p);
         }
     });
+    if (toimija.pysäytetty)
+        return 3;
     if (!v.tallenna.empty() && !sim::tallenna(p, kansiot, v.tallenna)) {
         std::cerr << "vornasim: the save failed\n";
         return 3;

@@ -18,10 +18,23 @@ void pelaa(const Valinnat& v, Toimija& t, const std::function<void()>& päivä)
     auto seuraava = toimet.begin();
     for (long d = 0;; ++d) {
         for (; seuraava != toimet.end() && (*seuraava)->päivä == d; ++seuraava) {
+            const Verbi& verbi = *(*seuraava)->verbi;
             t.ulos << "act: " << (*seuraava)->teksti << '\n';
-            (*seuraava)->verbi->toimi(t, (*seuraava)->arvot);
+            if (t.p.m.Tilanne.TarinaNäkyy && verbi.ikkuna != "Tilanne")
+                eiSaatavilla(t, verbi.nimi, "the game has ended: the status window shows the story and does not close");
+            else
+                verbi.toimi(t, (*seuraava)->arvot);
+            if (t.pysäytetty)
+                return;
         }
-        if (d == v.päivät || t.p.m.Tilanne.TarinaNäkyy) // the story told: the player goes to the lists
+        if (t.p.m.Tilanne.TarinaNäkyy) { // the story told: the player goes to the lists
+            for (; seuraava != toimet.end(); ++seuraava) {
+                t.ulos << "act: " << (*seuraava)->teksti << '\n';
+                eiSaatavilla(t, (*seuraava)->verbi->nimi, "the days ended with the story");
+            }
+            return;
+        }
+        if (d == v.päivät)
             return;
         päivä();
     }

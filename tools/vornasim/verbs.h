@@ -27,6 +27,8 @@ struct Toimija {
     // Gives the next question this answer instead of --answers' (a verb that stands for a "yes");
     // none: --answers holds.
     std::function<void(const std::string&)> vastaaSeuraavaan = {};
+    // An action left no game to go on with (a next game that could not start): the run stops.
+    bool pysäytetty = false;
 };
 
 using Arvot = std::vector<std::string>;

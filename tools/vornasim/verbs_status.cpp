@@ -20,9 +20,20 @@ bool onVaikeus(std::string_view s) { return s == "0" || s == "1" || s == "2"; }
 constexpr Argumentti vaikeus{"DIFFICULTY", "0 Helppo, 1 Normaali, 2 Vaikea", nullptr, &onVaikeus};
 constexpr Argumentti tavoite{"GOAL", "0 Vapaa, 1 Miljoona, 2 10 vuotta", nullptr, &onVaikeus};
 
+// The save panel does not open once the story is shown.
+bool paneeliAukeaa(Toimija& t, std::string_view verbi)
+{
+    if (!t.p.m.Tilanne.TarinaNäkyy)
+        return true;
+    eiSaatavilla(t, verbi, "the game has ended: the save panel does not open");
+    return false;
+}
+
 // The name typed into the name box, then "Tallenna".
 void tallenna(Toimija& t, const Arvot& a)
 {
+    if (!paneeliAukeaa(t, "save"))
+        return;
     t.p.m.Tilanne.Kohde = a[0];
     vartioitu(t.p, tallennusNapinPaikka, [&] { TallennaKomento(t.p, t.kansiot, tilanteidenLista(t.kansiot)); });
 }
@@ -30,6 +41,8 @@ void tallenna(Toimija& t, const Arvot& a)
 // "Avaa" is enabled only by a click on the list, which writes the entry's name into the box.
 void avaa(Toimija& t, const Arvot& a)
 {
+    if (!paneeliAukeaa(t, "open"))
+        return;
     const std::vector<std::string> lista = tilanteidenLista(t.kansiot);
     const auto rivi = std::find_if(lista.begin(), lista.end(), [&](const std::string& tiedosto) {
         return nimiListalla({tiedosto}, a[0]);
@@ -45,6 +58,8 @@ void avaa(Toimija& t, const Arvot& a)
 // The name typed into the name box, then "Poista".
 void poista(Toimija& t, const Arvot& a)
 {
+    if (!paneeliAukeaa(t, "delete"))
+        return;
     t.p.m.Tilanne.Kohde = a[0];
     vartioitu(t.p, poistoNapinPaikka,
               [&] { PoistaKomento(t.p, t.kansiot, tilanteidenLista(t.kansiot), std::nullopt); });
@@ -69,8 +84,10 @@ void uusiTilanne(Toimija& t, const Arvot& a)
     vartioitu(t.p, "Tilanne formi. Uusi tilanne.", [&] { heitetty = UusiTilanne(t.p); });
     if (!heitetty)
         return;
-    if (!käynnistä(t.p, t.kansiot) || !uusiPeli(t.p, t.kansiot, a[0], std::stoi(a[1]), std::stoi(a[2])))
-        eiSaatavilla(t, "new-game", "the next game could not be started");
+    if (!käynnistä(t.p, t.kansiot) || !uusiPeli(t.p, t.kansiot, a[0], std::stoi(a[1]), std::stoi(a[2]))) {
+        eiSaatavilla(t, "new-game", "the next game could not be started: the run stops");
+        t.pysäytetty = true; // the old game is thrown away and no new one began
+    }
 }
 
 constexpr std::array rivit = {

@@ -71,6 +71,47 @@ grep -qx 'rank Topten 1' "$dir/out" || fail "not first on a fresh list: $(cat "$
     > "$dir/out" 2> "$dir/err" || fail "new-game exited $?"
 [[ $(tail -n 2 "$dir/out") == $'date 1.6.1980\ncash 15000' ]] || fail "new-game: $(tail -n 2 "$dir/out")"
 
+# After the story only the status window acts: its save panel stays shut and no trade is made. A
+# next game whose name is refused stops the run, leaving no save.
+"$sim" --data "$dir" --name Testi --difficulty 1 --goal 0 --days 5 --answers yes --act 5:retire \
+    --act 5:save:Jälkeen --act 5:sell:Maito > "$dir/out" 2> "$dir/err" || fail "acts after the story exited $?"
+grep -qx 'unavailable: save: the game has ended: the save panel does not open' "$dir/out" || fail "saved after the story"
+grep -q '^unavailable: sell: the game has ended' "$dir/out" || fail "traded after the story"
+[[ ! -e "$dir/Jälkeen.sav" ]] || fail "a save after the story"
+rc=0
+"$sim" --data "$dir" --name Testi --difficulty 1 --goal 0 --days 10 --act 5:new-game:☃:0:0 --save Kielletty \
+    > "$dir/out" 2> "$dir/err" || rc=$?
+[[ $rc == 3 ]] || fail "a refused next game exited $rc, not 3"
+grep -q '^unavailable: new-game: the next game could not be started' "$dir/out" || fail "no unavailable line"
+[[ ! -e "$dir/Kielletty.sav" ]] || fail "a refused next game was saved"
+
+# The player's lists are kept: nine good records and one value that is no number take no game and
+# stay byte for byte; a folder in the list's place is named, and the player gives up after a few
+# tries. A link planted at the last save name's temporary file is not followed.
+dir=$work/listat
+mkdir -p "$dir"
+settings "$dir"
+python3 -c 'import sys
+rivit = ["Testi"] * 10 + ["500", "450", "x400", "350", "300", "250", "200", "150", "100", "50"]
+sys.stdout.buffer.write(b"".join(bytes((c + 3) & 255 for c in r.encode()) + b"\r\n" for r in rivit))' > "$dir/Topten.dat"
+cp "$dir/Topten.dat" "$work/Topten.alku"
+"$sim" --data "$dir" --name Testi --difficulty 1 --goal 0 --days 30 --answers yes --act 30:retire \
+    > "$dir/out" 2> "$dir/err" || fail "retire on a damaged list exited $?"
+grep -qx 'rank Topten none' "$dir/out" || fail "a damaged list took the game: $(grep '^rank' "$dir/out")"
+grep -qx 'notice: Harmi, et päässyt Topten listalle' "$dir/out" || fail "no notice of no place"
+cmp -s "$work/Topten.alku" "$dir/Topten.dat" || fail "the damaged list was written over"
+rm "$dir/Topten.dat"
+mkdir "$dir/Topten.dat"
+timeout 60 "$sim" --data "$dir" --name Testi --difficulty 1 --goal 0 --days 5 --answers yes --act 5:retire \
+    > "$dir/out" 2> "$dir/err" || fail "a folder in the list's place exited $?"
+[[ $(grep -c "^notice: Ennätyslistaa ei voitu tallentaa, sillä tiedoston .*/Topten.dat paikalla on kansio" "$dir/out") == 4 ]] \
+    || fail "the folder in the list's place: $(grep -c Ennätyslistaa "$dir/out") questions"
+echo "ei pelin tiedosto" > "$work/muualla"
+ln -s "$work/muualla" "$dir/Savetus.dat.tmp"
+"$sim" --data "$dir" --name Testi --difficulty 1 --goal 0 --save Linkki > /dev/null 2> "$dir/err" || fail "save beside a link"
+[[ $(cat "$work/muualla") == "ei pelin tiedosto" ]] || fail "the save wrote through a link"
+[[ -f "$dir/Savetus.dat" && ! -L "$dir/Savetus.dat" ]] || fail "Savetus.dat is no file of its own"
+
 # The ten-year goal: told on every day step of 1990 (30 a month), never from 1991 on, and the game
 # goes on; retiring then tells the story and ranks the game into the ten-year list.
 dir=$work/kymmenen

@@ -71,24 +71,34 @@ std::vector<std::string> listanRivit(const EnnätysLaji& laji, const Ennätyslis
 LuettuLista LueEnnätyslista(const Kansiot& kansiot, const EnnätysLaji& laji)
 {
     LuettuLista luettu;
-    const std::filesystem::path polku = pelinPolku(kansiot, laji.tiedosto);
-    std::error_code ec;
-    if (!std::filesystem::exists(polku, ec))
-        return luettu;
+    std::string tavut;
     try {
-        const std::vector<std::string> rivit = PuraTiedosto(readBytes(polku));
-        if (rivit.size() < 2 * ListanPaikkoja)
-            throw AjoVirhe(Virhe::LuettuYliLopun);
-        Ennätyslista lista;
-        for (int i = 0; i < ListanPaikkoja; ++i) {
-            const std::string& arvo = rivit[ListanPaikkoja + i];
-            parseNumber(arvo); // a value that is no number is a damaged list
-            lista[i] = {rivit[i], arvo};
-        }
-        luettu.lista = lista;
-    } catch (const AjoVirhe&) {
-        luettu.vaurioitunut = true;
+        tavut = readBytes(pelinPolku(kansiot, laji.tiedosto));
+    } catch (const AjoVirhe& e) {
+        if (e.numero() == Virhe::EiTiedostoa || e.numero() == Virhe::EiPolkua)
+            return luettu; // no list yet
+        luettu.vaurioitunut = luettu.koskematon = true; // there, but unreadable
+        return luettu;
     }
+    if (tavut.empty()) { // nothing to keep: a game enters the empty list
+        luettu.vaurioitunut = true;
+        return luettu;
+    }
+    const std::vector<std::string> rivit = PuraTiedosto(tavut);
+    bool ehjä = rivit.size() >= 2 * ListanPaikkoja;
+    for (size_t i = 0; i < ListanPaikkoja; ++i) {
+        Ennätys& e = luettu.lista[i];
+        if (i < rivit.size())
+            e.nimi = rivit[i];
+        if (ListanPaikkoja + i < rivit.size())
+            e.arvo = rivit[ListanPaikkoja + i];
+        try {
+            parseNumber(e.arvo);
+        } catch (const AjoVirhe&) {
+            ehjä = false;
+        }
+    }
+    luettu.vaurioitunut = luettu.koskematon = !ehjä;
     return luettu;
 }
 
@@ -104,8 +114,13 @@ bool TallennaEnnätyslista(Peli& p, const Kansiot& kansiot, const EnnätysLaji& 
             KirjoitaEnnätyslista(kansiot, laji, lista);
             return true;
         } catch (const AjoVirhe& e) {
-            if (Kysy(p, "Ennätyslistaa ei voitu tallentaa (" + e.selite() + ").\n\nUusi ennätys menetetään, ellei "
-                        "tallennus onnistu. Yritetäänkö uudelleen?") != "Kyllä")
+            const std::filesystem::path polku = pelinPolku(kansiot, laji.tiedosto);
+            std::error_code ec;
+            const std::string syy = std::filesystem::is_directory(polku, ec)
+                ? ", sillä tiedoston " + polku.string() + " paikalla on kansio. Siirrä kansio pois sen tieltä."
+                : " (" + e.selite() + ").";
+            if (Kysy(p, "Ennätyslistaa ei voitu tallentaa" + syy + "\n\nUusi ennätys menetetään, ellei tallennus "
+                        "onnistu. Yritetäänkö uudelleen?") != "Kyllä")
                 return false;
         }
     }

@@ -43,11 +43,14 @@ Ennätyslista oletusLista(const EnnätysLaji& laji);
 // reset's entry of that place, never better than the entry above, so the file is always whole.
 std::vector<std::string> listanRivit(const EnnätysLaji& laji, const Ennätyslista& lista);
 
-// Reads a list. A missing file is an empty list; a short one, or one whose values are no
-// numbers, is an empty list too and `vaurioitunut` is set.
+// Reads a list. A missing file (or no regular file in its place) is an empty list; so is an empty
+// one, with `vaurioitunut` set. A file that cannot be read, has too few lines or a value that is
+// no number is shown as read, the lines it lacks empty, and `vaurioitunut` and `koskematon` are
+// set: its records are kept as they are, so it takes no game and is never written over.
 struct LuettuLista {
     Ennätyslista lista;
-    bool vaurioitunut = false;
+    bool vaurioitunut = false; // the player is told that the file could not be read
+    bool koskematon = false;   // its records are kept: no game enters it and it is not written
 };
 LuettuLista LueEnnätyslista(const Kansiot& kansiot, const EnnätysLaji& laji);
 

@@ -36,6 +36,7 @@ EnnätysNäkymä avaa(Peli& p, const Kansiot& kansiot, const char* paikka)
         return n;
     const LuettuLista luettu = LueEnnätyslista(kansiot, *n.laji);
     n.lista = luettu.lista;
+    n.koskematon = luettu.koskematon;
     if (luettu.vaurioitunut) {
         p.m.VirhePaikka = paikka;
         p.ui.ilmoitusLaatikko(vaurioViesti);
@@ -99,7 +100,8 @@ EnnätysNäkymä LaskeListat(Peli& p, const Kansiot& kansiot, const std::functio
     if (!n.laji)
         return n;
     const std::string arvo = pelinArvo(p.m, *n.laji);
-    n.uusiSija = listanSija(*n.laji, n.lista, arvo);
+    if (!n.koskematon)
+        n.uusiSija = listanSija(*n.laji, n.lista, arvo);
     if (!n.uusiSija) {
         Ilmoita(p, eiListalleViesti);
         return n;
@@ -115,7 +117,7 @@ bool SuljeListat(Peli& p, const Kansiot& kansiot, const EnnätysNäkymä& näkym
     if (!p.m.Tilanne.TarinaNäkyy)
         return false;
     p.m.Tilanne.TarinaNäkyy = false;
-    if (näkymä.laji)
+    if (näkymä.laji && !näkymä.koskematon)
         TallennaEnnätyslista(p, kansiot, *näkymä.laji, näkymä.lista);
     LopetaPeli(p);
     return true;

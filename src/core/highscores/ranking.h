@@ -28,6 +28,7 @@ struct EnnätysNäkymä {
     std::optional<std::string> otsikko; // none: the window keeps the title it has
     const EnnätysLaji* laji = nullptr;   // null for a goal that has no list
     Ennätyslista lista;
+    bool koskematon = false;             // a damaged list: it takes no game and is not written
     std::optional<int> uusiSija;         // the place the finished game took
 };
 
@@ -35,13 +36,14 @@ struct EnnätysNäkymä {
 EnnätysNäkymä NäytäListat(Peli& p, const Kansiot& kansiot);
 
 // `LaskeListat`: the list with the finished game ranked into it; the player is told when it earns
-// no place and asked for a name when it does. `avattu` shows the list as read before that.
+// no place (always on a damaged list) and asked for a name when it does. `avattu` shows the list
+// as read before that.
 EnnätysNäkymä LaskeListat(Peli& p, const Kansiot& kansiot,
                           const std::function<void(const EnnätysNäkymä&)>& avattu = {});
 
 // The list window's "Sulje": a click; before the game has ended nothing more (false: back to the
-// status window). After the end the story box goes, the list shown is written (the player may
-// try again when that fails), and the program ends (true).
+// status window). After the end the story box goes, the list shown is written unless it is
+// damaged (the player may try again when the write fails), and the program ends (true).
 bool SuljeListat(Peli& p, const Kansiot& kansiot, const EnnätysNäkymä& näkymä);
 
 extern const char* const eiListalleViesti;

@@ -100,7 +100,10 @@ std::optional<std::string> readSmallFile(const fs::path& path, size_t largest)
 
 void Levy::kirjoita(const fs::path& path, std::string_view bytes)
 {
-    Kahva f{::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)};
+    // Made new: a stale file or a link in its place goes first, and the open never follows one.
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+        heitäSyy(errno);
+    Kahva f{::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644)};
     if (f.fd < 0)
         heitäSyy(errno);
     size_t done = 0;

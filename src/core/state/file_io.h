@@ -23,7 +23,8 @@ std::optional<std::string> readSmallFile(const std::filesystem::path& path, size
 class Levy {
 public:
     virtual ~Levy() = default;
-    // Creates or truncates the file, writes it whole and flushes it to the disk.
+    // Creates the file new (whatever stands in its place removed first, a link never followed),
+    // writes it whole and flushes it to the disk.
     virtual void kirjoita(const std::filesystem::path& path, std::string_view bytes);
     // Renames `from` to `to`, replacing `to`.
     virtual void nimeä(const std::filesystem::path& from, const std::filesystem::path& to);

@@ -1,6 +1,8 @@
 // Where the game's files live, matched without regard to letter case.
 #include "core/state/paths.h"
 
+#include "core/state/numerics.h"
+
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -89,18 +91,29 @@ fs::path dataTiedosto(const Kansiot& kansiot, std::string_view nimi)
     return ratkaise(kansiot.data, {std::string(nimi)}, 0);
 }
 
-void alustaDatakansio(const Kansiot& kansiot)
+std::optional<std::string> alustaDatakansio(const Kansiot& kansiot, Levy& levy)
 {
     std::error_code ec;
     fs::create_directories(kansiot.data, ec);
-    fs::path shipped = kansiot.ohjelma / "Data";
-    for (const auto& e : fs::directory_iterator(shipped, ec)) {
+    for (const auto& e : fs::directory_iterator(kansiot.ohjelma / "Data", ec)) {
         if (!e.is_regular_file())
             continue;
-        fs::path target = kansiot.data / e.path().filename();
-        if (!fs::exists(target, ec))
-            fs::copy_file(e.path(), target, ec);
+        const fs::path target = kansiot.data / e.path().filename();
+        std::error_code tec;
+        const fs::file_status tila = fs::symlink_status(target, tec);
+        if (fs::exists(tila) && !(fs::is_regular_file(tila) && fs::file_size(target, tec) == 0))
+            continue;
+        try {
+            writeBytesAtomically(target, readBytes(e.path()), levy);
+        } catch (const AjoVirhe& v) {
+            const std::string syy = v.numero() == Virhe::LevyTäynnä ? syyTekstinä(ENOSPC)
+                : v.numero() == Virhe::LupaEvätty                 ? syyTekstinä(EACCES)
+                                                                  : "levyn käsittely epäonnistui (" + v.selite() + ")";
+            return datakansioEiKäy(kansiot.data, "pelin tiedostoa " + e.path().filename().string()
+                                                     + " ei voitu kopioida sinne, " + syy);
+        }
     }
+    return std::nullopt;
 }
 
 std::optional<std::string> valmisteleDatakansio(const Kansiot& kansiot)
@@ -113,8 +126,7 @@ std::optional<std::string> valmisteleDatakansio(const Kansiot& kansiot)
         return datakansioEiKäy(kansiot.data, syyTekstinä(ENOTDIR));
     if (::access(kansiot.data.c_str(), W_OK | X_OK) != 0)
         return datakansioEiKäy(kansiot.data, syyTekstinä(errno));
-    alustaDatakansio(kansiot);
-    return std::nullopt;
+    return alustaDatakansio(kansiot);
 }
 
 std::string datakansioEiKäy(const fs::path& kansio, std::string_view syy)

@@ -2,6 +2,8 @@
 // data (settings, saves, high scores) in a writable data folder.
 #pragma once
 
+#include "core/state/file_io.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -25,9 +27,11 @@ std::filesystem::path dataTiedosto(const Kansiot& kansiot, std::string_view nimi
 // Letter case folded for comparing names (ASCII and the Latin-1 letters such as Ä, Ö).
 std::string foldCase(std::string_view utf8);
 
-// Copies the program folder's shipped Data files that the data folder does not have yet
-// (creating the data folder); never overwrites the player's files.
-void alustaDatakansio(const Kansiot& kansiot);
+// Copies the program folder's shipped Data files that the data folder does not have yet, or has
+// empty (a copy a full disk cut short), creating the data folder; never overwrites the player's
+// files. Each copy is written whole through a temporary file. When one fails, nothing of it is
+// left and the message that ends the game names the file and the cause.
+std::optional<std::string> alustaDatakansio(const Kansiot& kansiot, Levy& levy = oletusLevy());
 
 // The data folder made ready at start: created, seeded and found writable. When it is not, the
 // message that ends the game, naming the folder and the cause.

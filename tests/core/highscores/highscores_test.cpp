@@ -33,6 +33,14 @@ std::vector<std::string> arvot(const Ennätyslista& lista)
     return a;
 }
 
+// A list of nine good records and one value that is no number.
+std::string yksiHuonoArvo()
+{
+    std::vector<std::string> rivit = listanRivit(vapaa, oletusLista(vapaa));
+    rivit[ListanPaikkoja + 3] = "x400";
+    return SekoitaTiedosto(rivit);
+}
+
 } // namespace
 
 TEST(HighScores, ScorePlacesOnTheDefaultList)
@@ -115,20 +123,44 @@ TEST(HighScores, ListsRoundTripScrambledAndResetWritesTheDefaults)
     }
 }
 
-TEST(HighScores, MissingShortOrDamagedFileIsAnEmptyListWrittenBackWhole)
+TEST(HighScores, MissingOrEmptyFileIsAnEmptyListAndADamagedOneIsShownAsRead)
+{
+    Ennätyslista lyhyt{};
+    lyhyt[0].nimi = lyhyt[1].nimi = "Testi";
+    lyhyt[2].nimi = "100";
+    Ennätyslista huono = oletusLista(vapaa);
+    huono[3].arvo = "x400";
+    const struct {
+        const char* mikä;
+        std::optional<std::string> sisältö; // none: a folder in the file's place
+        Ennätyslista lista;
+        bool vaurioitunut, koskematon;
+    } tapaukset[] = {
+        {"empty", std::string(), {}, true, false},
+        {"folder", std::nullopt, {}, false, false},
+        {"short", SekoitaTiedosto({"Testi", "Testi", "100"}), lyhyt, true, true},
+        {"no number", yksiHuonoArvo(), huono, true, true},
+    };
+    for (const auto& c : tapaukset) {
+        SCOPED_TRACE(c.mikä);
+        TilapäinenKansio k;
+        const LuettuLista puuttuva = LueEnnätyslista(k.kansiot, vapaa);
+        EXPECT_FALSE(puuttuva.vaurioitunut || puuttuva.koskematon);
+        EXPECT_EQ(puuttuva.lista, Ennätyslista{});
+        if (c.sisältö)
+            std::ofstream(tiedosto(k, vapaa), std::ios::binary) << *c.sisältö;
+        else
+            fs::create_directory(tiedosto(k, vapaa));
+        const LuettuLista l = LueEnnätyslista(k.kansiot, vapaa);
+        EXPECT_EQ(l.lista, c.lista);
+        EXPECT_EQ(l.vaurioitunut, c.vaurioitunut);
+        EXPECT_EQ(l.koskematon, c.koskematon);
+    }
+}
+
+TEST(HighScores, EmptyListTakesAnyGameAndIsWrittenBackWhole)
 {
     TilapäinenKansio k;
-    const LuettuLista puuttuva = LueEnnätyslista(k.kansiot, vapaa);
-    EXPECT_FALSE(puuttuva.vaurioitunut);
-    EXPECT_EQ(puuttuva.lista, Ennätyslista{});
-    for (const std::string& sisältö : {SekoitaTiedosto({"Testi", "Testi", "100"}),
-                                       SekoitaTiedosto(std::vector<std::string>(20, "ei luku")), std::string()}) {
-        std::ofstream(tiedosto(k, vapaa), std::ios::binary) << sisältö;
-        const LuettuLista l = LueEnnätyslista(k.kansiot, vapaa);
-        EXPECT_TRUE(l.vaurioitunut);
-        EXPECT_EQ(l.lista, Ennätyslista{});
-    }
-    // Any game enters an empty list; the file then holds it, and no empty value lines.
     Ennätyslista lista{};
     ASSERT_EQ(listanSija(vapaa, lista, "5"), 1);
     lisääListalle(lista, 1, {"Matti", "5"});
@@ -154,6 +186,15 @@ TEST(HighScores, FailedWriteAsksToTryAgain)
     EXPECT_NE(t.ui.viestit[0].find("Yritetäänkö uudelleen?"), std::string::npos);
     t.ui.vastaukset = {};
     EXPECT_TRUE(TallennaEnnätyslista(t.p, k.kansiot, vapaa, oletusLista(vapaa)));
+
+    // A folder in the list's place is named as such.
+    fs::remove(tiedosto(k, vapaa));
+    fs::create_directory(tiedosto(k, vapaa));
+    t.ui.vastaukset = {"Ei"};
+    EXPECT_FALSE(TallennaEnnätyslista(t.p, k.kansiot, vapaa, oletusLista(vapaa)));
+    EXPECT_NE(t.ui.viestit.back().find("tiedoston " + tiedosto(k, vapaa).string() + " paikalla on kansio"),
+              std::string::npos)
+        << t.ui.viestit.back();
 }
 
 TEST(HighScores, RankingAsksTheNameOrTellsThereIsNoPlace)
@@ -179,15 +220,44 @@ TEST(HighScores, RankingAsksTheNameOrTellsThereIsNoPlace)
     EXPECT_EQ(t.ui.viestit, std::vector<std::string>{eiListalleViesti});
     EXPECT_EQ(t.ui.syöttöKehotteet.size(), 1u);
 
-    // A damaged file is told once and ranks as an empty list.
+    // A damaged file is told once and takes no game, however good.
     std::ofstream(tiedosto(k, vapaa), std::ios::binary) << "x";
     t.m.Tavoite = "";
+    t.m.Pisteet = 1e6f;
     n = LaskeListat(t.p, k.kansiot);
     EXPECT_EQ(n.otsikko, std::nullopt);
     EXPECT_EQ(t.m.Tavoite, "Vapaa");
     EXPECT_EQ(t.ui.ilmoitukset, (std::vector<std::string>{tyhjäTavoiteViesti, vaurioViesti}));
     EXPECT_EQ(t.m.VirhePaikka, "Top ten listaan pääsy");
-    EXPECT_EQ(n.uusiSija, 1);
+    EXPECT_EQ(n.uusiSija, std::nullopt);
+    EXPECT_EQ(t.ui.viestit, (std::vector<std::string>{eiListalleViesti, eiListalleViesti}));
+    EXPECT_EQ(t.ui.syöttöKehotteet.size(), 1u);
+}
+
+// One bad line does not cost the other records: the list shows as read, takes no game, and its
+// file stays byte for byte, also when it is closed after viewing at the end.
+TEST(HighScores, DamagedListIsNeverWrittenOver)
+{
+    TilapäinenKansio k;
+    const std::string tavut = yksiHuonoArvo();
+    std::ofstream(tiedosto(k, vapaa), std::ios::binary) << tavut;
+    TestPeli t;
+    t.m.Tavoite = "Vapaa";
+    t.m.Pisteet = 95;
+    t.m.Tilanne.TarinaNäkyy = true;
+    const EnnätysNäkymä n = LaskeListat(t.p, k.kansiot);
+    EXPECT_EQ(n.uusiSija, std::nullopt);
+    EXPECT_EQ(n.lista[3].arvo, "x400");
+    EXPECT_EQ(n.lista[4], (Ennätys{"Testi", "60"}));
+    EXPECT_EQ(t.ui.ilmoitukset, std::vector<std::string>{vaurioViesti});
+    EXPECT_EQ(t.ui.viestit, std::vector<std::string>{eiListalleViesti});
+    EXPECT_TRUE(SuljeListat(t.p, k.kansiot, n));
+    EXPECT_EQ(readBytes(tiedosto(k, vapaa)), tavut);
+
+    t.m.Tilanne.TarinaNäkyy = true;
+    EXPECT_TRUE(SuljeListat(t.p, k.kansiot, NäytäListat(t.p, k.kansiot)));
+    EXPECT_EQ(readBytes(tiedosto(k, vapaa)), tavut);
+    EXPECT_TRUE(t.ui.kysymykset.empty());
 }
 
 TEST(HighScores, ClosingAfterTheEndWritesTheListAndEndsTheProgram)

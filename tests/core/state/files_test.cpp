@@ -1,4 +1,5 @@
 // Data files: the 8-bit code page, CR LF lines, atomic writes and case-blind game paths.
+#include "core/state/file_io.h"
 #include "core/state/numerics.h"
 #include "core/state/paths.h"
 #include "core/state/text_file.h"
@@ -81,14 +82,38 @@ TEST(Files, GamePathsIgnoreLetterCase)
     EXPECT_EQ(pelinPolku(k, "\\Data\\Savetus.dat"), k.data / "Savetus.dat");
 }
 
-TEST(Files, DataFolderSeededOnceNeverOverwritten)
+namespace {
+// A disk that fills up in the middle of every file written to it.
+struct TäysiLevy : Levy {
+    void kirjoita(const fs::path& path, std::string_view bytes) override
+    {
+        Levy::kirjoita(path, bytes.substr(0, bytes.size() / 2));
+        throw AjoVirhe(Virhe::LevyTäynnä);
+    }
+};
+} // namespace
+
+// The shipped files are copied whole or not at all; a copy a full disk left empty is made again,
+// and the player's own files are never overwritten.
+TEST(Files, DataFolderSeededWholeNeverOverwritten)
 {
     TempDir d;
     Kansiot k{d.path / "ohjelma", d.path / "home" / "Data"};
     fs::create_directories(k.ohjelma / "Data");
     std::ofstream(k.ohjelma / "Data" / "Asetukset.dat") << "shipped";
-    alustaDatakansio(k);
+    std::ofstream(k.ohjelma / "Data" / "Savetus.dat") << "Peli";
+
+    TäysiLevy täysi;
+    const std::optional<std::string> vika = alustaDatakansio(k, täysi);
+    ASSERT_TRUE(vika.has_value());
+    EXPECT_NE(vika->find(k.data.string()), std::string::npos) << *vika;
+    EXPECT_NE(vika->find("ei voitu kopioida sinne, levy on täynnä"), std::string::npos) << *vika;
+    EXPECT_TRUE(fs::is_empty(k.data)); // nothing half-copied stays
+
+    std::ofstream(k.data / "Asetukset.dat").close(); // what a copy that ignored the full disk left
+    EXPECT_EQ(alustaDatakansio(k), std::nullopt);
     EXPECT_EQ(readBytes(k.data / "Asetukset.dat"), "shipped");
+    EXPECT_EQ(readBytes(k.data / "Savetus.dat"), "Peli");
     std::ofstream(k.data / "Asetukset.dat") << "player";
     alustaDatakansio(k);
     EXPECT_EQ(readBytes(k.data / "Asetukset.dat"), "player");

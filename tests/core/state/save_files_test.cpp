@@ -2,6 +2,7 @@
 // at random moments, and the leftovers of an interrupted save found again or tidied at start.
 #include "core/state/save_files.h"
 
+#include "core/highscores/highscore_lists.h"
 #include "core/state/numerics.h"
 #include "core/state/save_file.h"
 #include "core/state/save_game.h"
@@ -16,6 +17,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <random>
 #include <sys/wait.h>
 #include <thread>
@@ -234,5 +236,41 @@ TEST(SaveFiles, LeftoversAreRecoveredAtStart)
         siivoaKeskeneräiset(k.kansiot);
         EXPECT_EQ(k.tiedostot(), siistiKansio);
         EXPECT_EQ(ladattuRaha(k.kansiot), c.raha);
+    }
+}
+
+// A link planted where a write makes its temporary file is never followed: the file it points to
+// stays as it was, and the data file comes out a file of its own.
+TEST(SaveFiles, TemporariesAreMadeNewNeverThroughALink)
+{
+    const auto tallenna = [](const Kansiot& k) {
+        TestPeli t;
+        t.m = peli(2);
+        EXPECT_TRUE(TallennaTilanne(t.p, k));
+    };
+    const struct {
+        const char* tiedosto;
+        std::function<void(const Kansiot&)> kirjoita;
+    } tapaukset[] = {
+        {"Savetus.dat", tallenna},
+        {"Pelto.sav", tallenna},
+        {"Topten.dat", [](const Kansiot& k) { KirjoitaEnnätyslista(k, ennätysLajit[0], oletusLista(ennätysLajit[0])); }},
+        {"Asetukset.dat",
+         [](const Kansiot& k) {
+             std::filesystem::create_directories(k.ohjelma / "Data");
+             writeBytesAtomically(k.ohjelma / "Data" / "Asetukset.dat", "1\r\n");
+             EXPECT_EQ(alustaDatakansio(k), std::nullopt);
+         }},
+    };
+    for (const auto& c : tapaukset) {
+        SCOPED_TRACE(c.tiedosto);
+        TilapäinenKansio k;
+        const std::filesystem::path muualla = k.data().parent_path() / "muualla.txt";
+        writeBytesAtomically(muualla, "ei pelin tiedosto");
+        std::filesystem::create_symlink(muualla, k.data() / (std::string(c.tiedosto) + ".tmp"));
+        c.kirjoita(k.kansiot);
+        EXPECT_EQ(readBytes(muualla), "ei pelin tiedosto");
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(k.data() / c.tiedosto)));
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(k.data() / (std::string(c.tiedosto) + ".tmp"))));
     }
 }

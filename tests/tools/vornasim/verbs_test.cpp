@@ -1,8 +1,11 @@
 // vornasim's options and verbs: the usage errors of --act, and each verb doing what its window's
 // control does, on the scripted player.
+#include "headless_ui.h"
 #include "pelaaja.h"
 
+#include "core/highscores/highscore_lists.h"
 #include "core/products/bookkeeper.h"
+#include "core/state/file_io.h"
 #include "core/state/save_game.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +78,75 @@ TEST(VornasimRun, ActsRunBeforeTheirDayInTheOrderGiven)
     pelaa(v, toimija, [] { loki.push_back("day"); });
     EXPECT_EQ(loki, (std::vector<std::string>{"b", "day", "d", "day", "day", "a", "c"}));
     EXPECT_EQ(ulos.str(), "act: b\nact: d\nact: a\nact: c\n");
+}
+
+// Once the story is told the status window shows it and does not close: its save panel does not
+// open, no other window is reached, and the days are over.
+TEST(VornasimRun, AfterTheStoryOnlyTheStatusWindowActs)
+{
+    Pelaaja p;
+    p.t.ui.vastaukset = {"Kyllä"};
+    const Luettu l = lue({"--data", "d", "--load", "x", "--days", "2", "--act", "0:retire", "--act", "0:save:Jälkeen",
+                          "--act", "0:sell:Maito", "--act", "2:delete:Jälkeen"});
+    ASSERT_EQ(l.virhe, "");
+    int päiviä = 0;
+    pelaa(l.valinnat, p.toimija, [&] { ++päiviä; });
+    EXPECT_EQ(päiviä, 0);
+    const std::string rivit = p.rivit();
+    for (const char* rivi : {"act: 0:save:Jälkeen\nunavailable: save: the game has ended: the save panel does not open\n",
+                             "act: 0:sell:Maito\nunavailable: sell: the game has ended: the status window shows the "
+                             "story and does not close\n",
+                             "act: 2:delete:Jälkeen\nunavailable: delete: the days ended with the story\n"})
+        EXPECT_NE(rivit.find(rivi), std::string::npos) << rivi << "\n" << rivit;
+    EXPECT_FALSE(std::filesystem::exists(p.kansio.data() / "Jälkeen.sav"));
+}
+
+// A next game whose name the start window refuses leaves no game: the run stops there.
+TEST(VornasimRun, RefusedNextGameStopsTheRun)
+{
+    Pelaaja p;
+    writeBytesAtomically(p.kansio.data() / "Asetukset.dat",
+                         "False\r\nFalse\r\n50\r\nTrue\r\nFalse\r\nFalse\r\nTrue\r\nFalse\r\nFalse\r\n");
+    const Luettu l = lue({"--data", "d", "--load", "x", "--days", "2", "--act", "0:new-game:\u2603:0:0", "--act",
+                          "0:sell:Maito"});
+    ASSERT_EQ(l.virhe, "");
+    int päiviä = 0;
+    pelaa(l.valinnat, p.toimija, [&] { ++päiviä; });
+    EXPECT_TRUE(p.toimija.pysäytetty);
+    EXPECT_EQ(päiviä, 0);
+    EXPECT_NE(p.rivit().find("unavailable: new-game: the next game could not be started"), std::string::npos) << p.rivit();
+    EXPECT_EQ(p.rivit().find("act: 0:sell:Maito"), std::string::npos);
+    EXPECT_EQ(p.t.ui.viestit.back(), "Et voi aloittaa uutta tilannetta, ennenkuin kirjoitat nimesi.");
+}
+
+// vornasim's player answers a question as told, but not for ever: the fourth time in a row the
+// same question comes it gives up. Anything shown between starts the count again.
+TEST(VornasimPlayer, GivesUpAQuestionAskedOverAndOver)
+{
+    std::ostringstream ulos, virheet;
+    TulostavaUi ui(ulos, virheet, "Kyllä");
+    Muuttujat m;
+    Random rnd;
+    Peli peli{m, rnd, ui};
+    for (const char* k : {"A", "A", "A", "B", "A", "A", "A"})
+        EXPECT_EQ(Kysy(peli, k), "Kyllä") << k;
+    ui.tapahtuma("Päivä vaihtui");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Kysy(peli, "A"), "Kyllä");
+    ASSERT_EQ(Kysy(peli, "A"), "Ei"); // not for ever
+
+    // A list that cannot be written is tried three times more, then given up.
+    TilapäinenKansio k;
+    const std::filesystem::path lista = pelinPolku(k.kansiot, ennätysLajit[0].tiedosto);
+    std::filesystem::create_directory(lista);
+    ulos.str("");
+    EXPECT_FALSE(TallennaEnnätyslista(peli, k.kansiot, ennätysLajit[0], oletusLista(ennätysLajit[0])));
+    const std::string kysymys = "notice: Ennätyslistaa ei voitu tallentaa, sillä tiedoston " + lista.string()
+        + " paikalla on kansio.";
+    size_t kertoja = 0;
+    for (size_t i = ulos.str().find(kysymys); i != std::string::npos; i = ulos.str().find(kysymys, i + 1))
+        ++kertoja;
+    EXPECT_EQ(kertoja, 4u) << ulos.str();
 }
 
 TEST(VornasimOptions, GameChoiceAndDaysWithoutAGame)
