@@ -60,7 +60,9 @@ int main(int argc, char** argv)
     });
     if (toimija.pysäytetty)
         return 3;
-    if (!v.tallenna.empty() && !sim::tallenna(p, kansiot, v.tallenna)) {
+    if (!v.tallenna.empty() && m.Tilanne.TarinaNäkyy)
+        sim::eiSaatavilla(toimija, "--save", "the game has ended: the save panel does not open");
+    else if (!v.tallenna.empty() && !sim::tallenna(p, kansiot, v.tallenna)) {
         std::cerr << "vornasim: the save failed\n";
         return 3;
     }

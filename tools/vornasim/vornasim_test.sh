@@ -74,10 +74,11 @@ grep -qx 'rank Topten 1' "$dir/out" || fail "not first on a fresh list: $(cat "$
 # After the story only the status window acts: its save panel stays shut and no trade is made. A
 # next game whose name is refused stops the run, leaving no save.
 "$sim" --data "$dir" --name Testi --difficulty 1 --goal 0 --days 5 --answers yes --act 5:retire \
-    --act 5:save:Jälkeen --act 5:sell:Maito > "$dir/out" 2> "$dir/err" || fail "acts after the story exited $?"
+    --act 5:save:Jälkeen --act 5:sell:Maito --save Lopussa > "$dir/out" 2> "$dir/err" || fail "acts after the story exited $?"
 grep -qx 'unavailable: save: the game has ended: the save panel does not open' "$dir/out" || fail "saved after the story"
 grep -q '^unavailable: sell: the game has ended' "$dir/out" || fail "traded after the story"
-[[ ! -e "$dir/Jälkeen.sav" ]] || fail "a save after the story"
+[[ ! -e "$dir/Jälkeen.sav" && ! -e "$dir/Lopussa.sav" ]] || fail "a save after the story"
+grep -qx 'unavailable: --save: the game has ended: the save panel does not open' "$dir/out" || fail "--save after the story"
 rc=0
 "$sim" --data "$dir" --name Testi --difficulty 1 --goal 0 --days 10 --act 5:new-game:☃:0:0 --save Kielletty \
     > "$dir/out" 2> "$dir/err" || rc=$?
