@@ -44,6 +44,18 @@ TEST(MonthEnd, LoanInterestGraceAndForcedRepayment)
     EXPECT_EQ(pieni.Laina, 0.0f);
     EXPECT_EQ(pieni.Raha, -502.0f);
 
+    // Under 600 the whole loan is repaid, from 600 on a quarter.
+    struct Tapaus { float laina; int32_t lyhennys; float jää; };
+    for (Tapaus c : {Tapaus{599, 599, 0}, {600, 150, 450}, {601, 150, 451}}) {
+        Muuttujat raja;
+        raja.Raha = 1000;
+        raja.Laina = c.laina;
+        raja.LainanKorko = 0;
+        EXPECT_EQ(LainanKorko(raja), c.lyhennys) << c.laina;
+        EXPECT_EQ(raja.Laina, c.jää) << c.laina;
+        EXPECT_EQ(raja.Raha, 1000.0f - static_cast<float>(c.lyhennys)) << c.laina;
+    }
+
     Muuttujat vapaa;
     vapaa.Laina = 1000;
     vapaa.LainanKorko = 7;
