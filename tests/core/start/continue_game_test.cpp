@@ -36,8 +36,7 @@ protected:
 
 TEST_F(ContinueTest, RefusedLoadBringsTheStartWindowBack)
 {
-    if (AvaaTilanne(t.p, kansiot))
-        GTEST_SKIP() << "a load of a missing save succeeded";
+    ASSERT_FALSE(AvaaTilanne(t.p, kansiot)) << "a missing save loaded";
     t.ui.viestit.clear();
     t.m.OmaKursori = true;
     EXPECT_FALSE(JatkaPeliä(t.p, kansiot, "Farmi", n));
@@ -69,8 +68,7 @@ TEST_F(ContinueTest, SavedGameContinuesWithItsSeason)
     t.m.TähtiJärjestelmä = true;
     t.m.Tähdet = 2;
     t.m.Tilanne.Kohde = "Farmi";
-    if (!TallennaTilanne(t.p, kansiot))
-        GTEST_SKIP() << "saving is not built yet";
+    ASSERT_TRUE(TallennaTilanne(t.p, kansiot));
     std::filesystem::copy_file(kansiot.data / "Farmi.sav", kansiot.data / "temp.dat");
 
     TestPeli u;
