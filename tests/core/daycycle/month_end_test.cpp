@@ -6,6 +6,8 @@
 #include "core/state/numerics.h"
 #include "core/daycycle/daycycle_fixture.h"
 
+#include "support/last_entry.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -182,7 +184,7 @@ TEST(MonthEnd, AWageBillBeyondThirtyTwoBitsIsCharged)
     ASSERT_EQ(t.ui.raportit.size(), 1u);
     EXPECT_EQ(t.m.Raha, 5e9f);
     EXPECT_EQ(t.m.Päivä, 1);
-    EXPECT_EQ(t.m.Käyrät.YHTPalkat.back(), "5000000000");
+    EXPECT_EQ(test::viimeinen(t.m.Käyrät.YHTPalkat), "5000000000");
 }
 
 TEST(MonthEnd, EachMonthEndAddsOneItemToEachChartList)
@@ -258,8 +260,7 @@ TEST(MonthEnd, AnErrorStillMovesTheDate)
         kulku.SeuraavaPäivä(t.p);
         EXPECT_EQ(t.m.Päivä, 1);
         EXPECT_EQ(t.m.Kuukausi, kk + 1);
-        ASSERT_FALSE(t.ui.vuodenajanKuvat.empty());
-        EXPECT_EQ(t.ui.vuodenajanKuvat.back(), std::string(vuodenajanKuva(t.m.Vuodenaika)));
+        EXPECT_EQ(test::viimeinen(t.ui.vuodenajanKuvat), std::string(vuodenajanKuva(t.m.Vuodenaika)));
         EXPECT_EQ(k.montako("TallennaTilanne"), 0); // no autosave of a broken month end
         kulku.SeuraavaPäivä(t.p);
         EXPECT_EQ(t.m.Päivä, 2);

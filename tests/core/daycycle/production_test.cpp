@@ -2,6 +2,7 @@
 #include "core/daycycle/production.h"
 
 #include "core/daycycle/daycycle_tables.h"
+#include "support/last_entry.h"
 #include "support/scripted_ui.h"
 
 #include <gtest/gtest.h>
@@ -113,7 +114,7 @@ TEST(Production, TheLastHectareAndItsLines)
     EXPECT_EQ(t.ui.tapahtumat, std::vector<std::string>{"Metsurisi on kaatanut lähes kaiken metsäsi. 29 % jäljellä."});
     t.m.MetsääJäljellä = 2;
     Metsätyöt(t.p);
-    EXPECT_EQ(t.ui.tapahtumat.back(), "Metsurisi on kaatanut kaiken metsäsi.");
+    EXPECT_EQ(test::viimeinen(t.ui.tapahtumat), "Metsurisi on kaatanut kaiken metsäsi.");
 }
 
 TEST(Production, FeedPlantDrawsBeforeTheStoreGate)

@@ -2,6 +2,7 @@
 #include "core/start/continue_game.h"
 
 #include "core/state/save_game.h"
+#include "support/last_entry.h"
 #include "support/recording_start_view.h"
 #include "support/scripted_ui.h"
 
@@ -87,7 +88,7 @@ TEST_F(ContinueTest, SavedGameContinuesWithItsSeason)
     EXPECT_EQ(v.tähdet, 3); // shown, two earned
     EXPECT_FALSE(std::filesystem::exists(kansiot.data / "temp.dat"));
     EXPECT_EQ(v.määrä("luovuta"), 1);
-    EXPECT_EQ(v.kutsut.back(), "Päivitälukemat");
+    EXPECT_EQ(test::viimeinen(v.kutsut), "Päivitälukemat");
     EXPECT_EQ(u.m.PakkaamoLaatu, 0.1f);
     EXPECT_TRUE(u.ui.ilmoitukset.empty());
     EXPECT_EQ(u.m.VirheLaskuri, 0);
