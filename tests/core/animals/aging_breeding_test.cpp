@@ -1,6 +1,7 @@
 // The month's aging and breeding, with scripted draws.
 #include "core/animals/aging_breeding.h"
 
+#include "support/last_entry.h"
 #include "support/scripted_ui.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ TEST(Aging, OneOfSeveralYoungMayBecomeAMale)
         EXPECT_EQ(t.m.Eläinmäärät[o.laji][G::Urokset], o.urokset) << o.laji;
         EXPECT_EQ(t.m.Eläinmäärät[o.laji][G::Nuoret], 0) << o.laji;
     }
-    EXPECT_EQ(t.m.Käyrät.Eläimiä.back(), "26");
+    EXPECT_EQ(test::viimeinen(t.m.Käyrät.Eläimiä), "26");
 }
 
 namespace {

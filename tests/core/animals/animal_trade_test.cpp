@@ -4,6 +4,7 @@
 
 #include "core/animals/animal_tables.h"
 #include "core/start/dressing_tables.h"
+#include "support/last_entry.h"
 #include "support/scripted_ui.h"
 
 #include <gtest/gtest.h>
@@ -178,7 +179,7 @@ TEST(AnimalTrade, SlaughterGivesMeatBonusAndFurs)
         EXPECT_EQ(k.m.Varasto[L::Turkki], c.turkit) << c.nimi;
         EXPECT_EQ(k.m.Raha, c.raha) << c.nimi;
         EXPECT_EQ(k.v.info == "Nahkuri veloitti sinua nylkemisestä 500 / kettu", c.raha < 100000) << c.nimi;
-        EXPECT_EQ(k.ui.äänet.back().substr(0, 4), "klik");
+        EXPECT_EQ(test::viimeinen(k.ui.äänet).substr(0, 4), "klik");
     }
 }
 

@@ -2,6 +2,7 @@
 #include "core/animals/races.h"
 
 #include "core/state/text_file.h"
+#include "support/last_entry.h"
 #include "support/scripted_ui.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +65,7 @@ TEST(Races, NameFilesOfEveryLength)
         EXPECT_EQ(v.t.rnd.nostoja(), 8u * 11 * 3); // nothing on show yet: one name draw a slot
         for (const std::string& n : piirretyt(v.r.LähtöNimet))
             EXPECT_NE(std::find(v.r.HevosNimet.begin(), v.r.HevosNimet.end(), n), v.r.HevosNimet.end()) << n;
-        EXPECT_EQ(v.r.HevosNimet.back(), "Hevonen " + std::to_string(c.käytössä));
+        EXPECT_EQ(test::viimeinen(v.r.HevosNimet), "Hevonen " + std::to_string(c.käytössä));
 
         NäytäLähtö(v.r, 0);
         v.tyyppi("Trio"); // ten names on show now
@@ -88,7 +89,7 @@ TEST(Races, MissingOrEmptyFileKeepsTheRaces)
     v.nimiä(0);
     v.r.Ruutu[3] = "X";
     v.tyyppi("Trio");
-    EXPECT_EQ(v.t.ui.ilmoitukset.back(), eiTiedostoa);
+    EXPECT_EQ(test::viimeinen(v.t.ui.ilmoitukset), eiTiedostoa);
     EXPECT_EQ(v.r.LähtöNimet, ennen);
     EXPECT_EQ(v.r.VetoTyyppi, "Trio");
     EXPECT_EQ(v.r.Ruutu[3], "");
@@ -216,7 +217,7 @@ TEST(Races, CouponChecksAndResult)
         NimiKlikki(v.r, 0);
     }
     EXPECT_FALSE(HyväksyKuponki(v.t.p, v.r));
-    EXPECT_EQ(v.t.ui.ilmoitukset.back(),
+    EXPECT_EQ(test::viimeinen(v.t.ui.ilmoitukset),
               "V75 veikkauksessa sinulla pitää olla seitsemästä lähdöstä valittuna voittajahevonen.");
     EXPECT_TRUE(v.r.kuponki);
 
@@ -224,7 +225,7 @@ TEST(Races, CouponChecksAndResult)
     NimiKlikki(v.r, 1);
     NimiKlikki(v.r, 2);
     EXPECT_FALSE(HyväksyKuponki(v.t.p, v.r));
-    EXPECT_EQ(v.t.ui.ilmoitukset.back(),
+    EXPECT_EQ(test::viimeinen(v.t.ui.ilmoitukset),
               "Sinulta puuttuu Trio:sta kohteita. Triossa pitää olla 3 hevosen järjestys.");
     NimiKlikki(v.r, 3);
     const uint64_t nostot = v.t.rnd.nostoja();

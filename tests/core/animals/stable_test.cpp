@@ -1,6 +1,7 @@
 // The horse stable: the pasture crowding with its colour, and the price bar.
 #include "core/animals/stable.h"
 
+#include "support/last_entry.h"
 #include "support/scripted_ui.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +47,7 @@ TEST(Stable, PriceBarPositions)
         EXPECT_EQ(t.m.Hevostalli.rulla, asento);
     }
     EXPECT_EQ(t.ui.äänet.size(), 5u);
-    EXPECT_EQ(t.ui.äänet.back(), "siirto");
+    EXPECT_EQ(test::viimeinen(t.ui.äänet), "siirto");
     AsetaTuntihinta(t.p, 7); // no price of its own: the last one stands
     EXPECT_EQ(t.m.RatsastustunninHinta, 100);
 }

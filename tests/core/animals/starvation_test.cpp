@@ -1,6 +1,7 @@
 // Starvation and the welfare fine.
 #include "core/animals/starvation.h"
 
+#include "support/last_entry.h"
 #include "support/scripted_ui.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +71,7 @@ TEST(Starvation, WelfareFine)
     t.rnd.käsikirjoita(nostot);
     NälkäKuolemat(t.p);
     EXPECT_EQ(t.m.Raha, 4499.0f);
-    EXPECT_EQ(t.ui.tapahtumat.back(), "Eläinsuojeluvirasto sakotti 501");
+    EXPECT_EQ(test::viimeinen(t.ui.tapahtumat), "Eläinsuojeluvirasto sakotti 501");
     ASSERT_EQ(t.ui.ponnahdukset.size(), 1u);
     EXPECT_EQ(t.ui.ponnahdusKuvat[0], "\\Kuvat\\sattumat\\tuomari.jpg");
     EXPECT_EQ(t.ui.ponnahdukset[0],

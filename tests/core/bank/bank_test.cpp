@@ -2,6 +2,7 @@
 #include "core/bank/bank.h"
 
 #include "core/state/numerics.h"
+#include "support/last_entry.h"
 #include "support/scripted_ui.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +57,7 @@ TEST(Bank, ALoanUpToTheMaximumIsGrantedAndBookedByItsWholePart)
     PankinVastaus v = OtaLaina(t.p, "6593", 0);
     EXPECT_FALSE(v.tehty);
     EXPECT_EQ(v.summa, "6592");
-    EXPECT_EQ(t.ui.viestit.back(), "Pankki ei suostu lainaamaan sinulle noin paljoa, miten olisi 6592 ?");
+    EXPECT_EQ(test::viimeinen(t.ui.viestit), "Pankki ei suostu lainaamaan sinulle noin paljoa, miten olisi 6592 ?");
     EXPECT_EQ(t.m.Laina, 0.0f);
 
     v = OtaLaina(t.p, "6592,9", 2);
@@ -66,9 +67,9 @@ TEST(Bank, ALoanUpToTheMaximumIsGrantedAndBookedByItsWholePart)
     EXPECT_EQ(t.m.Laina, 6592.0f);
     EXPECT_EQ(t.m.LainanKorko, 6.0f);
     EXPECT_EQ(t.m.LyhennysVapaa, 24);
-    EXPECT_EQ(t.ui.rahat.back(), "7592");
+    EXPECT_EQ(test::viimeinen(t.ui.rahat), "7592");
     EXPECT_FALSE(AloitaLaina(t.p)); // one loan at a time
-    EXPECT_EQ(t.ui.viestit.back(), "Sinulla on rästissä edellisiä velkoja, huolehdi ne ensin pois.");
+    EXPECT_EQ(test::viimeinen(t.ui.viestit), "Sinulla on rästissä edellisiä velkoja, huolehdi ne ensin pois.");
 }
 
 // A loan of nothing or less is refused as an unreadable amount; a deposit below 500 is only a small
@@ -96,7 +97,7 @@ TEST(Bank, UnreadableZeroAndNegativeAmountsAreRefused)
         const PankinVastaus talletus = Talleta(t.p, c.summa);
         EXPECT_FALSE(talletus.tehty) << c.summa;
         EXPECT_EQ(t.ui.ilmoitukset.size(), c.lukuvirhe ? 1u : 0u) << c.summa;
-        EXPECT_EQ(t.ui.viestit.back(), c.viesti) << c.summa;
+        EXPECT_EQ(test::viimeinen(t.ui.viestit), c.viesti) << c.summa;
         EXPECT_EQ(std::count(t.ui.äänet.begin(), t.ui.äänet.end(), "virhe"), c.lukuvirhe ? 2 : 1) << c.summa;
         EXPECT_EQ(talletus.summa, c.laatikko) << c.summa;
         EXPECT_EQ(t.m.Raha, 100000.0f) << c.summa;
@@ -113,13 +114,13 @@ TEST(Bank, DepositsAreTestedWithTheirDecimalsAndBookedByTheWholePart)
     t.m.Raha = 500;
     EXPECT_EQ(AloitaTalletus(t.p), "250");
     EXPECT_FALSE(Talleta(t.p, "499,5").tehty);
-    EXPECT_EQ(t.ui.viestit.back(), "Pankki ei ota vastaan pikku summia");
+    EXPECT_EQ(test::viimeinen(t.ui.viestit), "Pankki ei ota vastaan pikku summia");
 
     t.m.Raha = 600.2f;
     PankinVastaus v = Talleta(t.p, "600.5");
     EXPECT_FALSE(v.tehty);
     EXPECT_EQ(v.summa, "600,2");
-    EXPECT_EQ(t.ui.viestit.back(), "Ei sinulla ole noin paljoa rahaa!");
+    EXPECT_EQ(test::viimeinen(t.ui.viestit), "Ei sinulla ole noin paljoa rahaa!");
     v = Talleta(t.p, " 600,1 ");
     EXPECT_TRUE(v.tehty);
     EXPECT_EQ(v.info, "Talletit tilillesi juuri  600,1  rahaa.");
@@ -135,7 +136,7 @@ TEST(Bank, RepayingAndWithdrawing)
     t.m.LyhennysVapaa = 6;
     t.m.Raha = 12.4f;
     EXPECT_FALSE(MaksaLaina(t.p));
-    EXPECT_EQ(t.ui.viestit.back(), "Ei sinulla ole tarpeeksi rahaa maksaa 12,5 lainaa.");
+    EXPECT_EQ(test::viimeinen(t.ui.viestit), "Ei sinulla ole tarpeeksi rahaa maksaa 12,5 lainaa.");
     t.m.Raha = 20.25f;
     EXPECT_TRUE(MaksaLaina(t.p));
     EXPECT_EQ(t.m.Raha, 8.25f); // the loan's fraction is not charged

@@ -4,6 +4,7 @@
 
 #include "core/state/save_game.h"
 
+#include "support/last_entry.h"
 #include "support/saved_game.h"
 #include "support/scripted_ui.h"
 
@@ -102,7 +103,7 @@ TEST(Equipment, BuyingAndSellingTheTractor)
     EXPECT_EQ(k.m.Raha, 175000);
     EXPECT_FALSE(k.m.OmatTarvikkeet[Tarvike::Traktori]);
     EXPECT_TRUE(k.m.Tarvikkeet.Tavarat.empty());
-    EXPECT_EQ(k.m.Tarvikkeet.Työkoneet.back(), "Traktori");
+    EXPECT_EQ(test::viimeinen(k.m.Tarvikkeet.Työkoneet), "Traktori");
     EXPECT_TRUE(k.ui.viestit.empty());
 
     näytäNäkymä(k.p, k.v, N::Tavarat);

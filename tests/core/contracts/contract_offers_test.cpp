@@ -3,6 +3,7 @@
 #include "core/contracts/contract_offers.h"
 
 #include "core/contracts/contract_tables.h"
+#include "support/last_entry.h"
 #include "support/scripted_ui.h"
 
 #include <gtest/gtest.h>
@@ -113,7 +114,7 @@ TEST(ContractOffers, AnOpenOfferHoldsTheWindow)
     EXPECT_EQ(t.ui.äänet, std::vector<std::string>{"siirto"});
     Sopimuksia_Click(t.p, 0); // another: refused, and the selection goes back
     EXPECT_EQ(t.m.Sopimukset.Valittu, 1);
-    EXPECT_EQ(t.ui.viestit.back(),
+    EXPECT_EQ(test::viimeinen(t.ui.viestit),
               "Olet yhteydessä juuri kyseiseen firmaan, sinun on päätettävä hyväksytkö vai hylkäätkö sopimuksen.");
     EXPECT_EQ(t.m.Sopimukset.infoa, tarjous); // no new offer was built
     EXPECT_FALSE(TarjouksetSuljettavissa(t.p));
@@ -134,7 +135,7 @@ TEST(ContractOffers, AcceptFillsTheLowestFreeSlotUntilThreeAreTaken)
     Sopimuksia_Click(t.p, 0);
     ASSERT_TRUE(HyväksyTarjous(t.p));
     EXPECT_EQ(t.m.Sopimus[2], (SopimusTiedot{"Maito", 90, 270, 360, 13}));
-    EXPECT_EQ(t.ui.viestit.back(), "Teit juuri Maito sopimuksen.");
+    EXPECT_EQ(test::viimeinen(t.ui.viestit), "Teit juuri Maito sopimuksen.");
     EXPECT_EQ(t.m.Sopimukset.Sopimuksia.size(), 1u);
     EXPECT_FALSE(t.m.Sopimukset.TarjousAuki);
     EXPECT_EQ(t.m.Sopimukset.Valittu, -1);
@@ -143,7 +144,7 @@ TEST(ContractOffers, AcceptFillsTheLowestFreeSlotUntilThreeAreTaken)
     ehdot(t, 5, 5, 0);
     Sopimuksia_Click(t.p, 0);
     EXPECT_FALSE(HyväksyTarjous(t.p)); // three contracts: the offer stays open
-    EXPECT_EQ(t.ui.viestit.back(),
+    EXPECT_EQ(test::viimeinen(t.ui.viestit),
               "Sinulla on jo 3 sopimusta. Peru yksi sopimuksista, tai odota viimeisen sopimuksen loppumista.");
     EXPECT_TRUE(t.m.Sopimukset.TarjousAuki);
     HylkääTarjous(t.p);
@@ -187,7 +188,7 @@ TEST(ContractOffers, CancelTakesTheChosenContractsOwnPenalty)
     EXPECT_FALSE(PeruSopimus(t.p));
     EXPECT_EQ(t.m.Sopimus[2].Tuote, "Puu");
     EXPECT_TRUE(PeruSopimus(t.p));
-    EXPECT_EQ(t.ui.viestit.back(),
+    EXPECT_EQ(test::viimeinen(t.ui.viestit),
               "Olet perumassa Puu-sopimusta. Tämä tarkoittaa sitä, että sinun on maksettava rikkomissakkoa 400. "
               "Oletko varma sopimuksen perumisesta ?");
     EXPECT_EQ(t.m.Raha, -300.0f);

@@ -2,6 +2,7 @@
 #include "core/contracts/contracts.h"
 
 #include "core/contracts/contract_tables.h"
+#include "support/last_entry.h"
 #include "support/scripted_ui.h"
 
 #include <gtest/gtest.h>
@@ -125,7 +126,7 @@ TEST(Settlement, TwoSlotsOfOneProductDrainTheStockInSlotOrder)
     EXPECT_EQ(t.m.Varasto[TuoteLaji::Kananmuna], 40.0f);
     EXPECT_EQ(t.m.Sopimus[1].Kesto, 4);
     EXPECT_TRUE(t.m.Sopimus[2].Tuote.empty());
-    EXPECT_EQ(t.ui.ponnahdukset.back(), "Kananmuna ei riittänyt sopimuksen määrärajaan asti. Sopimuksen rikkomissakko on 100");
+    EXPECT_EQ(test::viimeinen(t.ui.ponnahdukset), "Kananmuna ei riittänyt sopimuksen määrärajaan asti. Sopimuksen rikkomissakko on 100");
 }
 
 TEST(Settlement, AContractOfKMonthsPaysKPlusOneTimesThenCompletes)

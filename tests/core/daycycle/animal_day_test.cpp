@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 using namespace vorna;
 using namespace vorna::test;
 using E = EläinLaji::Arvo;
@@ -84,6 +86,35 @@ TEST(Feeding, GrazingShareBySeasonAndPasture)
         Ruokinta(t.p, a);
         const double lampaat = 3 * (1 + a.Laidunosuus * 2.0);
         EXPECT_NEAR(1000 - t.m.Varasto[L::Rehu] - lampaat, c.annos, 1e-3) << c.kausi << " " << c.u;
+    }
+}
+
+TEST(Feeding, EachAdultGroupsRationInItsOrder)
+{
+    // One animal in each adult group; the drawing groups take u = 0 and 0.99 in turn.
+    for (const char* kausi : {"Talvi", "Kesä"}) {
+        TestPeli t;
+        t.m.Vuodenaika = kausi;
+        t.m.Laidunmaa = 10;
+        t.m.Varasto[L::Rehu] = 1000;
+        for (auto& laji : t.m.Eläinmäärät)
+            laji[G::Naaraat] = laji[G::Urokset] = 1;
+        t.rnd.käsikirjoita({0.0f, 0.99f, 0.0f, 0.99f, 0.0f, 0.99f, 0.0f, 0.99f, 0.0f, 0.99f});
+        PäivänArvot a;
+        Ruokinta(t.p, a);
+        EXPECT_EQ(t.rnd.nostoja(), 10u) << kausi; // hens and roosters draw nothing
+        const double l = a.Laidunosuus;
+        const double nauta = (3 + l * 2) + (3 + l * 4), hevonen = (2 + l * 2) + (2 + l * 4), sika = 4 + 5,
+                     lammas = (1 + l * 2) + (1 + l * 3), kettu = 1 + 2, kana = 1 + 1;
+        EXPECT_NEAR(1000 - t.m.Varasto[L::Rehu], nauta + hevonen + sika + lammas + kettu + kana, 1e-3) << kausi;
+        if (l == 1) {
+            EXPECT_EQ(t.m.Syönnit, (std::array<int32_t, EläinLaji::Lukumäärä>{12, 9, 7, 2, 3, 10})) << kausi;
+        } else {
+            EXPECT_LT(l, 1.0) << kausi;
+            EXPECT_EQ(t.m.Syönnit[E::Sika], 9) << kausi; // pigs, foxes and hens do not graze
+            EXPECT_EQ(t.m.Syönnit[E::Kettu], 3) << kausi;
+            EXPECT_EQ(t.m.Syönnit[E::Kana], 2) << kausi;
+        }
     }
 }
 

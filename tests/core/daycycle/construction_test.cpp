@@ -97,6 +97,27 @@ TEST(Construction, TheBatchIsDrawnEveryDayAndCompletionsComeInRowOrder)
     Rakennustyöt(t.p);
     EXPECT_EQ(t.ui.tapahtumat, (std::vector<std::string>{"Navettasi laajennustyö on nyt valmis!",
                                                          "Rakennuksesi pakkaamo on nyt valmis!"}));
+
+    // Every row at once: each its own line and its own building.
+    TestPeli kaikki;
+    for (auto& rivi : kaikki.m.Rakennustyö)
+        rivi = {1, 1};
+    Rakennustyöt(kaikki.p);
+    EXPECT_EQ(kaikki.ui.tapahtumat,
+              (std::vector<std::string>{
+                  "Navettasi laajennustyö on nyt valmis!", "Siilosi laajennustyö on nyt valmis!",
+                  "Varastosi laajennustyö on nyt valmis!", "Rakennuksesi saha on nyt valmis!",
+                  "Rakennuksesi kasvihuone on nyt valmis!", "Rakennuksesi meijeri on nyt valmis!",
+                  "Rakennuksesi mylly on nyt valmis!", "Rakennuksesi ompelimo on nyt valmis!",
+                  "Rakennuksesi leipomo on nyt valmis!", "Rakennuksesi teurastamo on nyt valmis!",
+                  "Rakennuksesi rehuntuotantolaitos on nyt valmis!", "Rakennuksesi hevostalli on nyt valmis!",
+                  "Rakennuksesi marjatarha on nyt valmis!", "Rakennuksesi viinitehdas on nyt valmis!",
+                  "Rakennuksesi mehiläistarha on nyt valmis!", "Rakennuksesi pakkaamo on nyt valmis!"}));
+    EXPECT_EQ(kaikki.m.NavetanKoko, 1.0f);
+    EXPECT_EQ(kaikki.m.SiilonKoko, 1.0f);
+    EXPECT_EQ(kaikki.m.VarastonKoko, 1.0f);
+    for (uint8_t taso : kaikki.m.Rakennus)
+        EXPECT_EQ(taso, 1);
 }
 
 TEST(Construction, ALevelPast255IsAnOverflow)

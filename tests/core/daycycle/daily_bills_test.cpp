@@ -54,6 +54,49 @@ TEST(DailyBills, BuildingsAndEquipment)
     EXPECT_NEAR(m.Vesilasku, 0.9, 1e-6);
 }
 
+// At 40 °C on difficulty 0 a level, an adult or an owned item adds its own row: a building's
+// amounts × 2 (e = 1, w = 3.6 for water), an adult's water × 2 × 3.6, an item's amounts as they are.
+TEST(DailyBills, EachBuildingAdultAndItemByItsRow)
+{
+    using R = RakennusLaji::Arvo;
+    struct Rivi { int i; double sähkö, vesi; };
+    const auto lasku = [](auto aseta) {
+        Muuttujat m;
+        m.Lämpötila = 40;
+        aseta(m);
+        LaskeKulutus(m);
+        return std::pair<double, double>{m.Sähkölasku, m.Vesilasku};
+    };
+    for (Rivi r : {Rivi{R::Saha, 0.42, 0.015}, {R::Kasvihuone, 0.2, 0.15}, {R::Meijeri, 0.3, 0.14},
+                   {R::Mylly, 0.025, 0}, {R::Ompelimo, 0.35, 0.01}, {R::Leipomo, 0.5, 0.15},
+                   {R::Teurastamo, 0.44, 0.13}, {R::Rehuntuotanto, 0.3, 0.12}, {R::Hevostalli, 0.033, 0.12},
+                   {R::Marjatarha, 0, 0.18}, {R::Viinitehdas, 0.45, 0.13}, {R::Mehiläistarha, 0, 0},
+                   {R::Pakkaamo, 0.6, 0}}) {
+        const auto [sähkö, vesi] = lasku([&](Muuttujat& m) { m.Rakennus[r.i] = 1; });
+        EXPECT_NEAR(sähkö, r.sähkö * 2, 1e-6) << "building " << r.i;
+        EXPECT_NEAR(vesi, r.vesi * 2 * 3.6, 1e-6) << "building " << r.i;
+    }
+    using E = EläinLaji::Arvo;
+    for (Rivi r : {Rivi{E::Nauta, 0, 0.002}, {E::Sika, 0, 0.0015}, {E::Lammas, 0, 0.001}, {E::Kana, 0, 0.0005},
+                   {E::Kettu, 0, 0.001}, {E::Hevonen, 0, 0.002}}) {
+        const auto [sähkö, vesi] = lasku([&](Muuttujat& m) { m.Eläinmäärät[r.i][EläinRyhmä::Urokset] = 1000; });
+        EXPECT_EQ(sähkö, 0.0) << "species " << r.i;
+        EXPECT_NEAR(vesi, 1000 * r.vesi * 2 * 3.6, 1e-5) << "species " << r.i;
+    }
+    using V = Tarvike::Arvo;
+    for (Rivi r : {Rivi{V::UVValot, 0.2, 0}, {V::Hautomo, 0.1, 0}, {V::Kerimäkone, 0.2, 0}, {V::Kutomakone, 0.2, 0},
+                   {V::Teollisuusrukki, 0.1, 0}, {V::Lypsykone, 0.3, 0.02}, {V::Separointikone, 0.3, 0.02},
+                   {V::Pastörointikammio, 0.3, 0.02}, {V::Kirnu, 0.4, 0.02}, {V::Teollisuusuuni, 0.5, 0},
+                   {V::Kastelujärjestelmä, 0.2, 0.9}, {V::AutomaattinenSyöttölinjasto, 0.2, 0.5},
+                   {V::Kylmiö, 0.4, 0}, {V::Käymissäiliö, 0.1, 0.01}, {V::Turkiskuivaamo, 0.4, 0},
+                   {V::PakkaamonLiukuhihna, 0.4, 0}, {V::Palohälyttimet, 0.04, 0},
+                   {V::SähköPaimenpoika, 0.06, 0}, {V::Varashälyttimet, 0.05, 0}}) {
+        const auto [sähkö, vesi] = lasku([&](Muuttujat& m) { m.OmatTarvikkeet[r.i] = true; });
+        EXPECT_NEAR(sähkö, r.sähkö, 1e-6) << "item " << r.i;
+        EXPECT_NEAR(vesi, r.vesi, 1e-6) << "item " << r.i;
+    }
+}
+
 TEST(DailyBills, SaversCutTheMonthsWholeBill)
 {
     Muuttujat m;

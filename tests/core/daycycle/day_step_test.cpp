@@ -4,6 +4,8 @@
 #include "core/state/numerics.h"
 #include "core/daycycle/daycycle_fixture.h"
 
+#include "support/last_entry.h"
+
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -62,7 +64,7 @@ TEST(DayStep, AMonthOfDaysCallsTheNeighboursOnTheirDays)
     EXPECT_EQ(myynnit, (std::vector<int>{5, 12, 19, 27}));
     EXPECT_EQ(sattumat.size(), 27u);
     EXPECT_EQ(sattumat.front(), 3);
-    EXPECT_EQ(sattumat.back(), 29);
+    EXPECT_EQ(test::viimeinen(sattumat), 29);
     EXPECT_EQ(t.m.Päivä, 1);
     EXPECT_EQ(t.m.Kuukausi, 7);
     EXPECT_EQ(t.ui.raportit.size(), 1u);

@@ -6,6 +6,8 @@
 #include "core/state/numerics.h"
 #include "core/daycycle/daycycle_fixture.h"
 
+#include "support/last_entry.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -43,6 +45,18 @@ TEST(MonthEnd, LoanInterestGraceAndForcedRepayment)
     EXPECT_EQ(LainanKorko(pieni), 502);
     EXPECT_EQ(pieni.Laina, 0.0f);
     EXPECT_EQ(pieni.Raha, -502.0f);
+
+    // Under 600 the whole loan is repaid, from 600 on a quarter.
+    struct Tapaus { float laina; int32_t lyhennys; float jää; };
+    for (Tapaus c : {Tapaus{599, 599, 0}, {600, 150, 450}, {601, 150, 451}}) {
+        Muuttujat raja;
+        raja.Raha = 1000;
+        raja.Laina = c.laina;
+        raja.LainanKorko = 0;
+        EXPECT_EQ(LainanKorko(raja), c.lyhennys) << c.laina;
+        EXPECT_EQ(raja.Laina, c.jää) << c.laina;
+        EXPECT_EQ(raja.Raha, 1000.0f - static_cast<float>(c.lyhennys)) << c.laina;
+    }
 
     Muuttujat vapaa;
     vapaa.Laina = 1000;
@@ -170,7 +184,7 @@ TEST(MonthEnd, AWageBillBeyondThirtyTwoBitsIsCharged)
     ASSERT_EQ(t.ui.raportit.size(), 1u);
     EXPECT_EQ(t.m.Raha, 5e9f);
     EXPECT_EQ(t.m.Päivä, 1);
-    EXPECT_EQ(t.m.Käyrät.YHTPalkat.back(), "5000000000");
+    EXPECT_EQ(test::viimeinen(t.m.Käyrät.YHTPalkat), "5000000000");
 }
 
 TEST(MonthEnd, EachMonthEndAddsOneItemToEachChartList)
@@ -246,8 +260,7 @@ TEST(MonthEnd, AnErrorStillMovesTheDate)
         kulku.SeuraavaPäivä(t.p);
         EXPECT_EQ(t.m.Päivä, 1);
         EXPECT_EQ(t.m.Kuukausi, kk + 1);
-        ASSERT_FALSE(t.ui.vuodenajanKuvat.empty());
-        EXPECT_EQ(t.ui.vuodenajanKuvat.back(), std::string(vuodenajanKuva(t.m.Vuodenaika)));
+        EXPECT_EQ(test::viimeinen(t.ui.vuodenajanKuvat), std::string(vuodenajanKuva(t.m.Vuodenaika)));
         EXPECT_EQ(k.montako("TallennaTilanne"), 0); // no autosave of a broken month end
         kulku.SeuraavaPäivä(t.p);
         EXPECT_EQ(t.m.Päivä, 2);

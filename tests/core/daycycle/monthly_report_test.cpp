@@ -117,6 +117,27 @@ TEST(MonthlyReport, PropertyTaxFromFiftyUp)
     m = {};
     m.Eläinmäärät[EläinLaji::Kana][EläinRyhmä::Naaraat] = 100000; // the square leaves 32 bits
     EXPECT_EQ(omaisuusvero(m), 380000000LL);
+
+    // Each building at level 5 pays its coefficient × 25; 100 adults of a group their coefficient × 10000.
+    using R = RakennusLaji::Arvo;
+    for (auto [b, kerroin] : {std::pair{R::Saha, 50}, {R::Kasvihuone, 18}, {R::Meijeri, 50}, {R::Mylly, 32},
+                              {R::Ompelimo, 50}, {R::Leipomo, 50}, {R::Teurastamo, 50}, {R::Rehuntuotanto, 32},
+                              {R::Hevostalli, 50}, {R::Marjatarha, 9}, {R::Viinitehdas, 50},
+                              {R::Mehiläistarha, 32}, {R::Pakkaamo, 98}}) {
+        m = {};
+        m.Rakennus[b] = 5;
+        EXPECT_EQ(omaisuusvero(m), kerroin * 25LL) << "building " << b;
+    }
+    using E = EläinLaji::Arvo;
+    struct Laji { E laji; long long naaraat, urokset; };
+    for (Laji l : {Laji{E::Nauta, 550, 520}, {E::Sika, 460, 450}, {E::Lammas, 470, 450}, {E::Kana, 380, 360},
+                   {E::Kettu, 440, 430}, {E::Hevonen, 530, 500}}) {
+        for (auto [ryhmä, vero] : {std::pair{EläinRyhmä::Naaraat, l.naaraat}, {EläinRyhmä::Urokset, l.urokset}}) {
+            m = {};
+            m.Eläinmäärät[l.laji][ryhmä] = 100;
+            EXPECT_EQ(omaisuusvero(m), vero) << "species " << l.laji << " group " << ryhmä;
+        }
+    }
 }
 
 TEST(MonthlyReport, DarkRedStaysInForce)

@@ -1,6 +1,7 @@
 // Overtime and weekend pay, and the riding lessons.
 #include "core/daycycle/overtime.h"
 
+#include "support/last_entry.h"
 #include "support/scripted_ui.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +82,7 @@ TEST(RidingLessons, WeekendWithAndWithoutOvertime)
     t.m.Ylityö[Talli] = true;
     t.rnd.käsikirjoita({0.0f, 0.0f, 0.0f, 0.0f});
     Ratsastustunnit(t.p);
-    EXPECT_EQ(t.m.Hevostalli.Ratsastus.back(), "6.7 - 12 tuntia (ylityö).Summa:240");
+    EXPECT_EQ(test::viimeinen(t.m.Hevostalli.Ratsastus), "6.7 - 12 tuntia (ylityö).Summa:240");
     EXPECT_EQ(t.m.Ylityökorvaukset, 200.0f); // once for the day, not per master
 }
 

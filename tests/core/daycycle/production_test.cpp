@@ -2,6 +2,7 @@
 #include "core/daycycle/production.h"
 
 #include "core/daycycle/daycycle_tables.h"
+#include "support/last_entry.h"
 #include "support/scripted_ui.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +65,72 @@ TEST(Production, BakerMakesBreadAndPastryWithTheSameAmount)
     EXPECT_EQ(t.m.Varasto[L::Kananmuna], 4.0f);
 }
 
+// One worker of each unit with the crop base 2 and only the unit's own rate at 100: a weekday
+// with the least draw, then a weekend with overtime, the largest draws (one overtime hour) and
+// the unit's own items. A wage of 1100 pays floor(1100 / D1) for the hour and floor(1100 / D2)
+// for the day.
+TEST(Production, EachUnitByItsRow)
+{
+    using V = Tarvike::Arvo;
+    namespace TT = TuotantoTasoLaji;
+    struct Rivi {
+        int yksikkö;
+        R rakennus;
+        K työntekijä;
+        int taso; // -1: no rate
+        std::vector<V> tarvikkeet;
+        int raakaAine; // -1: none
+        L tuote;
+        float arki, viikonloppu;       // output of the two days
+        int32_t arkiMäärä, pyhäMäärä;   // the amounts, the raw material used
+        float korvaus;
+    };
+    const Rivi rivit[] = {
+        {Yksikkö::Saha, R::Saha, K::Kirvesmies, TT::Saha, {}, L::Puu, L::Lauta, 5, 9, 4, 7, 22 + 73},
+        {Yksikkö::Mehiläistarha, R::Mehiläistarha, K::Mehiläishoitaja, -1, {}, -1, L::Hunaja, 1, 9, 1, 9, 22 + 73},
+        {Yksikkö::Kasvihuone, R::Kasvihuone, K::Puutarhuri, -1, {}, -1, L::Vihannes, 2, 4, 2, 4, 22 + 55},
+        {Yksikkö::Marjatarha, R::Marjatarha, K::Puutarhuri, -1, {}, -1, L::Marja, 4, 11, 4, 11, 22 + 73},
+        {Yksikkö::Meijeri, R::Meijeri, K::Meijerityöntekijä, TT::Meijeri, {}, L::Maito, L::Juusto, 4, 6, 6, 9, 20 + 55},
+        {Yksikkö::Mylly, R::Mylly, K::Mylläri, TT::Mylly, {V::SuuriLämminvesivaraaja}, L::Vilja, L::Jauho, 8, 16, 4, 8,
+         22 + 73},
+        {Yksikkö::Ompelimo, R::Ompelimo, K::Ompelija, TT::Ompelimo, {V::Kutomakone, V::Teollisuusrukki}, L::Villa,
+         L::Vaate, 3, 6, 4, 8, 22 + 73},
+        {Yksikkö::Leipomo, R::Leipomo, K::Leipuri, TT::Leipomo, {V::Teollisuusuuni, V::SuuriLämminvesivaraaja},
+         L::Jauho, L::Leipä, 6, 14, 5, 12, 22 + 73},
+        {Yksikkö::Teurastamo, R::Teurastamo, K::Teurastaja, TT::Teurastamo, {}, L::Liha, L::Makkara, 3, 9, 3, 9,
+         22 + 73},
+        {Yksikkö::Viinitehdas, R::Viinitehdas, K::Viinimestari, TT::Viinitehdas,
+         {V::Käymissäiliö, V::SuuriLämminvesivaraaja}, L::Marja, L::Viini, 3, 10, 4, 12, 22 + 73},
+    };
+    for (const Rivi& r : rivit) {
+        for (bool pyhä : {false, true}) {
+            TestPeli t;
+            PäivänArvot a = tilaa(t.m);
+            a.Satopohja = 2;
+            t.m.TuotantoTaso.fill(0);
+            if (r.taso >= 0)
+                t.m.TuotantoTaso[r.taso] = 100;
+            t.m.Rakennus[r.rakennus] = 1;
+            t.m.Työntekijät[r.työntekijä] = 1;
+            t.m.Palkka[r.työntekijä] = 1100;
+            if (r.raakaAine >= 0)
+                t.m.Varasto[r.raakaAine] = 100;
+            t.m.Viikonloppu = pyhä;
+            t.m.Ylityö[r.työntekijä] = pyhä;
+            for (V v : r.tarvikkeet)
+                t.m.OmatTarvikkeet[v] = pyhä;
+            t.rnd.käsikirjoita(pyhä ? std::deque<float>{0.99f, 0.99f} : std::deque<float>{0.0f});
+            Työyksikkö(t.p, a, r.yksikkö);
+            SCOPED_TRACE(std::string("unit ") + std::to_string(r.yksikkö) + (pyhä ? " weekend" : " weekday"));
+            EXPECT_EQ(t.m.Varasto[r.tuote], pyhä ? r.viikonloppu : r.arki);
+            if (r.raakaAine >= 0) {
+                EXPECT_EQ(t.m.Varasto[r.raakaAine], 100.0f - static_cast<float>(pyhä ? r.pyhäMäärä : r.arkiMäärä));
+            }
+            EXPECT_EQ(t.m.Ylityökorvaukset, pyhä ? r.korvaus : 0.0f);
+        }
+    }
+}
+
 TEST(Production, RateZeroUsesNothingAndRoundsTheOutput)
 {
     TestPeli t;
@@ -113,7 +180,7 @@ TEST(Production, TheLastHectareAndItsLines)
     EXPECT_EQ(t.ui.tapahtumat, std::vector<std::string>{"Metsurisi on kaatanut lähes kaiken metsäsi. 29 % jäljellä."});
     t.m.MetsääJäljellä = 2;
     Metsätyöt(t.p);
-    EXPECT_EQ(t.ui.tapahtumat.back(), "Metsurisi on kaatanut kaiken metsäsi.");
+    EXPECT_EQ(test::viimeinen(t.ui.tapahtumat), "Metsurisi on kaatanut kaiken metsäsi.");
 }
 
 TEST(Production, FeedPlantDrawsBeforeTheStoreGate)

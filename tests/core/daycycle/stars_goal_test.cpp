@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 using namespace vorna;
 using namespace vorna::test;
 
@@ -26,6 +28,21 @@ PäivänArvot huipputila(Muuttujat& m)
     a.RakennustasojaYhteensä = 6;
     return a;
 }
+
+// Each star's minimums (0 where the star asks none; land must be more than its figure) and bonus.
+enum Sarake { Aikuiset, Siilo, Varasto, Työntekijät, Tarvikkeet, Maa, Rakennustasot, Sopimukset, Sarakkeita };
+struct Tähti {
+    std::array<float, Sarakkeita> minimi;
+    float bonus;
+};
+constexpr Tähti tähtienMinimit[] = {
+    // adults, silo, store, workers, equipment, land, building levels, contracts
+    {{10, 200, 200, 0, 0, 0, 0, 0}, 1000},
+    {{20, 400, 400, 1, 1, 0, 0, 0}, 2000},
+    {{30, 600, 600, 3, 4, 5, 1, 1}, 3000},
+    {{50, 1000, 1000, 5, 6, 50, 3, 5}, 5000},
+    {{100, 5000, 5000, 10, 10, 100, 6, 10}, 10000},
+};
 
 } // namespace
 
@@ -75,6 +92,40 @@ TEST(Stars, ThirdStarNeedsMoreThanFiveHectaresAndAdultsOnly)
     t.m.Eläinmäärät[EläinLaji::Kana][EläinRyhmä::Urokset] = 1;
     TarkistaTähdet(t.p, a);
     EXPECT_EQ(t.m.Tähdet, 3);
+}
+
+// The farm on every minimum of the next star exactly earns it; one minimum short, it does not.
+TEST(Stars, EachMinimumCountsAtItsLimit)
+{
+    for (uint8_t tähdet = 0; tähdet < 5; ++tähdet) {
+        const Tähti& v = tähtienMinimit[tähdet];
+        for (int puute = -1; puute < Sarakkeita; ++puute) { // -1: nothing short
+            if (puute >= 0 && v.minimi[puute] == 0)
+                continue; // the star asks none of it
+            // One short: a whole one less, or for land exactly the figure it must exceed.
+            const auto arvo = [&](Sarake s) {
+                if (s == Maa && v.minimi[Maa] > 0)
+                    return s == puute ? v.minimi[Maa] : v.minimi[Maa] + 0.5f;
+                return s == puute ? v.minimi[s] - 1 : v.minimi[s];
+            };
+            TestPeli t;
+            t.m.TähtiJärjestelmä = true;
+            t.m.Tähdet = tähdet;
+            t.m.Eläinmäärät[EläinLaji::Sika][EläinRyhmä::Naaraat] = static_cast<int32_t>(arvo(Aikuiset));
+            t.m.SiilonKoko = arvo(Siilo);
+            t.m.VarastonKoko = arvo(Varasto);
+            t.m.Tarvikkeet.Tavarat.assign(static_cast<size_t>(arvo(Tarvikkeet)), "Kaivo");
+            t.m.Pelto = arvo(Maa);
+            t.m.OnnistuneetSopimukset = static_cast<int16_t>(arvo(Sopimukset));
+            PäivänArvot a;
+            a.TyöntekijöitäYhteensä = static_cast<int32_t>(arvo(Työntekijät));
+            a.RakennustasojaYhteensä = static_cast<int32_t>(arvo(Rakennustasot));
+            TarkistaTähdet(t.p, a);
+            const bool ansaittu = puute < 0;
+            EXPECT_EQ(t.m.Tähdet, ansaittu ? tähdet + 1 : tähdet) << "star " << tähdet + 1 << ", short of column " << puute;
+            EXPECT_EQ(t.m.Raha, ansaittu ? v.bonus : 0.0f) << "star " << tähdet + 1;
+        }
+    }
 }
 
 // The million ends the game with the story; the ten years are only told.

@@ -39,6 +39,23 @@ TEST(Weather, PullIntoTheMonthsBoundsIsStrict)
         Keli(t.p);
         EXPECT_EQ(t.m.Lämpötila, odotettu);
     }
+    // Every month's bounds: on a bound it stays, one past it the pull of 3 (u = 0.9) brings it back.
+    const std::pair<int16_t, int16_t> rajat[12] = {{-30, 0}, {-35, -5}, {-20, 10}, {-10, 15}, {5, 20},  {10, 32},
+                                                   {15, 35}, {10, 27},  {0, 20},   {-8, 10},  {-15, 5}, {-20, 0}};
+    for (uint8_t kk = 1; kk <= 12; ++kk) {
+        const auto [ala, ylä] = rajat[kk - 1];
+        struct Case { int16_t alku, odotettu; };
+        for (Case c : {Case{ala, ala}, {static_cast<int16_t>(ala - 1), static_cast<int16_t>(ala + 2)}, {ylä, ylä},
+                       {static_cast<int16_t>(ylä + 1), static_cast<int16_t>(ylä - 2)}}) {
+            TestPeli t;
+            t.m.Kuukausi = kk;
+            t.m.Vuodenaika = "Kesä";
+            t.m.Lämpötila = c.alku;
+            sää(t, {0.5f, 0.9f, 0.5f, 0.5f, 0.5f}); // step 0
+            Keli(t.p);
+            EXPECT_EQ(t.m.Lämpötila, c.odotettu) << "month " << int{kk} << " from " << c.alku;
+        }
+    }
 }
 
 TEST(Weather, HailOverridesThunder)

@@ -5,6 +5,7 @@
 #include "core/state/scramble.h"
 #include "core/state/text_file.h"
 
+#include "support/last_entry.h"
 #include "support/saved_game.h"
 #include "support/scripted_ui.h"
 
@@ -114,7 +115,7 @@ TEST(HighScores, ListsRoundTripScrambledAndResetWritesTheDefaults)
     EXPECT_EQ(readBytes(tiedosto(k, vapaa)), tavut);
     t.ui.vastaukset = {"Kyllä"};
     EXPECT_TRUE(TyhjennäListat(t.p, k.kansiot));
-    EXPECT_EQ(t.ui.viestit.back(), tyhjennysKysymys);
+    EXPECT_EQ(test::viimeinen(t.ui.viestit), tyhjennysKysymys);
     for (const EnnätysLaji& laji : ennätysLajit) {
         const LuettuLista l = LueEnnätyslista(k.kansiot, laji);
         EXPECT_FALSE(l.vaurioitunut);

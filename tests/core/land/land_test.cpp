@@ -5,6 +5,7 @@
 #include "core/daycycle/monthly_report.h"
 #include "core/land/land_tables.h"
 #include "core/state/tables.h"
+#include "support/last_entry.h"
 #include "support/scripted_ui.h"
 
 #include <gtest/gtest.h>
@@ -130,7 +131,7 @@ TEST(LandTrade, TooLittleCashOrLandIsRefused)
     t.m.Raha = 99999.5f;
     t.valitse(L::Pelto, 10); // 120000
     EXPECT_FALSE(OstaMaata(t.p, t.v));
-    EXPECT_EQ(t.ui.viestit.back(), "Ei sinulla ole varaa\n\n10 hehtaaria maksaa 120000\n Sinulla on rahaa 99999,5\n"
+    EXPECT_EQ(test::viimeinen(t.ui.viestit), "Ei sinulla ole varaa\n\n10 hehtaaria maksaa 120000\n Sinulla on rahaa 99999,5\n"
                                    " Sinulta puuttuu 20000,5\n");
     ASSERT_GE(t.ui.äänet.size(), 2u); // the pick, the refusal, then the message window's close click
     EXPECT_EQ(t.ui.äänet[1], "virhe");
@@ -138,7 +139,7 @@ TEST(LandTrade, TooLittleCashOrLandIsRefused)
     EXPECT_EQ(t.m.Raha, 99999.5f);
 
     EXPECT_FALSE(MyyMaata(t.p, t.v));
-    EXPECT_EQ(t.ui.viestit.back(), "Ei sinulla ole tarpeeksi myytävää.");
+    EXPECT_EQ(test::viimeinen(t.ui.viestit), "Ei sinulla ole tarpeeksi myytävää.");
     t.m.Joutomaa = 0.5f;
     valitseMaa(t.p, t.v, L::Joutomaa);
     MääräMiinus(t.v);
@@ -167,7 +168,7 @@ TEST(LandTrade, PastureUnderAHorseStableKeepsOneHectare)
         t.valitse(L::Laidunmaa, 10);
         EXPECT_EQ(myynninEste(t.m, t.v), eiMyydä);
         EXPECT_FALSE(MyyMaata(t.p, t.v));
-        EXPECT_EQ(t.ui.viestit.back(), eiMyydä);
+        EXPECT_EQ(test::viimeinen(t.ui.viestit), eiMyydä);
         EXPECT_EQ(t.m.Laidunmaa, 10.0f);
         // All but one hectare goes.
         t.m.Laidunmaa = 11;

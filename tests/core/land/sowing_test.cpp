@@ -3,6 +3,7 @@
 #include "core/land/sowing.h"
 
 #include "core/state/tables.h"
+#include "support/last_entry.h"
 #include "support/scripted_ui.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +40,7 @@ struct Kylvö : TestPeli {
             r.push_back(std::string(static_cast<size_t>(rivi.sisennys), ' ') + rivi.teksti);
         return r;
     }
-    std::string viimeinen() const { return t.kustannukset.back().teksti; }
+    std::string viimeinen() const { return test::viimeinen(t.kustannukset).teksti; }
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // The music: song list, song picks, playing and the set-up failure.
 #include "core/mainwindow/music.h"
 
+#include "support/last_entry.h"
 #include "support/scripted_ui.h"
 
 #include <gtest/gtest.h>
@@ -118,10 +119,10 @@ TEST(Musiikki, EndOfSongFollowsTheOrderSetting)
     Soitin s({"a.mid", "b.mid"});
     s.midi.valittu = 1;
     BiisiLoppui(s.t.p, s.midi);
-    EXPECT_EQ(s.laite.soitetut.back(), "a.mid");
+    EXPECT_EQ(test::viimeinen(s.laite.soitetut), "a.mid");
     s.t.m.SatunnainenBiisi = true;
     BiisiLoppui(s.t.p, s.midi); // with two songs the random pick plays the second
-    EXPECT_EQ(s.laite.soitetut.back(), "b.mid");
+    EXPECT_EQ(test::viimeinen(s.laite.soitetut), "b.mid");
     EXPECT_GE(s.t.rnd.nostoja(), 1u);
 }
 

@@ -8,11 +8,46 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 using namespace vorna;
 using vorna::test::TestPeli;
 using T = TuoteLaji::Arvo;
 
 namespace {
+
+// Each good's drift width and shift, and the change above which it crashes.
+struct Kurssi {
+    int leveys, siirto, romahdusRaja;
+};
+constexpr std::array<Kurssi, TuoteLaji::Lukumäärä> tuotteet = {{
+    {3, 1, 5},      // Maito
+    {5, 2, 8},      // Liha
+    {5, 2, 9},      // Villa
+    {3, 1, 5},      // Kananmuna
+    {40, 19, 150},  // Turkki
+    {5, 2, 5},      // Rehu
+    {5, 2, 15},     // Puu
+    {5, 2, 25},     // Lauta
+    {3, 1, 12},     // Vihannes
+    {3, 1, 13},     // Juusto
+    {6, 2, 12},     // Jauho
+    {3, 1, 8},      // Vilja
+    {3, 1, 5},      // Lannoite
+    {11, 5, 13},    // Leipä
+    {13, 6, 20},    // Vaate
+    {10, 4, 15},    // Makkara
+    {13, 6, 18},    // Leivos
+    {3, 1, 8},      // Marja
+    {6, 2, 13},     // Viini
+    {5, 2, 10},     // Hunaja
+}};
+constexpr std::array<Kurssi, MaaLaji::Lukumäärä> maat = {{
+    {1000, 500, 5000}, // Metsä
+    {1000, 500, 5000}, // Pelto
+    {500, 250, 2500},  // Joutomaa
+    {500, 250, 4000},  // Laidunmaa
+}};
 
 // A month whose draws are scripted: every good steps by 0 unless told otherwise.
 struct Kuukausi : TestPeli {
@@ -22,8 +57,7 @@ struct Kuukausi : TestPeli {
     {
         m.Vuosi = 1985;
         for (int k = 0; k < TuoteLaji::Lukumäärä; ++k) {
-            const KurssiRivi& r = tuoteKurssit[k].kurssi;
-            tuoteArvot[k] = static_cast<float>(r.siirto) / static_cast<float>(r.leveys);
+            tuoteArvot[k] = static_cast<float>(tuotteet[k].siirto) / static_cast<float>(tuotteet[k].leveys);
             m.PerusHinta[k] = 10;
         }
         maaArvot.fill(0.5f);
@@ -32,7 +66,7 @@ struct Kuukausi : TestPeli {
     // Draw u for a step of `askel` (within the good's range).
     void askel(T k, int askel)
     {
-        const KurssiRivi& r = tuoteKurssit[k].kurssi;
+        const Kurssi& r = tuotteet[k];
         tuoteArvot[k] = (static_cast<float>(r.siirto + askel) + 0.25f) / static_cast<float>(r.leveys);
     }
     void aja(float uutisArvo = 0)
@@ -62,20 +96,36 @@ TEST(PriceDrift, NeutralDrawsChangeNothingAndUseTwentyFourDraws)
     EXPECT_TRUE(k.ui.tapahtumat.empty());
 }
 
-TEST(PriceDrift, StepsStayWithinTheirWidths)
+TEST(PriceDrift, StepsSpanTheirWidths)
 {
-    TestPeli t; // the real generator, from zero changes
-    t.m.Vuosi = 1990;
-    t.m.PerusHinta.fill(1000);
-    t.m.MaaPerusHinta.fill(100000);
-    KurssiMuutokset(t.p);
-    for (int k = 0; k < TuoteLaji::Lukumäärä; ++k) {
-        const KurssiRivi& r = tuoteKurssit[k].kurssi;
-        EXPECT_GE(t.m.Kurssi[k], -r.siirto) << k;
-        EXPECT_LE(t.m.Kurssi[k], r.leveys - r.siirto) << k;
+    // The lowest draw steps each good down by its shift, the highest up by width less shift.
+    for (float u : {0.0f, 1.0f - 0x1p-24f}) {
+        Kuukausi k;
+        k.m.PerusHinta.fill(1000);
+        k.tuoteArvot.fill(u);
+        k.maaArvot.fill(u);
+        k.aja();
+        for (int i = 0; i < TuoteLaji::Lukumäärä; ++i)
+            EXPECT_EQ(k.m.Kurssi[i], u == 0 ? -tuotteet[i].siirto : tuotteet[i].leveys - tuotteet[i].siirto) << i;
+        for (int l = 0; l < MaaLaji::Lukumäärä; ++l)
+            EXPECT_EQ(k.m.MaaKurssi[l], u == 0 ? -maat[l].siirto : maat[l].leveys - maat[l].siirto) << l;
     }
-    for (int l = 0; l < MaaLaji::Lukumäärä; ++l)
-        EXPECT_LE(std::abs(t.m.MaaKurssi[l]), maaKurssit[l].kurssi.siirto) << l;
+}
+
+TEST(PriceDrift, AChangeOnItsCrashLimitStaysAndOneAboveCrashes)
+{
+    for (int yli : {0, 1}) {
+        Kuukausi k;
+        for (int i = 0; i < TuoteLaji::Lukumäärä; ++i)
+            k.m.Kurssi[i] = static_cast<int16_t>(tuotteet[i].romahdusRaja + yli);
+        for (int l = 0; l < MaaLaji::Lukumäärä; ++l)
+            k.m.MaaKurssi[l] = maat[l].romahdusRaja + yli;
+        k.aja();
+        for (int i = 0; i < TuoteLaji::Lukumäärä; ++i)
+            EXPECT_EQ(k.m.Kurssi[i], yli ? 0 : tuotteet[i].romahdusRaja) << i;
+        for (int l = 0; l < MaaLaji::Lukumäärä; ++l)
+            EXPECT_EQ(k.m.MaaKurssi[l], yli ? 0 : maat[l].romahdusRaja) << l;
+    }
 }
 
 TEST(PriceDrift, MilkCrashesWithNewsOnlyWhenHeld)

@@ -2,6 +2,7 @@
 #include "core/start/continue_game.h"
 
 #include "core/state/save_game.h"
+#include "support/last_entry.h"
 #include "support/recording_start_view.h"
 #include "support/scripted_ui.h"
 
@@ -36,8 +37,7 @@ protected:
 
 TEST_F(ContinueTest, RefusedLoadBringsTheStartWindowBack)
 {
-    if (AvaaTilanne(t.p, kansiot))
-        GTEST_SKIP() << "a load of a missing save succeeded";
+    ASSERT_FALSE(AvaaTilanne(t.p, kansiot)) << "a missing save loaded";
     t.ui.viestit.clear();
     t.m.OmaKursori = true;
     EXPECT_FALSE(JatkaPeliä(t.p, kansiot, "Farmi", n));
@@ -69,8 +69,7 @@ TEST_F(ContinueTest, SavedGameContinuesWithItsSeason)
     t.m.TähtiJärjestelmä = true;
     t.m.Tähdet = 2;
     t.m.Tilanne.Kohde = "Farmi";
-    if (!TallennaTilanne(t.p, kansiot))
-        GTEST_SKIP() << "saving is not built yet";
+    ASSERT_TRUE(TallennaTilanne(t.p, kansiot));
     std::filesystem::copy_file(kansiot.data / "Farmi.sav", kansiot.data / "temp.dat");
 
     TestPeli u;
@@ -89,7 +88,7 @@ TEST_F(ContinueTest, SavedGameContinuesWithItsSeason)
     EXPECT_EQ(v.tähdet, 3); // shown, two earned
     EXPECT_FALSE(std::filesystem::exists(kansiot.data / "temp.dat"));
     EXPECT_EQ(v.määrä("luovuta"), 1);
-    EXPECT_EQ(v.kutsut.back(), "Päivitälukemat");
+    EXPECT_EQ(test::viimeinen(v.kutsut), "Päivitälukemat");
     EXPECT_EQ(u.m.PakkaamoLaatu, 0.1f);
     EXPECT_TRUE(u.ui.ilmoitukset.empty());
     EXPECT_EQ(u.m.VirheLaskuri, 0);

@@ -4,6 +4,7 @@
 #include "core/state/numerics.h"
 #include "core/state/tables.h"
 #include "core/state/window_creation.h"
+#include "support/last_entry.h"
 #include "support/recording_start_view.h"
 #include "support/scripted_ui.h"
 
@@ -248,7 +249,7 @@ TEST(NewGame, StagesPicturesAndHandOverInOrder)
     EXPECT_LT(kohta("biisi"), kohta("luovuta"));
     EXPECT_LT(kohta("luovuta"), kohta("EläintenKunto"));
     EXPECT_LT(kohta("EläintenKunto"), kohta("Päivitälukemat"));
-    EXPECT_EQ(a.n.kutsut.back(), "päivitä");
+    EXPECT_EQ(test::viimeinen(a.n.kutsut), "päivitä");
 }
 
 TEST(NewGame, StopAtAReportBringsTheStartWindowBackOnce)

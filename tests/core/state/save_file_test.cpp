@@ -5,6 +5,7 @@
 #include "core/state/save_tables.h"
 #include "core/state/scramble.h"
 
+#include "support/last_entry.h"
 #include "support/saved_game.h"
 
 #include <gtest/gtest.h>
@@ -77,7 +78,7 @@ TEST(SaveFile, EntriesStandWhereTheFileHasThem)
     EXPECT_EQ(rivi(228), "True");
     EXPECT_EQ(rivi(258), "");
     EXPECT_EQ(rivi(262), "-3 ");
-    EXPECT_EQ(rivi(322), r.back());
+    EXPECT_EQ(rivi(322), test::viimeinen(r));
 }
 
 TEST(SaveFile, ListsWriteTheirCountThenTheirItems)

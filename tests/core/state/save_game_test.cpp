@@ -15,7 +15,9 @@
 #include <algorithm>
 #include <csignal>
 #include <optional>
+#include <sched.h>
 #include <unistd.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 
 using namespace vorna;
@@ -68,6 +70,36 @@ std::vector<std::string> tallennetutRivit(int korvattava, const std::string& tek
     rivit.at(static_cast<size_t>(korvattava)) = teksti;
     return rivit;
 }
+
+// Makes a folder read-only for this process until the end of the scope, for root too: its write
+// permission taken away or, where the process may mount, the folder bound over itself read-only
+// in a mount namespace of the process's own.
+struct VainLuettava {
+    std::filesystem::path kansio;
+    bool liitetty = false;
+    bool päällä = false;
+
+    explicit VainLuettava(std::filesystem::path k) : kansio(std::move(k))
+    {
+        namespace fs = std::filesystem;
+        fs::permissions(kansio, fs::perms::owner_write, fs::perm_options::remove);
+        if (::access(kansio.c_str(), W_OK) != 0) {
+            päällä = true;
+            return;
+        }
+        liitetty = ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+            && ::mount(kansio.c_str(), kansio.c_str(), nullptr, MS_BIND, nullptr) == 0;
+        päällä = liitetty
+            && ::mount(nullptr, kansio.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0
+            && ::access(kansio.c_str(), W_OK) != 0;
+    }
+    ~VainLuettava()
+    {
+        if (liitetty)
+            ::umount2(kansio.c_str(), MNT_DETACH);
+        std::filesystem::permissions(kansio, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    }
+};
 
 } // namespace
 
@@ -246,12 +278,22 @@ TEST(SaveGame, ReadOnlyFolderKeepsTheOldFiles)
     tallentaja(t, "Suojattu");
     ASSERT_TRUE(TallennaTilanne(t.p, k.kansiot));
     const std::string sav = readBytes(k.data() / "Suojattu.sav");
-    std::filesystem::permissions(k.data(), std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
-    if (::access(k.data().c_str(), W_OK) == 0)
-        GTEST_SKIP() << "running with rights to write anywhere";
+    const std::string fxf = readBytes(k.data() / "Suojattu.fxf");
+    VainLuettava suojaus(k.data());
+    Kansiot kohde = k.kansiot;
+    int virhe = Virhe::LupaEvätty;
+    if (!suojaus.päällä) {
+        // Where the folder cannot be made read-only: a data folder under a plain file, which no
+        // one can write either (the old save itself).
+        kohde.data = k.data() / "Suojattu.sav" / "Data";
+        virhe = Virhe::EiPolkua;
+    }
     t.m.Raha = 1;
-    EXPECT_FALSE(TallennaTilanne(t.p, k.kansiot));
+    EXPECT_FALSE(TallennaTilanne(t.p, kohde));
+    ASSERT_EQ(t.ui.kysymykset.size(), 1u);
+    EXPECT_NE(t.ui.kysymykset[0].find("vikanro." + std::to_string(virhe)), std::string::npos) << t.ui.kysymykset[0];
     EXPECT_EQ(readBytes(k.data() / "Suojattu.sav"), sav);
+    EXPECT_EQ(readBytes(k.data() / "Suojattu.fxf"), fxf);
 }
 
 TEST(SaveGame, MissingOrWrongSignatureRefusesTheLoad)

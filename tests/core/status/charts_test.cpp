@@ -8,6 +8,7 @@
 #include "core/state/numerics.h"
 #include "core/state/save_game.h"
 #include "core/state/tables.h"
+#include "support/last_entry.h"
 #include "support/recording_start_view.h"
 #include "support/saved_game.h"
 #include "support/scripted_ui.h"
@@ -137,7 +138,7 @@ TEST(Charts, SegmentsEndAtTheirItems)
     // More than twice as many items as pixels: every segment on the left edge.
     const Kuvaaja monta = piirrä(t, "Eläimiä", std::vector<std::string>(1200, "5"));
     EXPECT_EQ(monta.askel, 0);
-    EXPECT_EQ(monta.janat.back().x2, 0);
+    EXPECT_EQ(test::viimeinen(monta.janat).x2, 0);
 }
 
 TEST(Charts, AnUnreadableItemIsReported)

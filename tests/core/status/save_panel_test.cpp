@@ -4,6 +4,7 @@
 
 #include "core/state/text_file.h"
 
+#include "support/last_entry.h"
 #include "support/saved_game.h"
 #include "support/scripted_ui.h"
 
@@ -135,7 +136,7 @@ TEST(SavePanel, SaveWritesAndAsksBeforeOverwriting)
         EXPECT_EQ(readBytes(sav) != ennen, kirjoitettu);
         EXPECT_EQ(t.ui.viestit.size(), kirjoitettu ? 2u : 1u);
     }
-    EXPECT_EQ(t.ui.viestit.back(), tallennettu);
+    EXPECT_EQ(test::viimeinen(t.ui.viestit), tallennettu);
     EXPECT_EQ(kansio.tiedostot().size(), 3u); // written over, not beside
 }
 
@@ -256,7 +257,7 @@ TEST(SavePanel, Delete)
     t.m.Tilanne.Kohde = "pois";
     t.ui.vastaukset = {"Ei"};
     EXPECT_FALSE(PoistaKomento(t.p, kansio.kansiot, lista(), std::nullopt));
-    EXPECT_EQ(t.ui.viestit.back(), "Olet poistamassa tilanteen pois\n\nJatketaanko?");
+    EXPECT_EQ(test::viimeinen(t.ui.viestit), "Olet poistamassa tilanteen pois\n\nJatketaanko?");
     EXPECT_TRUE(onSave("Pois"));
 
     t.ui.vastaukset = {"Kyllä"};
@@ -268,7 +269,7 @@ TEST(SavePanel, Delete)
     t.m.Tilanne.Kohde = "Tila";
     t.ui.vastaukset = {"Kyllä"};
     EXPECT_TRUE(PoistaKomento(t.p, kansio.kansiot, lista(), std::string("Tila.1.sav")));
-    EXPECT_EQ(t.ui.viestit.back(), "Olet poistamassa tilanteen Tila.1.sav\n\nJatketaanko?");
+    EXPECT_EQ(test::viimeinen(t.ui.viestit), "Olet poistamassa tilanteen Tila.1.sav\n\nJatketaanko?");
     EXPECT_FALSE(onSave("Tila.1"));
     EXPECT_FALSE(fs::exists(kansio.data() / "Tila.1.fxf"));
     EXPECT_TRUE(onSave("Jää"));
@@ -277,7 +278,7 @@ TEST(SavePanel, Delete)
     for (std::optional<std::string> valittu : {std::optional<std::string>(), std::optional<std::string>("../x.sav")}) {
         t.ui.äänet.clear();
         EXPECT_FALSE(PoistaKomento(t.p, kansio.kansiot, lista(), valittu));
-        EXPECT_EQ(t.ui.viestit.back(), "Valitse ensin tilanne jonka poistat");
+        EXPECT_EQ(test::viimeinen(t.ui.viestit), "Valitse ensin tilanne jonka poistat");
         EXPECT_EQ(t.ui.äänet.front(), "virhe");
     }
 
@@ -293,6 +294,5 @@ TEST(SavePanel, Delete)
     t.m.Tilanne.Kohde = "Jää";
     t.ui.vastaukset = {"Kyllä"};
     EXPECT_TRUE(PoistaKomento(t.p, kansio.kansiot, vanha, std::nullopt));
-    ASSERT_FALSE(t.ui.ilmoitukset.empty());
-    EXPECT_TRUE(alkaa(t.ui.ilmoitukset.back(), "Tilannetta ei löydetty Data/ kansiosta"));
+    EXPECT_TRUE(alkaa(test::viimeinen(t.ui.ilmoitukset), "Tilannetta ei löydetty Data/ kansiosta"));
 }

@@ -3,6 +3,8 @@
 
 #include "core/workforce/workforce_fixture.h"
 
+#include "support/last_entry.h"
+
 #include <gtest/gtest.h>
 
 using namespace vorna;
@@ -57,7 +59,7 @@ TEST(Hiring, BuildingsLimitTheirWorkers)
         const bool kieltoja = !c.viesti.empty();
         EXPECT_EQ(k.t.ui.viestit.size(), kieltoja ? 1u : 0u) << c.nimi;
         if (kieltoja)
-            EXPECT_EQ(k.t.ui.viestit.back(), c.viesti) << c.nimi;
+            EXPECT_EQ(test::viimeinen(k.t.ui.viestit), c.viesti) << c.nimi;
     }
 }
 
@@ -116,8 +118,8 @@ TEST(Firing, ALawsuitOneTimeInThreeWhileThereIsCash)
         }
         EXPECT_EQ(k.t.m.IkkunanAvaaja, "Työvoima");
         EXPECT_EQ(k.t.ui.ponnahdusKuvat, std::vector<std::string>{"\\Kuvat\\sattumat\\tuomari.jpg"});
-        EXPECT_EQ(k.t.ui.ponnahdukset.back(), oikeusjutunTeksti("Leipuri", c.kulu));
-        EXPECT_EQ(k.t.ui.äänet.back(), "Koputus");
+        EXPECT_EQ(test::viimeinen(k.t.ui.ponnahdukset), oikeusjutunTeksti("Leipuri", c.kulu));
+        EXPECT_EQ(test::viimeinen(k.t.ui.äänet), "Koputus");
     }
     EXPECT_EQ(oikeusjutunTeksti("Leipuri", 4321),
               "Leipuri ei ollut tyytyväinen erottamiseen ja haastoi sinut oikeuteen. Jouduit korvaamaan :4321");

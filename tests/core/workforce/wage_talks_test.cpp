@@ -4,6 +4,8 @@
 
 #include "core/workforce/workforce_fixture.h"
 
+#include "support/last_entry.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -111,8 +113,8 @@ TEST(WageTalks, ARefusedDemandIsHalvedUntilAccepted)
     EXPECT_EQ(k.t.ui.ponnahdukset.front(),
               "Metsurisi on tyytymätön palkkaan ja haluaa palkankorotuksen. Palkkaneuvottelut ovat käynnissä.");
     EXPECT_EQ(k.t.ui.ponnahdukset[1], "Neuvottelussa ei päästy vielä yhteisymmärrykseen");
-    EXPECT_EQ(k.t.ui.ponnahdukset.back(), "Sopimuksessa päästiin heti yhteisymmärrykseen. Uusi palkka on 7000 / kk");
-    EXPECT_EQ(k.t.ui.ponnahdusKuvat.back(), "\\Kuvat\\sattumat\\lakimies.jpg");
+    EXPECT_EQ(test::viimeinen(k.t.ui.ponnahdukset), "Sopimuksessa päästiin heti yhteisymmärrykseen. Uusi palkka on 7000 / kk");
+    EXPECT_EQ(test::viimeinen(k.t.ui.ponnahdusKuvat), "\\Kuvat\\sattumat\\lakimies.jpg");
     EXPECT_EQ(k.t.rnd.nostoja(), 39u + 11u + 23u); // 23 messages
 }
 
@@ -136,9 +138,9 @@ TEST(WageTalks, AWorkerWhoQuitsEndsTheRun)
     EXPECT_EQ(m.Palkka[T::Metsuri], 6000);
     EXPECT_FALSE(m.Korotettu[T::Metsuri]);
     EXPECT_EQ(m.Raha, 10000.0f - 7000.0f); // the bill: half of twice the wage + 1000
-    EXPECT_EQ(k.t.ui.viestit.back(),
+    EXPECT_EQ(test::viimeinen(k.t.ui.viestit),
               "Sopimuksesi ei miellyttänyt. Metsuri otti lopputilin ja hänen lakimiehensä jätti 7000 laskun sinulle!");
-    EXPECT_EQ(k.t.ui.ponnahdukset.back(), "Metsuri otti lopputilin ja 7000 korvausvaatimuksen");
+    EXPECT_EQ(test::viimeinen(k.t.ui.ponnahdukset), "Metsuri otti lopputilin ja 7000 korvausvaatimuksen");
     EXPECT_EQ(k.t.ui.tapahtumat,
               (std::vector<std::string>{"Tallimestari sai palkankorotuksen", "Metsuri otti lopputilin"}));
     EXPECT_EQ(k.t.ui.ponnahdukset[1], "Sopimuksessa päästiin yhteisymmärrykseen. Uusi palkka on 6599 / kk");

@@ -7,6 +7,8 @@
 #include "core/daycycle/month_end.h"
 #include "core/state/save_game.h"
 
+#include "support/last_entry.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -60,7 +62,7 @@ TEST(BankVerbs, ALoanPaysInterestEachMonthAndTheSaveHoldsIt)
     EXPECT_EQ(p.t.m.LyhennysVapaa, 0); // the twelfth month end took the first repayment
     EXPECT_LT(p.t.m.Laina, 4000.0f);
     p.tee("loan:100:6");
-    EXPECT_EQ(p.t.ui.viestit.back(), "Sinulla on rästissä edellisiä velkoja, huolehdi ne ensin pois.");
+    EXPECT_EQ(test::viimeinen(p.t.ui.viestit), "Sinulla on rästissä edellisiä velkoja, huolehdi ne ensin pois.");
 
     p.tee("save:Laina");
     const float laina = p.t.m.Laina;
@@ -81,8 +83,8 @@ TEST(BankVerbs, DepositsInsuranceAndThePriceList)
     EXPECT_EQ(p.t.m.Talletus, 600.0f);
     EXPECT_NE(p.rivit().find("info: Talletit tilillesi juuri 600,5 rahaa.\n"), std::string::npos);
     p.tee("deposit:abc");
-    EXPECT_EQ(p.t.ui.ilmoitukset.back(), "Kirjoita haluamasi summa, älä kirjaimia tai muita merkkejä");
-    EXPECT_EQ(p.t.ui.viestit.back(), "Pankki ei ota vastaan pikku summia");
+    EXPECT_EQ(test::viimeinen(p.t.ui.ilmoitukset), "Kirjoita haluamasi summa, älä kirjaimia tai muita merkkejä");
+    EXPECT_EQ(test::viimeinen(p.t.ui.viestit), "Pankki ei ota vastaan pikku summia");
     p.tee("withdraw");
     EXPECT_EQ(p.t.m.Raha, 10000.0f);
     p.tee("insure:Palo:on");
@@ -106,7 +108,7 @@ TEST(ContractVerbs, OffersAcceptedRejectedAndCancelled)
     p.tee("accept-offer");
     EXPECT_NE(p.rivit().find("offer: "), std::string::npos);
     EXPECT_NE(p.rivit().find("-sopimuksen. "), std::string::npos);
-    EXPECT_EQ(p.t.ui.viestit.back(), "Teit juuri Maito sopimuksen.");
+    EXPECT_EQ(test::viimeinen(p.t.ui.viestit), "Teit juuri Maito sopimuksen.");
     EXPECT_EQ(p.t.m.Sopimus[1].Tuote, "Maito");
     p.tee("reject-offer");
     EXPECT_EQ(p.t.m.Sopimukset.Sopimuksia.size(), 1u);

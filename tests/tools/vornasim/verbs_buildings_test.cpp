@@ -4,6 +4,8 @@
 
 #include "core/state/tables.h"
 
+#include "support/last_entry.h"
+
 #include <gtest/gtest.h>
 
 using namespace vorna;
@@ -76,7 +78,7 @@ TEST(VornasimEquipmentVerbs, BuyAndSellThroughTheLists)
     p.tee("sell-item:Traktori");
     EXPECT_EQ(m.Raha, 95000);
     EXPECT_FALSE(m.OmatTarvikkeet[Tarvike::Traktori]);
-    EXPECT_EQ(m.Tarvikkeet.Työkoneet.back(), "Traktori");
+    EXPECT_EQ(test::viimeinen(m.Tarvikkeet.Työkoneet), "Traktori");
     p.tee("sell-item:Kirnu");
     EXPECT_TRUE(näkyy(p, "unavailable: sell-item: Kirnu is not on the list"));
 }

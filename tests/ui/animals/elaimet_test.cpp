@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "support/last_entry.h" // after <QtTest>
+
 #include <memory>
 #include <span>
 
@@ -97,7 +99,7 @@ private slots:
         QCOMPARE(t.teksti("kanaz"), QString("10"));
         QCOMPARE(t.teksti("Aikuisia_Eläimiä"), QString("10"));
         QCOMPARE(t.m().Raha, 0.0f);
-        QCOMPARE(t.ui->rahat.back(), std::string("0"));
+        QCOMPARE(test::viimeinen(t.ui->rahat), std::string("0"));
         t.ui->äänet.clear();
         t.klikkaa("Command4"); // no money left: refused, nothing changes
         QCOMPARE(t.ui->viestit.size(), size_t{1});

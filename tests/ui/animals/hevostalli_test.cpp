@@ -7,6 +7,7 @@
 #include "core/state/text_file.h"
 #include "ui/animals/hevostalli.h"
 #include "ui/animals/ravit.h"
+#include "support/last_entry.h"
 #endif
 
 #include <QLabel>
@@ -138,7 +139,7 @@ private slots:
         QVERIFY(osa(ravit(), "Tulos")->isVisible());
         QVERIFY(!osa(ravit(), "Picture1")->isVisible());
         QVERIFY(!osa<QLabel>(ravit(), "Tulos")->pixmap().isNull());
-        QVERIFY(ravit().tila().Tulos.back().starts_with("Voittajahevonen oli nro "));
+        QVERIFY(test::viimeinen(ravit().tila().Tulos).starts_with("Voittajahevonen oli nro "));
         QCOMPARE(p_->m().Raha, raha);
 
         osa<QPushButton>(ravit(), "Command8")->click();

@@ -6,6 +6,7 @@
 #ifndef Q_MOC_RUN
 #include "ui/buildings/tarvikkeet.h"
 #include "ui/mainwindow/message.h"
+#include "support/last_entry.h"
 #endif
 
 #include <QLabel>
@@ -96,7 +97,7 @@ private slots:
         QVERIFY(!p_->m().OmatTarvikkeet[Tarvike::Traktori]);
         QVERIFY(rivit().isEmpty());
         nappi("Command2")->click();
-        QCOMPARE(rivit().back(), QString("Traktori"));
+        QCOMPARE(test::viimeinen(rivit()), QString("Traktori"));
 
         nappi("Command1")->click();
         QVERIFY(!ikkuna().isVisible() && p_->vorna().isVisible());

@@ -8,6 +8,7 @@
 #include "ui/land/nosto.h"
 #include "ui/land/pellot.h"
 #include "ui/mainwindow/message.h"
+#include "support/last_entry.h"
 #endif
 
 #include <QCheckBox>
@@ -31,7 +32,7 @@ private:
     static QString teksti(QWidget& w, const char* nimi) { return osa<QLabel>(w, nimi)->text(); }
     static void klikkaa(QWidget& w, const char* nimi) { QTest::mouseClick(osa(w, nimi), Qt::LeftButton); }
     static void paina(QWidget& w, const char* nimi) { osa<QPushButton>(w, nimi)->click(); }
-    static QString viimeinen(const std::vector<RaportinRivi>& rivit) { return QString::fromStdString(rivit.back().teksti); }
+    static QString viimeinen(const std::vector<RaportinRivi>& rivit) { return QString::fromStdString(test::viimeinen(rivit).teksti); }
     // The land window's sowing picture opens the sowing window.
     void avaaKylvö()
     {

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -34,21 +35,27 @@ struct AlkuKoe : Lomake {
     void aktivoitu() override {}
 };
 
-// Presses the button of that caption on whatever window asks, once it is up.
-void vastaaKun(const QString& vastaus)
+// Presses the button of that caption on whatever window asks, once it is up; `painettu` (when
+// given) is set once it has been pressed. The watch ends with the press.
+QPointer<QTimer> vastaaKun(const QString& vastaus, bool* painettu = nullptr)
 {
     auto* kello = new QTimer(qApp);
-    QObject::connect(kello, &QTimer::timeout, kello, [kello, vastaus] {
+    QObject::connect(kello, &QTimer::timeout, kello, [kello, vastaus, painettu] {
         for (QWidget* w : QApplication::allWidgets()) {
             auto* nappi = qobject_cast<QAbstractButton*>(w);
             if (nappi && nappi->isVisible() && nappi->text() == vastaus) {
                 kello->deleteLater();
-                QTimer::singleShot(0, nappi, [nappi] { nappi->click(); });
+                QTimer::singleShot(0, nappi, [nappi, painettu] {
+                    nappi->click();
+                    if (painettu)
+                        *painettu = true;
+                });
                 return;
             }
         }
     });
     kello->start(10);
+    return kello;
 }
 
 // A two-note song for the music that plays while the question is asked.
@@ -69,17 +76,26 @@ private:
     int lopetuksia_ = 0;
     QEventLoop* peli_ = nullptr; // the game's event loop; the program's end leaves it with 0
 
-    // Closes the game window from outside, answers, and runs the game until quitting ends it or
-    // a second passes.
+    // Closes the game window from outside, answers, and runs the game until quitting ends it
+    // (0) or the answer is in and the game waits for nothing (7); 8 when neither comes in half
+    // a minute.
     int suljeJaVastaa(const char* vastaus)
     {
-        vastaaKun(QString::fromUtf8(vastaus));
+        bool vastattu = false;
+        QPointer<QTimer> vastaaja = vastaaKun(QString::fromUtf8(vastaus), &vastattu);
         QCoreApplication::postEvent(&s_->pohja(), new QCloseEvent);
         QEventLoop peli;
         peli_ = &peli;
-        QTimer::singleShot(1000, &peli, [&peli] { peli.exit(7); });
+        QTimer kello;
+        connect(&kello, &QTimer::timeout, &peli, [&] {
+            if (vastattu && lopetuksia_ == 0 && !s_->pohja().kiireinen())
+                peli.exit(7);
+        });
+        kello.start(10);
+        QTimer::singleShot(30000, &peli, [&peli] { peli.exit(8); });
         int tila = peli.exec();
         peli_ = nullptr;
+        delete vastaaja; // no question came
         return tila;
     }
 
@@ -146,7 +162,8 @@ private slots:
         });
         Ilmoita(s_->peli(), "Odota");
         QCOMPARE(näkyi, std::string("Odota"));
-        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(); // whatever the close left behind
         QCOMPARE(lopetuksia_, 0);
         QVERIFY(s_->pohja().isVisible());
     }

@@ -182,8 +182,7 @@ private slots:
         QVERIFY(v.Command[4]->isEnabled());
         QVERIFY(!v.AsteLuku->text().isEmpty());
         QTest::keyClick(&v, Qt::Key_Return);
-        QTest::qWait(300); // the default button's click animation
-        QCOMPARE(p_->m().Päivä, uint8_t{3});
+        QTRY_COMPARE_WITH_TIMEOUT(p_->m().Päivä, uint8_t{3}, 10000); // after the default button's click animation
     }
 
     void monthEndShowsTheReportOverTheDisabledMainWindow()

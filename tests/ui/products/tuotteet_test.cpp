@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "support/last_entry.h" // after <QtTest>
+
 #include <memory>
 
 using namespace vorna;
@@ -183,7 +185,7 @@ private slots:
         QVERIFY(t.isVisible());
         p.esc("Command1");
         QVERIFY(!t.isVisible());
-        QVERIFY(p.ui->äänet.back().starts_with("klik"));
+        QVERIFY(test::viimeinen(p.ui->äänet).starts_with("klik"));
     }
 
     void portraitNeedsABookkeeper()

@@ -251,12 +251,11 @@ private slots:
         s_->pohja().kokoNäyttö(true);
         s_->pohja().showNormal(); // the test screen is 800 x 600: a bigger window stands for it
         s_->pohja().resize(1600, 1000);
-        QTest::qWait(10);
-        QCOMPARE(s_->pohja().size(), QSize(1600, 1000));
-        QCOMPARE(s_->pohja().transform().m11(), 1000.0 / 600.0);
+        QTRY_COMPARE(s_->pohja().size(), QSize(1600, 1000));
+        QTRY_COMPARE(s_->pohja().transform().m11(), 1000.0 / 600.0);
         s_->pohja().kokoNäyttö(false);
-        QCOMPARE(s_->pohja().size(), QSize(800, 600));
-        QCOMPARE(s_->pohja().transform().m11(), 1.0);
+        QTRY_COMPARE(s_->pohja().size(), QSize(800, 600));
+        QTRY_COMPARE(s_->pohja().transform().m11(), 1.0);
     }
 };
 

@@ -1,0 +1,30 @@
+// The last entry of a list a test expects to hold one (the last message, sound, line...). An
+// empty list fails the running test at the caller's line and gives an empty entry, instead of
+// reading past the list and bringing the whole test program down.
+// A Qt Test file includes it after <QTest>; elsewhere it is GoogleTest's.
+#pragma once
+
+#ifndef QVERIFY
+#include <gtest/gtest.h>
+#endif
+
+#include <source_location>
+
+namespace vorna::test {
+
+template <class Lista>
+typename Lista::value_type viimeinen(const Lista& lista,
+                                     const std::source_location paikka = std::source_location::current())
+{
+    if (lista.empty()) {
+#ifdef QVERIFY
+        QTest::qFail("the list is empty: there is no last entry", paikka.file_name(), static_cast<int>(paikka.line()));
+#else
+        ADD_FAILURE_AT(paikka.file_name(), static_cast<int>(paikka.line())) << "the list is empty: there is no last entry";
+#endif
+        return {};
+    }
+    return lista.back();
+}
+
+} // namespace vorna::test
