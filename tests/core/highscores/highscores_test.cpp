@@ -193,9 +193,9 @@ TEST(HighScores, FailedWriteAsksToTryAgain)
     fs::create_directory(tiedosto(k, vapaa));
     t.ui.vastaukset = {"Ei"};
     EXPECT_FALSE(TallennaEnnätyslista(t.p, k.kansiot, vapaa, oletusLista(vapaa)));
-    EXPECT_NE(t.ui.viestit.back().find("tiedoston " + tiedosto(k, vapaa).string() + " paikalla on kansio"),
-              std::string::npos)
-        << t.ui.viestit.back();
+    const std::string viesti = test::viimeinen(t.ui.viestit);
+    EXPECT_NE(viesti.find("tiedoston " + tiedosto(k, vapaa).string() + " paikalla on kansio"), std::string::npos)
+        << viesti;
 }
 
 TEST(HighScores, RankingAsksTheNameOrTellsThereIsNoPlace)

@@ -7,6 +7,7 @@
 #include "core/products/bookkeeper.h"
 #include "core/state/file_io.h"
 #include "core/state/save_game.h"
+#include "support/last_entry.h"
 
 #include <gtest/gtest.h>
 
@@ -116,7 +117,7 @@ TEST(VornasimRun, RefusedNextGameStopsTheRun)
     EXPECT_EQ(päiviä, 0);
     EXPECT_NE(p.rivit().find("unavailable: new-game: the next game could not be started"), std::string::npos) << p.rivit();
     EXPECT_EQ(p.rivit().find("act: 0:sell:Maito"), std::string::npos);
-    EXPECT_EQ(p.t.ui.viestit.back(), "Et voi aloittaa uutta tilannetta, ennenkuin kirjoitat nimesi.");
+    EXPECT_EQ(test::viimeinen(p.t.ui.viestit), "Et voi aloittaa uutta tilannetta, ennenkuin kirjoitat nimesi.");
 }
 
 // vornasim's player answers a question as told, but not for ever: the fourth time in a row the
