@@ -6,6 +6,7 @@
 #include "ui/mainwindow/vorna.h"
 #include "ui/shell/pohja.h"
 #include "ui/shell/sovellus.h"
+#include "ui/shell/text_fit.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -15,6 +16,10 @@
 #include <algorithm>
 
 namespace vorna {
+
+namespace {
+constexpr double tekstinKoko = 10;
+}
 
 Ikkuna::Ikkuna(Sovellus& s) : Lomake(s, Nimi, Kerros::Kyltti)
 {
@@ -27,7 +32,7 @@ Ikkuna::Ikkuna(Sovellus& s) : Lomake(s, Nimi, Kerros::Kyltti)
     Tapahtuma = new QLabel("Tapahtumat", this);
     Tapahtuma->setObjectName("Tapahtuma");
     Tapahtuma->setGeometry(twipit(240, 3960, 6720, 1560));
-    Tapahtuma->setFont(platform::peliFontti("Arial", 10));
+    Tapahtuma->setFont(platform::peliFontti("Arial", tekstinKoko));
     Tapahtuma->setStyleSheet("color: white;");
     Tapahtuma->setWordWrap(true);
     Tapahtuma->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -56,7 +61,13 @@ void Ikkuna::asetaKuva(const std::string& tiedosto)
     kuva->setPixmap(p);
 }
 
-void Ikkuna::asetaTeksti(const std::string& teksti) { Tapahtuma->setText(QString::fromStdString(teksti)); }
+void Ikkuna::asetaTeksti(const std::string& teksti)
+{
+    Tapahtuma->setText(QString::fromStdString(teksti));
+    // The whole text between the picture and the close button, smaller only when it must be.
+    const int ylä = twipit(0, 3960, 0, 0).top();
+    sovitaTeksti(Tapahtuma, {ylä, ylä, Command1->y() - 4}, tekstinKoko, 7);
+}
 
 void Ikkuna::näytäTapahtuma(const std::string& kuvaTiedosto, const std::string& teksti)
 {

@@ -1,5 +1,6 @@
 // The message window, the event popup, the cash sign and the report window.
 #include "fixture.h"
+#include "game_texts.h"
 
 #ifndef Q_MOC_RUN
 #include "core/state/shared_rules.h"
@@ -70,6 +71,42 @@ private slots:
             w.sulje->click();
         });
         Ilmoita(p_->s->peli(), std::string(100, 'x'));
+    }
+
+    // The longest texts of the game stand whole above the buttons: in the message window inside
+    // its frame, in the event popup between its picture and its close button.
+    void longestTextsStandWholeAboveTheButtons()
+    {
+        const test::PelinTekstit tekstit = test::pelinPisimmätTekstit();
+        QVERIFY(tekstit.viestit.size() > 20 && tekstit.ponnahdukset.size() > 100);
+        auto pisin = [](const std::set<std::string>& joukko) {
+            return std::ranges::max(joukko, {}, [](const std::string& t) { return t.size(); });
+        };
+        QVERIFY(pisin(tekstit.viestit).starts_with("\nPalkkaneuvottelu :"));
+        Message& w = viesti();
+        auto kokonaan = [](const QLabel* l) { return l->height() >= l->heightForWidth(l->width()); };
+        std::set<std::string> viestit = tekstit.viestit;
+        std::string pitkä(1200, 'x'); // far beyond any of the game's
+        pitkä[900] = ' ';
+        viestit.insert(pitkä);
+        for (const std::string& teksti : viestit) {
+            p_->m().ViestiTeksti = teksti;
+            p_->m().ViestiTyyppi = 1;
+            w.näytä();
+            for (const QLabel* l : w.Txt) {
+                QVERIFY2(kokonaan(l) && l->geometry().bottom() < w.kyllä->y(), teksti.c_str());
+                QVERIFY2(l->y() >= Lomake::twipit(120, 120, 0, 0).top(), teksti.c_str());
+            }
+            QCOMPARE(w.Txt[1]->y(), w.Txt[0]->y());
+            w.ei->click();
+        }
+        auto& ikkuna = p_->s->ikkunat().hae<Ikkuna>();
+        for (const std::string& teksti : tekstit.ponnahdukset) {
+            ikkuna.näytäTapahtuma("", teksti);
+            const QLabel* l = ikkuna.Tapahtuma;
+            QVERIFY2(kokonaan(l) && l->geometry().bottom() < ikkuna.Command1->y(), teksti.c_str());
+            QVERIFY2(l->y() >= ikkuna.kuva->geometry().bottom(), teksti.c_str());
+        }
     }
 
     void messageDisablesTheGameWindowsAndGivesTheirStatesBack()
