@@ -43,7 +43,8 @@ const char* const omatValinnat =
     "                              a feature window through its menu button, Message (the run's\n"
     "                              last notice or question, as it was shown), or any window by name\n"
     "  --out FILE.png              the picture\n"
-    "  --click CONTROL             a click on the control of that name (Picture12, VTaso(0), ...)\n"
+    "  --click CONTROL             a click on the control of that name (Picture12, VTaso(0), ...;\n"
+    "                              on a list: its first row)\n"
     "  --hover CONTROL             the pointer over it; both repeatable, in order, before the picture\n";
 
 struct Kuva {

@@ -92,7 +92,7 @@ void Tuotteet::rakennaRunko()
 
     KirjanpitäjäKuva_ = new QLabel(this);
     KirjanpitäjäKuva_->setObjectName("KirjanpitäjäKuva");
-    KirjanpitäjäKuva_->setGeometry(twipit(10800, 120, 1095, 1095));
+    KirjanpitäjäKuva_->setGeometry(twipit(10800, 660, 1095, 1095)); // under the cash sign, not behind it
     KirjanpitäjäKuva_->setScaledContents(true);
     KirjanpitäjäKuva_->setMouseTracking(true);
     KirjanpitäjäKuva_->setCursor(Qt::PointingHandCursor);
