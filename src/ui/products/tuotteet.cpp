@@ -8,6 +8,7 @@
 #include "core/state/window_creation.h"
 #include "platform/fonts.h"
 #include "ui/mainwindow/menu.h"
+#include "ui/shell/backing.h"
 #include "ui/shell/ikkunat.h"
 #include "ui/shell/pohja.h"
 #include "ui/shell/sovellus.h"
@@ -61,6 +62,7 @@ void Tuotteet::rakennaRunko()
     aihe_->setGeometry(twipit(0, 0, 4095, 375));
     aihe_->setFont(platform::peliFontti("Times New Roman", 12, true));
     aihe_->setStyleSheet("color: white; padding-left: 4px;");
+    asetaTaustalaatta(aihe_, tummaLaatta); // on the pale title strip
 
     Image1_ = new QWidget(this);
     Image1_->setObjectName("Image1");
