@@ -4,6 +4,7 @@
 #include "platform/fonts.h"
 #include "ui/mainwindow/built_in_pictures.h"
 #include "ui/mainwindow/vorna.h"
+#include "ui/shell/dressing.h"
 #include "ui/shell/pohja.h"
 #include "ui/shell/sovellus.h"
 #include "ui/shell/text_fit.h"
@@ -45,7 +46,14 @@ Ikkuna::Ikkuna(Sovellus& s) : Lomake(s, Nimi, Kerros::Kyltti)
     setStyleSheet("vorna--Ikkuna { border: 1px solid #806040; }");
 }
 
-void Ikkuna::lataa() { asetaTaustaväri(Qt::black); }
+void Ikkuna::lataa()
+{
+    asetaTaustaväri(Qt::black);
+    // Dressed like the message window: a dim field behind the white text, the game's button face.
+    platform::Kuvasto& kuvat = sovellus().kuvat();
+    asetaTaustakuva(kuvat.kuva("\\Kuvat\\ikkunat\\ponnahdus.jpg"));
+    vorna::asetaKuva(Command1, kuvat.kuva("\\kuvat\\nappi2.jpg"));
+}
 
 void Ikkuna::aktivoitu() { Command1->setFocus(Qt::OtherFocusReason); }
 

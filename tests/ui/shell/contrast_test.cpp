@@ -5,7 +5,10 @@
 #include "core/state/file_io.h"
 #include "platform/fonts.h"
 #include "platform/message_box.h"
+#include "ui/animals/hevostalli.h"
+#include "ui/animals/ravit.h"
 #include "ui/buildings/tarvikkeet.h"
+#include "ui/mainwindow/popup.h"
 #include "ui/mainwindow/vorna.h"
 #include "ui/shell/game_style.h"
 #include "ui/shell/pohja.h"
@@ -247,6 +250,27 @@ private slots:
         p_->s->ikkunat().hae<Tilanne>().Command8_Click();
         QCOMPARE(p_->osa("Topten", "n10")->text(), QString("Testi"));
         tarkista("Topten");
+    }
+
+    // The event popup and the race window wear our pictures like the other windows: a picture
+    // behind them, the game's face on every button, and their texts stand out from it.
+    void popupAndRaceWindowDressed()
+    {
+        auto& ikkuna = p_->s->ikkunat().hae<Ikkuna>();
+        ikkuna.näytäTapahtuma("\\Kuvat\\sattumat\\lakimies.jpg",
+                              "Sopimuksessa päästiin heti yhteisymmärrykseen. Uusi palkka on 7257 / kk");
+        p_->vorna().näytä();
+        p_->vorna().Hepotalli_Click();
+        p_->s->ikkunat().hae<Hevostalli>().Command2_Click();
+        auto& ravit = p_->s->ikkunat().hae<Ravit>();
+        QCOMPARE(p_->s->pohja().nykyinen(), &ravit);
+        for (Lomake* w : {static_cast<Lomake*>(&ikkuna), static_cast<Lomake*>(&ravit)}) {
+            QVERIFY2(!w->taustakuva().isNull(), qPrintable(w->nimi()));
+            for (QPushButton* b : w->findChildren<QPushButton*>())
+                QVERIFY2(!napinKasvo(b).isNull(), qPrintable(w->nimi() + " " + b->objectName()));
+        }
+        const QStringList h = heikot(p_->pinta());
+        QVERIFY2(h.isEmpty(), qPrintable(viesti("Ravit and the popup", h)));
     }
 };
 
