@@ -221,7 +221,8 @@ private slots:
     }
 
     // The titles on the pale strips as the pointer changes them, the equipment panel on its sky
-    // with an item picked in each list, and the high-score list with its ten names.
+    // with an item picked in each list, the contracts' offer panel and the high-score list with
+    // its ten names.
     void titlesPanelsAndTheHighScores()
     {
         Vorna& v = p_->vorna();
@@ -245,6 +246,10 @@ private slots:
             p_->s->ikkunat().hae<Tarvikkeet>().Lista_Click(0);
             tarkista(QString("Tarvikkeet ") + näkymä);
         }
+        v.näytä();
+        v.Command10_Click();
+        p_->osa<QPushButton>("Sopimukset", "Command5")->click(); // the offers' panel on the shelves
+        tarkista("Sopimukset");
         v.näytä();
         v.Command7_Click();
         p_->s->ikkunat().hae<Tilanne>().Command8_Click();
