@@ -11,6 +11,7 @@
 #include "core/state/tables.h"
 #include "core/workforce/wage_talks.h"
 #include "core/workforce/worker_tables.h"
+#include "support/busy_farm.h"
 #include "support/scripted_ui.h"
 #endif
 
@@ -26,32 +27,20 @@ struct PelinTekstit {
 
 namespace tekstit {
 
-// A rich farm with everything the events look for; `i` varies the cash, the bookkeeper, the
-// farm's condition and the insurances between runs, since some events want one and some the other.
+// The busy farm in autumn under a thunderstorm, with every piece of equipment; `i` varies the
+// cash, the bookkeeper, the farm's condition and the insurances between runs, since some events
+// want one and some the other.
 inline void tila(Muuttujat& m, int i)
 {
     m = Muuttujat{};
-    m.Pelaaja = "Testi";
-    m.Päivä = 10;
+    vilkasTila(m);
     m.Kuukausi = 9;
-    m.Vuosi = 1980;
     m.Vuodenaika = "Syksy";
-    m.Lämpötila = 20;
     m.SäänKuva = SääKuva::Ukkonen;
     m.Raha = std::array{150000.0f, 15000.0f, 60000.0f}[static_cast<size_t>(i % 3)];
+    m.Talletus = 0;
     m.Kunto = i % 2 ? 10 : 95;
-    m.NavetanKoko = 400;
-    m.SiilonKoko = 2000;
-    m.VarastonKoko = 3000;
-    for (auto& laji : m.Eläinmäärät)
-        laji = {300, 100, 50, 80};
-    m.Rakennus.fill(1);
-    m.Työntekijät.fill(2);
     m.Työntekijät[TyöntekijäLaji::Kirjanpitäjä] = i % 2;
-    m.Metsä = 3;
-    m.Pelto = 20;
-    m.Laidunmaa = 10;
-    m.Varasto.fill(5000);
     for (int t = 0; t < Tarvike::Lukumäärä; ++t) {
         m.OmatTarvikkeet[t] = true;
         m.Tarvikkeet.Tavarat.emplace_back(tarvikkeenNimi[t]);
