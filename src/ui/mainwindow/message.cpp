@@ -23,6 +23,9 @@ namespace {
 constexpr int leveys = 7230, korkeus = 4455; // twips
 constexpr double tekstinKoko = 12, pieninKoko = 7;
 
+// The frame drawn around the text.
+QRect kehys() { return Lomake::twipit(120, 120, 6975, 3615); }
+
 void fonttikoko(QPushButton* b, double pisteet)
 {
     QFont f = b->font();
@@ -97,9 +100,8 @@ void Message::aktivoitu()
     // too long for the whole frame gets a smaller size.
     const auto n = static_cast<int16_t>(QString::fromStdString(t.ViestiTeksti).size());
     const float ylä0 = static_cast<float>(korkeus / 10.0 * 4 - n * 0.3);
-    const QRect alue = twipit(120, 120, 6975, 3615);
     const double koko =
-        sovitaTeksti(Txt[0], {static_cast<int>(std::lround(ylä0 / 15.0)), alue.top() + 4, alue.bottom() - 2},
+        sovitaTeksti(Txt[0], {static_cast<int>(std::lround(ylä0 / 15.0)), kehys().top() + 4, kehys().bottom() - 2},
                      tekstinKoko, pieninKoko);
     QFont f = Txt[1]->font();
     f.setPointSizeF(koko);
@@ -158,7 +160,7 @@ void Message::paintEvent(QPaintEvent* e)
     Lomake::paintEvent(e);
     QPainter p(this);
     p.setPen(QColor(20, 20, 20));
-    p.drawRect(twipit(120, 120, 6975, 3615));
+    p.drawRect(kehys());
     p.setPen(QColor(60, 45, 25));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }

@@ -93,7 +93,8 @@ inline PelinTekstit pelinPisimmätTekstit()
         for (int i = 0; i < 24; ++i) {
             tekstit::tila(t.m, i);
             t.ui.vastaukset = {i % 2 ? "Kyllä" : "Ei"};
-            t.rnd.käsikirjoita(std::deque<float>{0.9f, 0.0f, (static_cast<float>(N) - 0.5f) / static_cast<float>(SattumaLaji::Suurin)});
+            const float numero = (static_cast<float>(N) - 0.5f) / static_cast<float>(SattumaLaji::Suurin);
+            t.rnd.käsikirjoita(std::deque<float>{0.9f, 0.0f, numero}); // no wage talk, an event day, N
             Sattumat(t.p, naapurit);
             tekstit::kerää(tulos, t.ui);
         }
