@@ -256,6 +256,46 @@ void mistyField(QPainter& p, int w, int h, int variant, Rng& rng)
         haze(p, QRectF(0, h * (0.4 + i * 0.1), w, h * 0.16), dusk ? QColor(200, 170, 180, 50) : QColor(200, 210, 216, 55));
 }
 
+// A trotting track at dusk: the stand with its lights, the oval's sand between white rails and a
+// trotter on the home straight; dim enough for the race window's light texts.
+void trottingTrack(QPainter& p, int w, int h, const Emoji& emoji, Rng& rng)
+{
+    sky(p, QRectF(0, 0, w, h * 0.42), QColor(28, 32, 62), QColor(140, 92, 88));
+    sunGlow(p, QPointF(w * 0.82, h * 0.4), h * 0.35, QColor(220, 140, 100), 0.5);
+    forestLine(p, 0, w, h * 0.4, h * 0.03, h * 0.06, QColor(34, 38, 50), rng);
+    ground(p, QRectF(0, h * 0.39, w, h * 0.61), QColor(38, 58, 40), QColor(18, 30, 20));
+    const QColor stand(46, 36, 40), light(255, 214, 140);
+    p.setPen(Qt::NoPen);
+    p.setBrush(stand); // the stand: a long roof over rows of seats, its lamps lit
+    p.drawPolygon(QPolygonF({QPointF(w * 0.06, h * 0.31), QPointF(w * 0.46, h * 0.31), QPointF(w * 0.48, h * 0.35),
+                             QPointF(w * 0.04, h * 0.35)}));
+    p.fillRect(QRectF(w * 0.06, h * 0.35, w * 0.4, h * 0.06), QColor(60, 48, 50));
+    for (int i = 0; i < 9; ++i) {
+        const QPointF lamp(w * (0.08 + i * 0.045), h * 0.345);
+        sunGlow(p, lamp, h * 0.02, light, 0.9);
+    }
+    const QRectF outer(-w * 0.15, h * 0.44, w * 1.3, h * 0.74), inner = outer.adjusted(w * 0.16, h * 0.12, -w * 0.16, -h * 0.12);
+    QPainterPath track;
+    track.addEllipse(outer);
+    QPainterPath infield;
+    infield.addEllipse(inner);
+    p.fillPath(track.subtracted(infield), QColor(112, 82, 60));
+    p.fillPath(infield, QColor(30, 50, 32));
+    for (int i = 0; i < 500; ++i) { // hoof marks in the sand
+        const QPointF c(rng.uni() * w, h * (0.45 + rng.uni() * 0.55));
+        if (track.contains(c) && !infield.contains(c)) {
+            p.setPen(QPen(QColor(84, 60, 44, 120), 1));
+            p.drawPoint(c);
+        }
+    }
+    p.setBrush(Qt::NoBrush);
+    for (const QRectF& rail : {outer.adjusted(-4, -4, 4, 4), inner.adjusted(4, 4, -4, -4)}) {
+        p.setPen(QPen(QColor(214, 208, 196), 2.5));
+        p.drawEllipse(rail);
+    }
+    emoji.draw(p, "1f3c7", QRectF(w * 0.08, h * 0.84, w * 0.13, w * 0.13), true);
+}
+
 } // namespace
 
 bool landscapeScene(QPainter& p, const QString& name, int variant, int w, int h, const Emoji& emoji)
@@ -271,6 +311,7 @@ bool landscapeScene(QPainter& p, const QString& name, int variant, int w, int h,
     else if (name == "kylvaminen") sowing(p, w, h, emoji, rng);
     else if (name == "ohrapelto") barleyField(p, w, h, rng);
     else if (name == "peltosumu") mistyField(p, w, h, variant, rng);
+    else if (name == "ravirata") trottingTrack(p, w, h, emoji, rng);
     else return false;
     return true;
 }

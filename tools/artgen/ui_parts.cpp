@@ -95,7 +95,8 @@ QImage cashSign(int w, int h)
     QPainter p(&img);
     antialias(p);
     woodGrain(p, QRectF(0, 0, w, h), QColor(110, 74, 42), 7, 1.0);
-    QRectF inner(5, 5, w - 10, h - 10);
+    const double frame = std::min(5.0, h / 7.0);
+    QRectF inner(frame, frame, w - 2 * frame, h - 2 * frame);
     QLinearGradient g(inner.topLeft(), inner.bottomLeft());
     g.setColorAt(0, QColor(250, 242, 222));
     g.setColorAt(1, QColor(228, 212, 176));
@@ -103,9 +104,10 @@ QImage cashSign(int w, int h)
     p.setBrush(g);
     p.drawRect(inner);
     p.setPen(Qt::NoPen);
-    for (QPointF c : {QPointF(3, 3), QPointF(w - 3, 3), QPointF(3, h - 3), QPointF(w - 3, h - 3)}) {
+    const double r = frame / 2;
+    for (QPointF c : {QPointF(r, r), QPointF(w - r, r), QPointF(r, h - r), QPointF(w - r, h - r)}) {
         p.setBrush(QColor(214, 170, 70));
-        p.drawEllipse(c, 2.2, 2.2);
+        p.drawEllipse(c, frame * 0.5, frame * 0.5);
     }
     return img;
 }

@@ -13,6 +13,7 @@
 
 #include "core/state/tables.h"
 #include "platform/fonts.h"
+#include "ui/mainwindow/message.h"
 #include "ui/mainwindow/report.h"
 #include "ui/mainwindow/vorna.h"
 #include "ui/shell/game_style.h"
@@ -39,9 +40,11 @@ const char* const omatValinnat =
     "vornashot: draws a window of the game offscreen into an 800 x 600 PNG.\n"
     "  --window NAME               the window, opened as the game opens it: Alku (the start window,\n"
     "                              filled in with the new game's options but not started), Vorna,\n"
-    "                              a feature window through its menu button, or any window by name\n"
+    "                              a feature window through its menu button, Message (the run's\n"
+    "                              last notice or question, as it was shown), or any window by name\n"
     "  --out FILE.png              the picture\n"
-    "  --click CONTROL             a click on the control of that name (Picture12, VTaso(0), ...)\n"
+    "  --click CONTROL             a click on the control of that name (Picture12, VTaso(0), ...;\n"
+    "                              on a list: its first row)\n"
     "  --hover CONTROL             the pointer over it; both repeatable, in order, before the picture\n";
 
 struct Kuva {
@@ -191,6 +194,8 @@ int main(int argc, char** argv)
     if (k.ikkuna != "Alku")
         if (const int virhe = aja(s, v))
             return virhe;
+    if (k.ikkuna == Message::Nimi)
+        vastaaja.jätäViestiAuki();
     if (const int virhe = piirrä(s, k))
         return virhe;
     return vastaaja.virheraportteja() > 0 ? 1 : 0;

@@ -47,7 +47,7 @@ void Vastaaja::katso()
         ponnahdus->Command1->click();
     }
     auto* viesti = static_cast<Message*>(s_.ikkunat().olemassa(Message::Nimi));
-    if (!viesti || !viesti->isVisible())
+    if (!viesti || !viesti->isVisible() || viestiAuki_)
         return;
     tulosta("notice", viesti->Txt[0]->text());
     if (viesti->sulje->isVisible())

@@ -31,6 +31,8 @@ public:
     Vastaaja(Sovellus& s, std::string vastaus);
     ~Vastaaja();
     int virheraportteja() const { return virheraportteja_; }
+    // From now on the message window is left open for its picture (boxes are still answered).
+    void jätäViestiAuki() { viestiAuki_ = true; }
 
 private:
     void katso();
@@ -39,6 +41,7 @@ private:
     std::string vastaus_;
     QTimer ajastin_;
     int virheraportteja_ = 0;
+    bool viestiAuki_ = false;
 };
 
 } // namespace vorna::shot

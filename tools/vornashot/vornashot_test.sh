@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # vornashot's checks: the start window, the main window, a built feature window with a click and a
 # hover, the status window with its save panel and with the story, the high-score window, the
-# workers, bank and contracts windows, the horse stable with the race window it opens, the land
-# window with the sowing and harvest windows it opens, and two years of the charts window give
-# 800 x 600 pictures that differ; an unknown window or control is a usage error.
+# workers, bank and contracts windows (an offer picked from the list), the horse stable with the
+# race window it opens, the land window with the sowing and harvest windows it opens, two years of
+# the charts window, and a wage question with the event popup behind it give 800 x 600 pictures
+# that differ; an unknown window or control is a usage error.
 set -euo pipefail
 shot=$1
 work=$(mktemp -d)
@@ -58,7 +59,16 @@ grep -q 'Sinulta puuttuu Trio' "$work/ravit.err" || fail "an incomplete Trio was
 draw pankki "${game[@]}" --act 0:loan:3000:24 --window Pankki --click vaku --click VakuutusPalo
 grep -qx 'info: Pankki lainasi sinulle juuri 3000 rahaa.' "$work/pankki.out" || fail "no loan line"
 draw sopimukset "${game[@]}" --window Sopimukset --click Command5 --click Command6
-all="alku vorna tuotteet tilanne tarina topten eläimet nylky rakennukset tarvikkeet työvoima pellot kylvö nosto hevostalli ravit pankki sopimukset käyrät"
+# A request for manure comes in on day 40 of this farm; the list's first row is its offer.
+offer=(--data "$work" --name Testi --difficulty 0 --goal 0 --stars no --days 40 --act 0:buy-animal:Emakko:3
+       --act 0:buy-animal:Kana:3 --act 0:hire:Metsuri --act 0:hire:Metsuri --act 0:buy-feed)
+draw tarjous "${offer[@]}" --window Sopimukset --click Command5 --click Sopimuksia
+# The forester's wage talk on day 48, the last message of the run, stays open over the main window.
+talk=(--data "$work" --name Testi --difficulty 1 --goal 0 --stars no --days 48 --answers yes --act 0:hire:Metsuri)
+draw viesti "${talk[@]}" --window Message
+grep -q '^notice: .*Suostutko uuteen sopimukseen?$' "$work/viesti.err" || fail "no wage question"
+draw ponnahdus "${talk[@]}" --window ikkuna
+all="alku vorna tuotteet tilanne tarina topten eläimet nylky rakennukset tarvikkeet työvoima pellot kylvö nosto hevostalli ravit pankki sopimukset tarjous viesti ponnahdus käyrät"
 for a in $all; do
     for b in $all; do
         [[ $a < $b ]] && cmp -s "$work/$a.png" "$work/$b.png" && fail "$a and $b are the same picture"

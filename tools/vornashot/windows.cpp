@@ -8,6 +8,7 @@
 #include "ui/shell/sovellus.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QMouseEvent>
 
 #include <array>
@@ -54,11 +55,15 @@ const Avaus* avaus(const QString& ikkuna)
 
 QPoint keski(QWidget* w) { return w->rect().center(); }
 
-void lähetä(QWidget* w, QEvent::Type laji, Qt::MouseButton nappi, Qt::MouseButtons napit)
+void lähetä(QWidget* w, QEvent::Type laji, Qt::MouseButton nappi, Qt::MouseButtons napit, QPointF kohta)
 {
-    const QPointF kohta = keski(w);
     QMouseEvent e(laji, kohta, w->mapToGlobal(kohta), nappi, napit, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &e);
+}
+
+void lähetä(QWidget* w, QEvent::Type laji, Qt::MouseButton nappi, Qt::MouseButtons napit)
+{
+    lähetä(w, laji, nappi, napit, keski(w));
 }
 
 // A control the window must have (a button or a picture): a click on it that the player may not
@@ -116,6 +121,12 @@ void klikkaa(QWidget* ohjain)
     }
     if (auto* nappi = qobject_cast<QAbstractButton*>(ohjain)) {
         nappi->click();
+        return;
+    }
+    if (auto* lista = qobject_cast<QAbstractItemView*>(ohjain); lista && lista->model()->rowCount() > 0) {
+        const QPointF rivi = lista->visualRect(lista->model()->index(0, 0)).center();
+        lähetä(lista->viewport(), QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, rivi);
+        lähetä(lista->viewport(), QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, rivi);
         return;
     }
     lähetä(ohjain, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);

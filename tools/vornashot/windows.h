@@ -21,8 +21,9 @@ Lomake* avaaIkkuna(Sovellus& s, const QString& nimi);
 // window opened); null when there is none.
 QWidget* etsiOhjain(Sovellus& s, Lomake& ikkuna, const QString& nimi);
 
-// A click (press and release of the left button) and a pointer move over the control's middle.
-// A hidden or disabled control is passed over with a note, as a player could not reach it.
+// A click (press and release of the left button) and a pointer move over the control's middle; a
+// click on a list is on its first row. A hidden or disabled control is passed over with a note, as
+// a player could not reach it.
 void klikkaa(QWidget* ohjain);
 void liiku(QWidget* ohjain);
 

@@ -11,6 +11,7 @@
 #include "platform/fonts.h"
 #include "ui/animals/elaimet_tables.h"
 #include "ui/mainwindow/menu.h"
+#include "ui/shell/backing.h"
 #include "ui/shell/pohja.h"
 #include "ui/shell/sovellus.h"
 
@@ -77,6 +78,7 @@ void Eläimet::rakenna()
         findChild<QLabel*>(rivi)->setStyleSheet("background: rgba(138, 106, 58, 45);");
     aihe_ = findChild<QLabel*>("aihe");
     aihe_->setStyleSheet("color: white; padding-left: 4px;");
+    asetaTaustalaatta(aihe_, tummaLaatta); // on the pale title strip
     Kohdistin_ = findChild<QLabel*>("Kohdistin");
     Kohdistin_->setAttribute(Qt::WA_TransparentForMouseEvents); // a click reaches the picture under it
     Teuraskuva_ = findChild<QLabel*>("Teuraskuva");

@@ -5,6 +5,7 @@
 #include "platform/fonts.h"
 #include "ui/animals/hevostalli.h"
 #include "ui/shell/control_table.h"
+#include "ui/shell/dressing.h"
 #include "ui/shell/ikkunat.h"
 #include "ui/shell/print_box.h"
 #include "ui/shell/sovellus.h"
@@ -103,6 +104,15 @@ void Ravit::rakenna()
     auto* panos = findChild<QLineEdit*>("Panosz");
     panos->setReadOnly(true); // the stake moves by "+" and "-"
     panos->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void Ravit::lataa()
+{
+    platform::Kuvasto& kuvat = sovellus().kuvat();
+    asetaTaustakuva(kuvat.kuva("\\Kuvat\\ikkunat\\ravirata.jpg"));
+    const QPixmap nappi = kuvat.kuva("\\kuvat\\nappi2.jpg");
+    for (QPushButton* b : findChildren<QPushButton*>())
+        asetaKuva(b, nappi);
 }
 
 void Ravit::kytke()

@@ -15,6 +15,9 @@ public:
     static constexpr const char* Nimi = "Ravit";
     explicit Ravit(Sovellus& sovellus);
 
+    // Its load: the track picture behind it and the game's faces on its buttons.
+    void lataa() override;
+
     const RaviTila& tila() const { return tila_; }
 
     void Command1_Click();               // "Sulje": back to the stable

@@ -138,7 +138,7 @@ void Pankki::rakenna()
     nimiö("Label1")->setWordWrap(true);
     // The account on dark bands over the bank's picture.
     for (const char* nimi : {"Label1", "lainaz", "tiliz", "textihomma"}) {
-        nimiö(nimi)->setStyleSheet("color: #f4ecd2; background: rgba(30, 20, 8, 150);");
+        nimiö(nimi)->setStyleSheet("color: #f4ecd2; background: rgba(30, 20, 8, 215);");
         nimiö(nimi)->setIndent(4);
     }
     nimiö("textihomma")->resize(nimiö("textihomma")->sizeHint().width() + 4, nimiö("textihomma")->height());

@@ -138,8 +138,10 @@ void Pankki::Command6_Click()
         const double koko = raportti.fonttikoko();
         raportti.asetaFonttikoko(10);
         raportti.tyhjennä();
+        raportti.asetaFontti("Courier New"); // the names are padded into a column of letters of one width
         for (const std::string& rivi : hinnasto.rivit)
             raportti.tulosta(rivi);
+        raportti.asetaFontti("Times New Roman");
         raportti.asetaFonttikoko(std::round(koko));
     });
 }

@@ -6,6 +6,7 @@
 #include "platform/fonts.h"
 #include "ui/mainwindow/menu.h"
 #include "ui/mainwindow/vorna.h"
+#include "ui/shell/backing.h"
 #include "ui/shell/control_table.h"
 #include "ui/shell/sovellus.h"
 
@@ -67,6 +68,7 @@ Rakennukset::Rakennukset(Sovellus& sovellus) : Lomake(sovellus, Nimi)
     ots_[0] = findChild<QLabel*>("ots(0)");
     aihe_ = findChild<QLabel*>("aihe");
     aihe_->setStyleSheet("color: white;");
+    asetaTaustalaatta(aihe_, tummaLaatta); // on the pale title strip
     Ohje_ = findChild<QLabel*>("Ohje");
     Ohje_->setFont(platform::peliFontti("Arial", 9));
     Ohje_->setWordWrap(true);
@@ -147,7 +149,8 @@ void Rakennukset::PäivitäRakennukset()
     for (int i = 0; i < K::Lukumäärä; ++i) {
         QLabel* l = tilat_[i];
         l->setText(q(tilat[i].teksti));
-        l->setStyleSheet(tilat[i].lukittu ? "color: rgb(255, 0, 0); background: rgba(255, 248, 228, 215);"
+        // Red stands out from a dark band only.
+        l->setStyleSheet(tilat[i].lukittu ? "color: rgb(255, 0, 0); background: rgb(20, 12, 4);"
                                           : "color: black; background: rgba(255, 248, 228, 215);");
         l->setVisible(tilat[i].näkyy);
     }

@@ -3,6 +3,7 @@
 
 #include "core/state/window_creation.h"
 #include "ui/mainwindow/menu.h"
+#include "ui/shell/backing.h"
 #include "ui/shell/control_table.h"
 #include "ui/shell/hover.h"
 #include "ui/shell/sovellus.h"
@@ -108,6 +109,12 @@ void Tarvikkeet::rakenna()
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
+    // The panel's light texts on its sky: plates under the headings and under the shadows of the
+    // shadowed texts, each text a little in from its plate's edge.
+    for (const char* nimi : {"otsikko", "tn", "info", "textihinta", "hinta"})
+        asetaTaustalaatta(findChild<QLabel*>(nimi), tummaLaatta);
+    for (const char* nimi : {"otsikko", "tn", "info", "info2", "textihinta", "textiHinta2", "hinta", "Hinta2"})
+        findChild<QLabel*>(nimi)->setIndent(6);
     findChild<QLabel*>("Label3")->setStyleSheet("color: #f4ecd2; background: rgba(30, 20, 8, 150); padding-left: 4px;");
     for (const Näkymänappi& n : näkymänapit)
         connect(nappi(n.nimi), &QPushButton::clicked, this, [this, v = n.näkymä] { valitseNäkymä(v); });

@@ -8,6 +8,7 @@
 #include "core/state/window_creation.h"
 #include "platform/fonts.h"
 #include "ui/mainwindow/menu.h"
+#include "ui/shell/backing.h"
 #include "ui/shell/control_table.h"
 #include "ui/shell/pohja.h"
 #include "ui/shell/sovellus.h"
@@ -128,7 +129,12 @@ void Sopimukset::rakenna()
         infoa_[i]->setWordWrap(true);
         infoa_[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         infoa_[i]->setFont(platform::peliFontti("Arial", 10, true));
+        infoa_[i]->setIndent(6);
     }
+    // The offer panel's light texts on the shelves: plates under the list's title and under the
+    // offer's shadow.
+    asetaTaustalaatta(findChild<QLabel*>("Label1"), tummaLaatta);
+    asetaTaustalaatta(infoa_[1], tummaLaatta);
     for (size_t n = 0; n < tuotteet.size(); ++n) {
         tuotez_[n] = findChild<QLabel*>(tuotteet[n]);
         tuotez_[n]->setCursor(Qt::PointingHandCursor);

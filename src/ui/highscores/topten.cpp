@@ -2,6 +2,7 @@
 #include "ui/highscores/topten.h"
 
 #include "core/state/error_reporter.h"
+#include "ui/shell/backing.h"
 #include "ui/shell/control_table.h"
 #include "ui/shell/pohja.h"
 #include "ui/shell/sovellus.h"
@@ -76,6 +77,11 @@ Topten::Topten(Sovellus& s) : Lomake(s, Nimi, Kerros::Peite)
     lista->setStyleSheet("QLabel#Lista { background: black; }"); // its own, not its labels'
     lista->setPixmap(QPixmap());
     findChild<QLabel*>("Viiva")->setStyleSheet("background: rgb(244, 236, 210);");
+    auto* laatta = new QWidget(lista); // the rows' plate on the list's picture, under the rows
+    laatta->setGeometry(twipit(60, 300, 4515, 3615));
+    laatta->setStyleSheet(QString("background: %1; border-radius: 6px;").arg(tummaLaatta.name(QColor::HexArgb)));
+    laatta->setAttribute(Qt::WA_TransparentForMouseEvents);
+    laatta->lower();
     for (int k = 0; k < ListanPaikkoja; ++k) {
         nimet_[k] = findChild<QLabel*>(QString("n%1").arg(k + 1));
         arvot_[k] = findChild<QLabel*>(QString("p%1").arg(k + 1));

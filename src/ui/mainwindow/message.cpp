@@ -7,6 +7,7 @@
 #include "ui/shell/dressing.h"
 #include "ui/shell/pohja.h"
 #include "ui/shell/sovellus.h"
+#include "ui/shell/text_fit.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,6 +21,10 @@ namespace vorna {
 namespace {
 
 constexpr int leveys = 7230, korkeus = 4455; // twips
+constexpr double tekstinKoko = 12, pieninKoko = 7;
+
+// The frame drawn around the text.
+QRect kehys() { return Lomake::twipit(120, 120, 6975, 3615); }
 
 void fonttikoko(QPushButton* b, double pisteet)
 {
@@ -36,7 +41,7 @@ Message::Message(Sovellus& s) : Lomake(s, Nimi, Kerros::Peite)
     setGeometry((800 - koko.width()) / 2, (600 - koko.height()) / 2, koko.width(), koko.height());
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    const QFont teksti = platform::peliFontti("Tahoma", 12, true);
+    const QFont teksti = platform::peliFontti("Tahoma", tekstinKoko, true);
     Txt[0] = new QLabel("viestiruutu", this);
     Txt[0]->setObjectName("Txt(0)");
     Txt[0]->setGeometry(twipit(480, 360, 6255, 3015));
@@ -88,13 +93,21 @@ void Message::aktivoitu()
     const Muuttujat& t = m();
     asetaTaustakuva(sovellus().kuvat().kuva(luontiKuva(peli(), Nimi))); // drawn at creation and after each close
     update();
-    const auto n = static_cast<int16_t>(QString::fromStdString(t.ViestiTeksti).size());
-    const float ylä0 = static_cast<float>(korkeus / 10.0 * 4 - n * 0.3);
-    Txt[0]->move(Txt[0]->x(), static_cast<int>(std::lround(ylä0 / 15.0)));
-    const float ylä1 = static_cast<float>(std::lround(ylä0 / 15.0) * 15 - 2);
-    Txt[1]->move(Txt[1]->x(), static_cast<int>(std::lround(ylä1 / 15.0)));
     for (QLabel* l : Txt)
         l->setText(QString::fromStdString(t.ViestiTeksti));
+    // The text starts at 40 % of the height, 0.3 twips higher for each character; a text too
+    // long to stand whole above the buttons from there starts higher in the frame, and only one
+    // too long for the whole frame gets a smaller size.
+    const auto n = static_cast<int16_t>(QString::fromStdString(t.ViestiTeksti).size());
+    const float ylä0 = static_cast<float>(korkeus / 10.0 * 4 - n * 0.3);
+    const double koko =
+        sovitaTeksti(Txt[0], {static_cast<int>(std::lround(ylä0 / 15.0)), kehys().top() + 4, kehys().bottom() - 2},
+                     tekstinKoko, pieninKoko);
+    QFont f = Txt[1]->font();
+    f.setPointSizeF(koko);
+    Txt[1]->setFont(f);
+    // Txt(1) is 2 twips above Txt(0): the same row of pixels.
+    Txt[1]->setGeometry(Txt[1]->x(), Txt[0]->y(), Txt[1]->width(), Txt[0]->height());
     if (t.ViestiTyyppi == 0) {
         kyllä->hide();
         ei->hide();
@@ -147,7 +160,7 @@ void Message::paintEvent(QPaintEvent* e)
     Lomake::paintEvent(e);
     QPainter p(this);
     p.setPen(QColor(20, 20, 20));
-    p.drawRect(twipit(120, 120, 6975, 3615));
+    p.drawRect(kehys());
     p.setPen(QColor(60, 45, 25));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }

@@ -4,8 +4,10 @@
 #include "platform/fonts.h"
 #include "ui/mainwindow/built_in_pictures.h"
 #include "ui/mainwindow/vorna.h"
+#include "ui/shell/dressing.h"
 #include "ui/shell/pohja.h"
 #include "ui/shell/sovellus.h"
+#include "ui/shell/text_fit.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -15,6 +17,10 @@
 #include <algorithm>
 
 namespace vorna {
+
+namespace {
+constexpr double tekstinKoko = 10;
+}
 
 Ikkuna::Ikkuna(Sovellus& s) : Lomake(s, Nimi, Kerros::Kyltti)
 {
@@ -27,7 +33,7 @@ Ikkuna::Ikkuna(Sovellus& s) : Lomake(s, Nimi, Kerros::Kyltti)
     Tapahtuma = new QLabel("Tapahtumat", this);
     Tapahtuma->setObjectName("Tapahtuma");
     Tapahtuma->setGeometry(twipit(240, 3960, 6720, 1560));
-    Tapahtuma->setFont(platform::peliFontti("Arial", 10));
+    Tapahtuma->setFont(platform::peliFontti("Arial", tekstinKoko));
     Tapahtuma->setStyleSheet("color: white;");
     Tapahtuma->setWordWrap(true);
     Tapahtuma->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -40,7 +46,14 @@ Ikkuna::Ikkuna(Sovellus& s) : Lomake(s, Nimi, Kerros::Kyltti)
     setStyleSheet("vorna--Ikkuna { border: 1px solid #806040; }");
 }
 
-void Ikkuna::lataa() { asetaTaustaväri(Qt::black); }
+void Ikkuna::lataa()
+{
+    asetaTaustaväri(Qt::black);
+    // Dressed like the message window: a dim field behind the white text, the game's button face.
+    platform::Kuvasto& kuvat = sovellus().kuvat();
+    asetaTaustakuva(kuvat.kuva("\\Kuvat\\ikkunat\\ponnahdus.jpg"));
+    vorna::asetaKuva(Command1, kuvat.kuva("\\kuvat\\nappi2.jpg"));
+}
 
 void Ikkuna::aktivoitu() { Command1->setFocus(Qt::OtherFocusReason); }
 
@@ -56,7 +69,13 @@ void Ikkuna::asetaKuva(const std::string& tiedosto)
     kuva->setPixmap(p);
 }
 
-void Ikkuna::asetaTeksti(const std::string& teksti) { Tapahtuma->setText(QString::fromStdString(teksti)); }
+void Ikkuna::asetaTeksti(const std::string& teksti)
+{
+    Tapahtuma->setText(QString::fromStdString(teksti));
+    // The whole text between the picture and the close button, smaller only when it must be.
+    const int ylä = twipit(0, 3960, 0, 0).top();
+    sovitaTeksti(Tapahtuma, {ylä, ylä, Command1->y() - 4}, tekstinKoko, 7);
+}
 
 void Ikkuna::näytäTapahtuma(const std::string& kuvaTiedosto, const std::string& teksti)
 {

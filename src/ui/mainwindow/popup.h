@@ -17,7 +17,7 @@ public:
     static constexpr const char* Nimi = "ikkuna";
     explicit Ikkuna(Sovellus& s);
 
-    void lataa() override;     // Form_Load: the black background
+    void lataa() override;     // Form_Load: the black background, then our picture over it
     void aktivoitu() override; // shown: its close button takes the keyboard
 
     // A picture of the program folder ("\Kuvat\sattumat\joulu.jpg"); empty keeps the last one.

@@ -46,10 +46,13 @@ void RaporttiIkkuna::tyhjennä()
     sivu_.fill(Qt::transparent);
     y_ = marginaali.y();
     rivit_.clear();
+    fontit_.clear();
     update();
 }
 
 void RaporttiIkkuna::asetaVäri(const QColor& väri) { väri_ = väri; }
+
+void RaporttiIkkuna::asetaFontti(const QString& nimi) { fontti_ = platform::peliFontti(nimi, fontti_.pointSizeF()); }
 
 void RaporttiIkkuna::asetaFonttikoko(double pisteet)
 {
@@ -69,6 +72,7 @@ void RaporttiIkkuna::tulosta(const std::string& teksti, int sarake)
         p.drawText(marginaali.x() + sarake * mitat.averageCharWidth(), y_ + mitat.ascent(), rivi);
     }
     rivit_ << QString(sarake, ' ') + rivi;
+    fontit_ << fontti_;
     y_ += mitat.height();
     update();
 }

@@ -37,6 +37,9 @@ public:
     QColor väri() const { return väri_; }
     void asetaFonttikoko(double pisteet);
     double fonttikoko() const { return fontti_.pointSizeF(); }
+    // The font of the lines that follow by its Windows name ("Times New Roman", the window's own;
+    // "Courier New" for lines padded into columns with blanks).
+    void asetaFontti(const QString& nimi);
     void tulosta(const std::string& teksti, int sarake = 0);
     void uusiRivi();
 
@@ -49,8 +52,9 @@ public:
     // A picture of the window as it shows the page: background, title and lines, without its
     // close button.
     QPixmap kuvaSivusta();
-    // The lines printed since the last clear, as printed.
+    // The lines printed since the last clear, as printed, and the font of each.
     const QStringList& rivit() const { return rivit_; }
+    const QList<QFont>& rivienFontit() const { return fontit_; }
 
     void Command1_Click();
 
@@ -67,6 +71,7 @@ private:
     QColor väri_ = Qt::black;
     int y_ = 0;
     QStringList rivit_;
+    QList<QFont> fontit_;
 };
 
 } // namespace vorna

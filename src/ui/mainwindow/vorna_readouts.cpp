@@ -10,6 +10,7 @@
 #include "ui/mainwindow/cash_sign.h"
 #include "ui/mainwindow/player.h"
 #include "ui/mainwindow/popup.h"
+#include "ui/shell/backing.h"
 #include "ui/shell/pohja.h"
 #include "ui/shell/sovellus.h"
 
@@ -69,6 +70,7 @@ void Vorna::näytäSää()
     AsteLuku->setText(q(lämpötilanTeksti(m().Lämpötila)));
     const Väri v = lämpötilanVäri(m().Lämpötila);
     AsteLuku->setStyleSheet(QString("color: rgb(%1, %2, %3);").arg(v.r).arg(v.g).arg(v.b));
+    asetaTaustalaatta(AsteLuku, laattaTekstille(QColor(v.r, v.g, v.b))); // readable on every sky
 }
 
 void Vorna::näytäTähdet()

@@ -8,6 +8,7 @@
 #include "core/state/window_creation.h"
 #include "platform/fonts.h"
 #include "ui/mainwindow/menu.h"
+#include "ui/shell/backing.h"
 #include "ui/shell/ikkunat.h"
 #include "ui/shell/pohja.h"
 #include "ui/shell/sovellus.h"
@@ -61,6 +62,7 @@ void Tuotteet::rakennaRunko()
     aihe_->setGeometry(twipit(0, 0, 4095, 375));
     aihe_->setFont(platform::peliFontti("Times New Roman", 12, true));
     aihe_->setStyleSheet("color: white; padding-left: 4px;");
+    asetaTaustalaatta(aihe_, tummaLaatta); // on the pale title strip
 
     Image1_ = new QWidget(this);
     Image1_->setObjectName("Image1");
@@ -92,7 +94,7 @@ void Tuotteet::rakennaRunko()
 
     KirjanpitäjäKuva_ = new QLabel(this);
     KirjanpitäjäKuva_->setObjectName("KirjanpitäjäKuva");
-    KirjanpitäjäKuva_->setGeometry(twipit(10800, 120, 1095, 1095));
+    KirjanpitäjäKuva_->setGeometry(twipit(10800, 660, 1095, 1095)); // under the cash sign, not behind it
     KirjanpitäjäKuva_->setScaledContents(true);
     KirjanpitäjäKuva_->setMouseTracking(true);
     KirjanpitäjäKuva_->setCursor(Qt::PointingHandCursor);

@@ -5,6 +5,7 @@
 #include "core/status/charts.h"
 #include "core/status/product_figures.h"
 #include "ui/mainwindow/menu.h"
+#include "ui/shell/backing.h"
 #include "ui/shell/control_table.h"
 #include "ui/shell/sovellus.h"
 
@@ -107,6 +108,7 @@ void Käyrät::rakenna()
     findChild<QLabel*>("ots")->setScaledContents(true);
     nimiö("Label1")->setStyleSheet("color: black;");
     nimiö("otsikko")->setStyleSheet("color: rgb(44, 92, 124);");
+    asetaTaustalaatta(nimiö("otsikko"), QColor(224, 224, 224)); // the grid's lines stop under the title
     for (const char* paneeli : {"vasen", "ala"}) {
         nimiö(paneeli)->setStyleSheet(QString("QLabel#%1 { background: rgb(192, 192, 192); }").arg(paneeli));
         nimiö(paneeli)->setFocusPolicy(Qt::StrongFocus);

@@ -10,9 +10,11 @@
 #endif
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTimer>
 
 using namespace vorna;
@@ -178,6 +180,13 @@ private slots:
             QCOMPARE(raportti.rivit()[19], QString("         Keskiarvo : 9"));
             QCOMPARE(raportti.rivit()[20], QString("         Yleinen talousnäkymä : Nousukausi"));
             QCOMPARE(raportti.fonttikoko(), 12.0);
+            // The products' colons stand in one column on the page.
+            QSet<int> kaksoispisteet;
+            for (int i = 0; i < 18; ++i) {
+                const QString& rivi = raportti.rivit()[i];
+                kaksoispisteet << QFontMetrics(raportti.rivienFontit()[i]).horizontalAdvance(rivi.left(rivi.indexOf(':')));
+            }
+            QCOMPARE(kaksoispisteet.size(), 1);
             raportti.Command1->click();
             QVERIFY(!raportti.isVisible());
             QVERIFY(pankki().isEnabled());

@@ -1,5 +1,6 @@
 // The message window, the event popup, the cash sign and the report window.
 #include "fixture.h"
+#include "game_texts.h"
 
 #ifndef Q_MOC_RUN
 #include "core/state/shared_rules.h"
@@ -7,6 +8,7 @@
 #include "ui/mainwindow/message.h"
 #include "ui/mainwindow/popup.h"
 #include "ui/mainwindow/report.h"
+#include "ui/contracts/sopimukset.h"
 #endif
 
 #include <QLabel>
@@ -14,6 +16,20 @@
 #include <QTimer>
 
 using namespace vorna;
+
+namespace {
+
+// Counts the presses that reach a control.
+struct Painallukset : QObject {
+    int n = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        n += e->type() == QEvent::MouseButtonPress;
+        return false;
+    }
+};
+
+} // namespace
 
 class DialogsTest : public QObject {
     Q_OBJECT
@@ -72,6 +88,42 @@ private slots:
         Ilmoita(p_->s->peli(), std::string(100, 'x'));
     }
 
+    // The longest texts of the game stand whole above the buttons: in the message window inside
+    // its frame, in the event popup between its picture and its close button.
+    void longestTextsStandWholeAboveTheButtons()
+    {
+        const test::PelinTekstit tekstit = test::pelinPisimmätTekstit();
+        QVERIFY(tekstit.viestit.size() > 20 && tekstit.ponnahdukset.size() > 100);
+        auto pisin = [](const std::set<std::string>& joukko) {
+            return std::ranges::max(joukko, {}, [](const std::string& t) { return t.size(); });
+        };
+        QVERIFY(pisin(tekstit.viestit).starts_with("\nPalkkaneuvottelu :"));
+        Message& w = viesti();
+        auto kokonaan = [](const QLabel* l) { return l->height() >= l->heightForWidth(l->width()); };
+        std::set<std::string> viestit = tekstit.viestit;
+        std::string pitkä(1200, 'x'); // far beyond any of the game's
+        pitkä[900] = ' ';
+        viestit.insert(pitkä);
+        for (const std::string& teksti : viestit) {
+            p_->m().ViestiTeksti = teksti;
+            p_->m().ViestiTyyppi = 1;
+            w.näytä();
+            for (const QLabel* l : w.Txt) {
+                QVERIFY2(kokonaan(l) && l->geometry().bottom() < w.kyllä->y(), teksti.c_str());
+                QVERIFY2(l->y() >= Lomake::twipit(120, 120, 0, 0).top(), teksti.c_str());
+            }
+            QCOMPARE(w.Txt[1]->y(), w.Txt[0]->y());
+            w.ei->click();
+        }
+        auto& ikkuna = p_->s->ikkunat().hae<Ikkuna>();
+        for (const std::string& teksti : tekstit.ponnahdukset) {
+            ikkuna.näytäTapahtuma("", teksti);
+            const QLabel* l = ikkuna.Tapahtuma;
+            QVERIFY2(kokonaan(l) && l->geometry().bottom() < ikkuna.Command1->y(), teksti.c_str());
+            QVERIFY2(l->y() >= ikkuna.kuva->geometry().bottom(), teksti.c_str());
+        }
+    }
+
     void messageDisablesTheGameWindowsAndGivesTheirStatesBack()
     {
         Lomake* pankki = p_->s->ikkunat().hae("Pankki");
@@ -114,6 +166,65 @@ private slots:
         PäivitäRaha(p_->s->peli());
         QCOMPARE(static_cast<RahaKyltti*>(kyltti)->Rahatilaz->text(), QString("2,5 Miljardia"));
         QVERIFY(kyltti->isVisible());
+    }
+
+    // Once shown, the sign at the main window's top right leaves the controls of the windows'
+    // top right corners free: each is seen whole and a click there reaches it.
+    void cashSignLeavesTheControlsAtTheTopRightFree()
+    {
+        Sovellus& s = *p_->s;
+        Vorna& v = p_->vorna();
+        PäivitäRaha(s.peli());
+        auto& kyltti = s.ikkunat().hae<RahaKyltti>();
+        QVERIFY(kyltti.isVisible());
+        QCOMPARE(kyltti.geometry().topRight(), QPoint(v.width() - 1, 0));
+        QCOMPARE(kyltti.Label1->text(), QString("Käteinen :"));
+        QCOMPARE(kyltti.Rahatilaz->text(), QString("5000"));
+        p_->m().Työntekijät[TyöntekijäLaji::Kirjanpitäjä] = 1;
+        p_->m().Sopimukset.Sopimuksia = {"Maito"};
+        auto osa = [&](const char* ikkuna, const char* nimi) {
+            return s.ikkunat().olemassa(ikkuna)->findChild<QWidget*>(QString::fromUtf8(nimi));
+        };
+        auto nappi = [&](const char* ikkuna, const char* nimi) { static_cast<QPushButton*>(osa(ikkuna, nimi))->click(); };
+        struct Kohde {
+            const char* nimi;
+            std::function<QWidget*()> avaa;
+        };
+        const std::array<Kohde, 4> kohteet = {{
+            {"the bookkeeper's portrait", [&] {
+                 v.Command3_Click();
+                 return osa("Tuotteet", "KirjanpitäjäKuva");
+             }},
+            {"the offer's text", [&] {
+                 v.Command10_Click();
+                 nappi("Sopimukset", "Command5");
+                 s.ikkunat().hae<Sopimukset>().Sopimuksia_Click(0);
+                 return osa("Sopimukset", "infoa(0)");
+             }},
+            {"the save panel's Nimi:", [&] {
+                 v.Command7_Click();
+                 nappi("Tilanne", "Command1");
+                 return osa("Tilanne", "Label2");
+             }},
+            {"the stable's mare", [&] {
+                 v.Hepotalli_Click();
+                 nappi("Hevostalli", "Command3");
+                 return osa("Hevostalli", "kuva2");
+             }},
+        }};
+        QWidget* pinta = s.pohja().pinta();
+        for (const Kohde& k : kohteet) {
+            v.näytä();
+            QWidget* w = k.avaa();
+            QVERIFY2(w && w->isVisible(), k.nimi);
+            const QRect paikka(w->mapTo(pinta, QPoint(0, 0)), w->size());
+            QVERIFY2(!paikka.intersects(kyltti.geometry()), k.nimi);
+            Painallukset painallukset;
+            w->installEventFilter(&painallukset);
+            QTest::mouseClick(s.pohja().viewport(), Qt::LeftButton, {}, s.pohja().mapFromScene(QPointF(paikka.center())));
+            QVERIFY2(painallukset.n == 1, k.nimi);
+        }
+        QVERIFY(!osa("Tuotteet", "Taulu")->isHidden()); // the portrait's click opened the bookkeeper's panel
     }
 
     void closingTheMonthlyReportStartsTheTurnoverAtZero()
