@@ -54,9 +54,9 @@ void asetaKuvaan(Lomake& ikkuna, const char* nimi, const std::string& tiedosto, 
     if (!kohde)
         return;
     if (kerran)
-        if (auto* kuva = qobject_cast<QLabel*>(kohde); kuva && !Vorna::onTyhjä(kuva))
+        if (auto* kuva = qobject_cast<QLabel*>(kohde); kuva && (!Vorna::onTyhjä(kuva) || !kuvatiedosto(kuva).empty()))
             return;
-    asetaKuva(kohde, ikkuna.sovellus().kuvat().kuva(tiedosto));
+    asetaKuvatiedosto(ikkuna.sovellus().kuvat(), kohde, tiedosto);
 }
 
 } // namespace vorna

@@ -86,7 +86,7 @@ void Message::lataa()
 void Message::aktivoitu()
 {
     const Muuttujat& t = m();
-    asetaTaustakuva(sovellus().kuvat().kuva(luontiKuva(peli(), Nimi))); // drawn at creation and after each close
+    asetaKuvatiedosto(sovellus().kuvat(), this, luontiKuva(peli(), Nimi)); // drawn at creation and after each close
     update();
     const auto n = static_cast<int16_t>(QString::fromStdString(t.ViestiTeksti).size());
     const float ylä0 = static_cast<float>(korkeus / 10.0 * 4 - n * 0.3);
