@@ -39,10 +39,11 @@ public:
     // True the first time a notice of this name is asked for in this run.
     bool kerranAjossa(const std::string& ilmoitus) { return ilmoitetut_.insert(ilmoitus).second; }
 
+    // Lets go of the pictures that only the store holds (whoever lets a large picture go calls it).
+    void siivoa();
+
 private:
     void puuttuu(std::string_view polku);
-    // Lets go of the pictures that only the store holds.
-    void siivoa();
 
     Kansiot kansiot_;
     std::function<void(const QString&)> ilmoittaja_;

@@ -51,20 +51,15 @@ public:
     void aseta(std::string_view tiedosto)
     {
         tiedosto_ = tiedosto;
-        odottaa_ = false;
         avain_ = 0;
-        if (tiedosto_.empty()) {
-            asetaKuva(kohde_, {});
-            return;
-        }
-        const QSize koko = kuvat_.koko(tiedosto_);
+        const QSize koko = tiedosto_.empty() ? QSize() : kuvat_.koko(tiedosto_);
         suuri_ = koko.isValid() && koko.width() * koko.height() >= suuriKuva;
-        if (suuri_ && !kohde_->isVisible()) {
+        odottaa_ = suuri_ && !kohde_->isVisible();
+        if (tiedosto_.empty() || odottaa_)
             asetaKuva(kohde_, {});
-            odottaa_ = true;
-            return;
-        }
-        ota();
+        else
+            ota();
+        kuvat_.siivoa(); // the picture the widget had before
     }
 
     // The file, while the widget shows its picture or waits to show it.
@@ -83,6 +78,7 @@ protected:
         } else if (e->type() == QEvent::Hide && suuri_ && !odottaa_ && omaKuva()) {
             asetaKuva(kohde_, {});
             odottaa_ = true;
+            kuvat_.siivoa();
         }
         return false;
     }
