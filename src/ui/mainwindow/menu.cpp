@@ -54,8 +54,9 @@ void asetaKuvaan(Lomake& ikkuna, const char* nimi, const std::string& tiedosto, 
     if (!kohde)
         return;
     if (kerran)
-        if (auto* kuva = qobject_cast<QLabel*>(kohde); kuva && (!Vorna::onTyhjä(kuva) || !kuvatiedosto(kuva).empty()))
-            return;
+        if (auto* kuva = qobject_cast<QLabel*>(kohde))
+            if (!Vorna::onTyhjä(kuva) || !kuvatiedosto(kuva).empty()) // shown, or waiting to be shown
+                return;
     asetaKuvatiedosto(ikkuna.sovellus().kuvat(), kohde, tiedosto);
 }
 

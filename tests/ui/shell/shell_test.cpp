@@ -3,6 +3,7 @@
 #ifndef Q_MOC_RUN // moc cannot read the game's Finnish names
 #include "core/start/dressing_tables.h"
 #include "platform/message_box.h"
+#include "ui/mainwindow/menu.h"
 #include "ui/shell/dressing.h"
 #include "ui/shell/game_style.h"
 #include "ui/shell/pohja.h"
@@ -197,6 +198,9 @@ private slots:
         QVERIFY(kuvatiedosto(kuva).empty());
 
         muu->näytä();
+        asetaKuvatiedosto(kuvat, kuva, "\\Kuvat\\iso.jpg");
+        asetaKuvaan(koe, "Image1", "\\Kuvat\\pieni.jpg", true); // only into an empty box: a waiting picture fills it
+        QCOMPARE(kuvatiedosto(kuva), std::string("\\Kuvat\\iso.jpg"));
         asetaKuvatiedosto(kuvat, kuva, "\\Kuvat\\puuttuu.jpg"); // a missing file is told at once
         QCOMPARE(ilmoitukset_.size(), 1);
         delete muu;
