@@ -15,20 +15,34 @@ bool Kuvasto::löytyy(std::string_view polku) const
     return std::filesystem::is_regular_file(pelinPolku(kansiot_, polku), ec);
 }
 
-QImage Kuvasto::kuvaImage(std::string_view polku)
+QPixmap Kuvasto::kuva(std::string_view polku)
+{
+    siivoa();
+    const std::filesystem::path tiedosto = pelinPolku(kansiot_, polku);
+    if (auto it = muisti_.find(tiedosto); it != muisti_.end())
+        return it->second;
+    QImageReader lukija(QString::fromStdString(tiedosto.string()));
+    lukija.setAutoTransform(true);
+    QImage kuva = lukija.read();
+    if (kuva.isNull()) {
+        puuttuu(polku);
+        return {};
+    }
+    QPixmap pixmap = QPixmap::fromImage(std::move(kuva));
+    muisti_.emplace(tiedosto, pixmap);
+    return pixmap;
+}
+
+QSize Kuvasto::koko(std::string_view polku) const
 {
     QImageReader lukija(QString::fromStdString(pelinPolku(kansiot_, polku).string()));
     lukija.setAutoTransform(true);
-    QImage kuva = lukija.read();
-    if (kuva.isNull())
-        puuttuu(polku);
-    return kuva;
+    return lukija.size();
 }
 
-QPixmap Kuvasto::kuva(std::string_view polku)
+void Kuvasto::siivoa()
 {
-    QImage kuva = kuvaImage(polku);
-    return kuva.isNull() ? QPixmap() : QPixmap::fromImage(kuva);
+    std::erase_if(muisti_, [](const auto& rivi) { return rivi.second.isDetached(); });
 }
 
 QCursor Kuvasto::kursori(std::string_view polku, int kuumaX, int kuumaY)

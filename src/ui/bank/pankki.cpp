@@ -8,6 +8,7 @@
 #include "ui/mainwindow/menu.h"
 #include "ui/mainwindow/report.h"
 #include "ui/shell/control_table.h"
+#include "ui/shell/dressing.h"
 #include "ui/shell/pohja.h"
 #include "ui/shell/sovellus.h"
 
@@ -198,7 +199,7 @@ void Pankki::lataa()
     platform::Kuvasto& kuvat = sovellus().kuvat();
     ots_->setPixmap(kuvat.kuva(luontiKuva(peli(), Nimi)));
     if (auto* paperi = qobject_cast<QLabel*>(VakuLappu_))
-        paperi->setPixmap(kuvat.kuva("\\kuvat\\kirja.jpg"));
+        asetaKuvatiedosto(kuvat, paperi, "\\kuvat\\kirja.jpg");
 }
 
 void Pankki::aktivoitu() { näytäVakuutukset(); }

@@ -4,6 +4,7 @@
 #include "core/state/error_reporter.h"
 #include "ui/shell/backing.h"
 #include "ui/shell/control_table.h"
+#include "ui/shell/dressing.h"
 #include "ui/shell/pohja.h"
 #include "ui/shell/sovellus.h"
 #include "ui/status/tilanne.h"
@@ -97,7 +98,7 @@ void Topten::näytäNäkymä(EnnätysNäkymä n)
         asetaOtsikko(q(*näkymä_.otsikko));
         otsikko_->setText(otsikko());
     }
-    findChild<QLabel*>("Lista")->setPixmap(sovellus().kuvat().kuva("\\Kuvat\\OhraPelto2.jpg"));
+    asetaKuvatiedosto(sovellus().kuvat(), findChild<QLabel*>("Lista"), "\\Kuvat\\OhraPelto2.jpg");
     for (int k = 0; k < ListanPaikkoja; ++k) {
         nimet_[k]->setText(q(näkymä_.lista[k].nimi));
         arvot_[k]->setText(q(näkymä_.lista[k].arvo));

@@ -54,9 +54,10 @@ void asetaKuvaan(Lomake& ikkuna, const char* nimi, const std::string& tiedosto, 
     if (!kohde)
         return;
     if (kerran)
-        if (auto* kuva = qobject_cast<QLabel*>(kohde); kuva && !Vorna::onTyhjä(kuva))
-            return;
-    asetaKuva(kohde, ikkuna.sovellus().kuvat().kuva(tiedosto));
+        if (auto* kuva = qobject_cast<QLabel*>(kohde))
+            if (!Vorna::onTyhjä(kuva) || !kuvatiedosto(kuva).empty()) // shown, or waiting to be shown
+                return;
+    asetaKuvatiedosto(ikkuna.sovellus().kuvat(), kohde, tiedosto);
 }
 
 } // namespace vorna

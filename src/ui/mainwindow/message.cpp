@@ -91,7 +91,7 @@ void Message::lataa()
 void Message::aktivoitu()
 {
     const Muuttujat& t = m();
-    asetaTaustakuva(sovellus().kuvat().kuva(luontiKuva(peli(), Nimi))); // drawn at creation and after each close
+    asetaKuvatiedosto(sovellus().kuvat(), this, luontiKuva(peli(), Nimi)); // drawn at creation and after each close
     update();
     for (QLabel* l : Txt)
         l->setText(QString::fromStdString(t.ViestiTeksti));

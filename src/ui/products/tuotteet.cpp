@@ -9,6 +9,7 @@
 #include "platform/fonts.h"
 #include "ui/mainwindow/menu.h"
 #include "ui/shell/backing.h"
+#include "ui/shell/dressing.h"
 #include "ui/shell/ikkunat.h"
 #include "ui/shell/pohja.h"
 #include "ui/shell/sovellus.h"
@@ -162,7 +163,7 @@ void Tuotteet::valmisteleAvaus()
     KirjanpitäjäKuva_->setVisible(kirjanpitäjäPaikalla(m()));
     AsetaPerusHinnat(peli());
     const int n = arvoKuva(peli().rnd, 5);
-    akkuna_->setPixmap(sovellus().kuvat().kuva("\\Kuvat\\Valotausta" + std::to_string(n) + ".jpg"));
+    asetaKuvatiedosto(sovellus().kuvat(), akkuna_, "\\Kuvat\\Valotausta" + std::to_string(n) + ".jpg");
     PäivitäTuotteet();
     if (!isAncestorOf(sovellus().pohja().pinta()->focusWidget()))
         Command1_->setFocus();

@@ -115,7 +115,7 @@ void QtUi::näytäKuukausiRaportti(const Raportti& raportti)
 
 void QtUi::vuodenajanKuva(const std::string& tiedosto)
 {
-    asetaKuva(&sovellus_.ikkunat().hae<Vorna>(), sovellus_.kuvat().kuva(tiedosto));
+    asetaKuvatiedosto(sovellus_.kuvat(), &sovellus_.ikkunat().hae<Vorna>(), tiedosto);
 }
 
 void QtUi::näytäRaha(const std::string& teksti) { sovellus_.ikkunat().hae<RahaKyltti>().näytäRaha(teksti); }

@@ -54,7 +54,7 @@ void AlkuNäkymä::keskitäLataus()
 
 void AlkuNäkymä::vuodenajanKuva(std::string_view tiedosto)
 {
-    asetaKuva(&pää(), s_.kuvat().kuva(tiedosto));
+    asetaKuvatiedosto(s_.kuvat(), &pää(), tiedosto);
 }
 
 void AlkuNäkymä::tähtiKuvat(bool käytössä, int ansaittu) { pää().tähtiKuvat(käytössä, ansaittu); }

@@ -3,6 +3,7 @@
 #ifndef Q_MOC_RUN // moc cannot read the game's Finnish names
 #include "core/start/dressing_tables.h"
 #include "platform/message_box.h"
+#include "ui/mainwindow/menu.h"
 #include "ui/shell/dressing.h"
 #include "ui/shell/game_style.h"
 #include "ui/shell/pohja.h"
@@ -151,6 +152,62 @@ private slots:
         LataaKursorit(*s_);
         LataaKursorit(*s_);
         QCOMPARE(ilmoitukset_.filter("kursoria").size(), 1);
+    }
+
+    void largePicturesAreHeldOnlyWhileShown()
+    {
+        QDir(ohjelma_.path()).mkpath("Kuvat");
+        QImage iso(400, 300, QImage::Format_RGB32), pieni(8, 8, QImage::Format_RGB32);
+        iso.fill(Qt::darkGreen);
+        pieni.fill(Qt::red);
+        QVERIFY(iso.save(ohjelma_.path() + "/Kuvat/iso.jpg") && pieni.save(ohjelma_.path() + "/Kuvat/pieni.jpg"));
+        s_->pohja().show();
+        auto& koe = s_->ikkunat().hae<Koe>();
+        auto* kuva = koe.findChild<QLabel*>("Image1");
+        auto* nappi = koe.findChild<QPushButton*>("Command1");
+        auto* muu = new Koe(*s_, "Muu");
+        muu->näytä();
+        platform::Kuvasto& kuvat = s_->kuvat();
+        // Put on the hidden window: the small face at once, the large pictures only by name.
+        asetaKuvatiedosto(kuvat, &koe, "\\kuvat\\ISO.jpg");
+        asetaKuvatiedosto(kuvat, kuva, "\\Kuvat\\iso.jpg");
+        asetaKuvatiedosto(kuvat, nappi, "\\Kuvat\\pieni.jpg");
+        QVERIFY(koe.taustakuva().isNull() && kuva->pixmap().isNull());
+        QCOMPARE(kuvatiedosto(kuva), std::string("\\Kuvat\\iso.jpg"));
+        QVERIFY(!napinKasvo(nappi).isNull());
+
+        koe.näytä(); // shown: both large pictures from one decoding of the file
+        QCOMPARE(koe.taustakuva().size(), QSize(400, 300));
+        const qint64 ensin = koe.taustakuva().cacheKey();
+        QCOMPARE(kuva->pixmap().cacheKey(), ensin);
+        QCOMPARE(kuvat.kuva("\\KUVAT\\iso.JPG").cacheKey(), ensin);
+
+        muu->näytä(); // hidden: let go, the small face kept
+        QVERIFY(koe.taustakuva().isNull() && kuva->pixmap().isNull());
+        QVERIFY(!napinKasvo(nappi).isNull());
+        QCOMPARE(kuvatiedosto(&koe), std::string("\\kuvat\\ISO.jpg"));
+        asetaKuvatiedosto(kuvat, kuva, ""); // cleared while hidden: stays clear
+
+        koe.näytä(); // decoded anew: nothing held the old copy
+        QCOMPARE(koe.taustakuva().size(), QSize(400, 300));
+        QVERIFY(koe.taustakuva().cacheKey() != ensin);
+        QVERIFY(kuva->pixmap().isNull() && kuvatiedosto(kuva).empty());
+
+        // Another picture put on the label by other means is left alone.
+        asetaKuvatiedosto(kuvat, kuva, "\\Kuvat\\iso.jpg");
+        kuva->setText("teksti");
+        muu->näytä();
+        koe.näytä();
+        QCOMPARE(kuva->text(), QString("teksti"));
+        QVERIFY(kuvatiedosto(kuva).empty());
+
+        muu->näytä();
+        asetaKuvatiedosto(kuvat, kuva, "\\Kuvat\\iso.jpg");
+        asetaKuvaan(koe, "Image1", "\\Kuvat\\pieni.jpg", true); // only into an empty box: a waiting picture fills it
+        QCOMPARE(kuvatiedosto(kuva), std::string("\\Kuvat\\iso.jpg"));
+        asetaKuvatiedosto(kuvat, kuva, "\\Kuvat\\puuttuu.jpg"); // a missing file is told at once
+        QCOMPARE(ilmoitukset_.size(), 1);
+        delete muu;
     }
 
     void endingGoesToTheEnder()
