@@ -119,8 +119,8 @@ TEST(Bank, ADepositPastTheLimitIsRefused)
     t.m.Raha = 3e12f;
     t.m.Talletus = 400000.5f;
     const PankinVastaus v = Talleta(t.p, "999999600001");
-    EXPECT_FALSE(v.tehty);
-    EXPECT_EQ(v.summa, "999999600000");
+    ASSERT_FALSE(v.tehty);
+    ASSERT_EQ(v.summa, "999999600000");
     EXPECT_EQ(t.ui.viestit.back(), "Pankki ei ota vastaan noin suurta talletusta, miten olisi 999999600000 ?");
     EXPECT_EQ(t.m.Talletus, 400000.5f);
     EXPECT_EQ(t.m.Raha, 3e12f);
