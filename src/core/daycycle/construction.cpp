@@ -41,7 +41,7 @@ void valmista(Peli& p, int kohde)
         lisää(koko, std::min<double>(lisäys, tilaaRajaan(koko, enintäänKokoa)));
     } else {
         uint8_t& taso = m.Rakennus[kohde - K::EnsimmäinenRakennus];
-        taso = checkedByte(static_cast<long long>(taso) + std::min<int32_t>(lisäys, tilaaRajaan(taso, enintäänTasoja)));
+        taso = checkedByte(taso + std::min<int32_t>(lisäys, tilaaRajaan(taso, enintäänTasoja)));
     }
     p.ui.tapahtuma(std::string(rakennusValmisRivi[kohde]));
     työ[S::Lisäys] = 0;

@@ -1,7 +1,7 @@
 // The month's aging and breeding, with scripted draws.
 #include "core/animals/aging_breeding.h"
-#include "core/state/limits.h"
 
+#include "core/state/limits.h"
 #include "support/scripted_ui.h"
 
 #include <gtest/gtest.h>

@@ -167,7 +167,8 @@ TEST(LandTrade, BuyingStopsAtTheHectareLimit)
     MääräMiinus(t.v);
     MääräMiinus(t.v);
     ASSERT_FALSE(OstaMaata(t.p, t.v));
-    EXPECT_EQ(t.ui.viestit.back(), "Et voi ostaa noin paljoa.\n\nSinulla voi olla enintään 100000 hehtaaria kutakin maata.\n");
+    EXPECT_EQ(t.ui.viestit.back(),
+              "Et voi ostaa noin paljoa.\n\nSinulla voi olla enintään 100000 hehtaaria kutakin maata.\n");
     EXPECT_EQ(t.m.Metsä, static_cast<float>(enintäänHehtaareja));
     EXPECT_EQ(t.m.Raha, raha);
 }
