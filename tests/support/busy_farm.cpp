@@ -1,4 +1,4 @@
-// A busy farm shared by the long-run tests and the benchmark.
+// A busy farm shared by the long-run tests and the benchmark, and the same farm at the limits.
 #include "support/busy_farm.h"
 
 #include "core/state/save_tables.h"

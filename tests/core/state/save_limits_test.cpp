@@ -1,9 +1,8 @@
 // The load's limits: a game at the largest values the load accepts still plays its days in a
 // moment, month end included, and what the days do stays within the limits, so the autosave loads.
 #include "core/daycycle/day_step.h"
-#include "core/state/save_file.h"
 #include "core/state/limits.h"
-#include "core/state/save_tables.h"
+#include "core/state/save_file.h"
 
 #include "support/busy_farm.h"
 #include "support/scripted_ui.h"
