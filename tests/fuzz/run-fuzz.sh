@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the save loader's fuzz target with clang in its own folder and runs it for a while.
+# Builds the save loader's fuzz target with clang in its own folder and runs it for a while, from
+# its own corpus and the seeds beside this script.
 # Usage: run-fuzz.sh CLANGXX BUILD_DIR KEY SECONDS
 set -euo pipefail
 clangxx=$1
@@ -29,4 +30,4 @@ if ! out=$(cmake --build "$build" -j 2 2>&1); then
 fi
 mkdir -p "$build/corpus"
 "$build/save_load_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-  -artifact_prefix="$build/" -print_final_stats=1 "$build/corpus" 2>&1 | tail -n 25
+  -artifact_prefix="$build/" -print_final_stats=1 "$build/corpus" "$here/seeds" 2>&1 | tail -n 25

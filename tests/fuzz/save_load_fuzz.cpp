@@ -1,13 +1,15 @@
 // Random saves to the loader. Whatever a save holds, the load never crashes or hangs, leaves
 // `Ladataan` False, leaves the running game alone when it is stopped, and loads only games that
-// save and load again to the same lines. A loaded game then plays a few days: no day crashes or
-// hangs, and each autosave loads back without a refusal.
+// save and load again to the same lines. A loaded game then plays a few days with autosave on: no
+// day crashes or hangs, and each autosave loads back without a refusal. The input's second byte
+// picks raw bytes or edits (bit 0), and the save the edits start from (bit 1).
 #include "core/daycycle/day_step.h"
 #include "core/daycycle/month_end.h"
 #include "core/state/save_file.h"
 #include "core/state/save_game.h"
 #include "core/state/scramble.h"
 #include "core/state/tables.h"
+#include "support/busy_farm.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -57,19 +59,27 @@ Muuttujat käynnissä()
     m.Käyrät.Netto = {"-3"};
     m.Tarvikkeet.Tavarat = {"Kaivo"};
     m.Eläimet.Raja.fill("0");
+    m.Autotallennus = true;
     return m;
 }
 
-const std::vector<std::string>& perusRivit()
+// The good saves the edits start from: the running game, and a farm at the limits on the day
+// before its month end.
+const std::vector<std::string>& perusRivit(bool rajoilla)
 {
-    static const std::vector<std::string> rivit = tilanneRivit(käynnissä());
-    return rivit;
+    static const std::vector<std::string> tavallinen = tilanneRivit(käynnissä());
+    static const std::vector<std::string> suurin = [] {
+        Muuttujat m;
+        test::kuunVaihdeRajoilla(m);
+        return tilanneRivit(m);
+    }();
+    return rajoilla ? suurin : tavallinen;
 }
 
 // Mode 1: edits to a good save, each a two-byte line number and a text up to a line feed.
-std::string muokattuTallennus(const uint8_t* data, size_t size)
+std::string muokattuTallennus(const uint8_t* data, size_t size, bool rajoilla)
 {
-    std::vector<std::string> rivit = perusRivit();
+    std::vector<std::string> rivit = perusRivit(rajoilla);
     size_t i = 0;
     while (i + 2 <= size) {
         size_t rivi = (static_cast<size_t>(data[i]) << 8 | data[i + 1]) % (rivit.size() + 1);
@@ -124,7 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 2)
         return 0;
-    std::string sav = (data[1] & 1) ? muokattuTallennus(data + 2, size - 2)
+    std::string sav = (data[1] & 1) ? muokattuTallennus(data + 2, size - 2, data[1] & 2)
                                     : std::string(reinterpret_cast<const char*>(data + 2), size - 2);
     Muuttujat m = käynnissä();
     Random rnd;

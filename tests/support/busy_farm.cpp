@@ -1,7 +1,10 @@
-// A busy farm shared by the long-run tests and the benchmark.
+// A busy farm shared by the long-run tests and the benchmark, and the same farm at the limits.
 #include "support/busy_farm.h"
 
+#include "core/state/save_tables.h"
 #include "core/state/tables.h"
+
+#include <limits>
 
 namespace vorna::test {
 
@@ -49,6 +52,37 @@ void vilkasTila(Muuttujat& m)
     m.RatsastustunninHinta = 60;
     m.Tuotteet.Myy[TuoteLaji::Rehu] = true;
     m.Autotallennus = true;
+}
+
+void rajoillaan(Muuttujat& m)
+{
+    for (const TallennusJakso& j : tallennusJaksot) {
+        if (!j.rajat || j.rajat->suurin == std::numeric_limits<long long>::max())
+            continue;
+        const long long v = j.rajat->suurin;
+        for (int i = 0; i < j.määrä; ++i)
+            std::visit(Yhdistä{
+                           [&](Pääsy<float> f) { f(m, i) = static_cast<float>(v); },
+                           [&](Pääsy<uint8_t> f) { f(m, i) = static_cast<uint8_t>(v); },
+                           [&](Pääsy<int16_t> f) { f(m, i) = static_cast<int16_t>(v); },
+                           [&](Pääsy<int32_t> f) { f(m, i) = static_cast<int32_t>(v); },
+                           [&](Pääsy<bool> f) { f(m, i) = v != 0; },
+                           [](auto) {},
+                       },
+                       j.kenttä);
+    }
+}
+
+void kuunVaihdeRajoilla(Muuttujat& m)
+{
+    vilkasTila(m);
+    rajoillaan(m);
+    m.Päivä = 30;
+    m.Kuukausi = 1;
+    m.Raha = 1e9f;
+    m.MetsääJäljellä = 0;
+    for (auto& työ : m.Rakennustyö)
+        työ = {1, 1};
 }
 
 } // namespace vorna::test

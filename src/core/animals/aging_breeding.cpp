@@ -2,8 +2,10 @@
 #include "core/animals/aging_breeding.h"
 
 #include "core/animals/animal_tables.h"
+#include "core/state/limits.h"
 #include "core/state/numerics.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -17,21 +19,25 @@ using G = EläinRyhmä::Arvo;
 // Int(Rnd x n), wide.
 long long arpa(Random& rnd, double n) { return static_cast<long long>(std::floor(static_cast<double>(rnd.rnd()) * n)); }
 
+// Moves up to `määrä` animals from one group to the next; a full group takes only what fits and the
+// rest wait where they are.
+void siirrä(int32_t& mistä, int32_t& mihin, int32_t määrä)
+{
+    const int32_t siirto = std::min(määrä, tilaaRajaan(mihin, enintäänPäitä));
+    mihin += siirto;
+    mistä -= siirto;
+}
+
 void ikäänny(Peli& p, E laji)
 {
     auto& n = p.m.Eläinmäärät[laji];
     if (n[G::Nuoret] > 0) {
-        if (n[G::Nuoret] > 1 && arpa(p.rnd, 4) + 1 == 1) {
-            n[G::Urokset] = add32(n[G::Urokset], 1);
-            n[G::Nuoret] -= 1;
-        }
-        n[G::Naaraat] = add32(n[G::Naaraat], n[G::Nuoret]);
-        n[G::Nuoret] = 0;
+        if (n[G::Nuoret] > 1 && arpa(p.rnd, 4) + 1 == 1)
+            siirrä(n[G::Nuoret], n[G::Urokset], 1);
+        siirrä(n[G::Nuoret], n[G::Naaraat], n[G::Nuoret]);
     }
-    if (n[G::Vastasyntyneet] > 0) {
-        n[G::Nuoret] = add32(n[G::Nuoret], n[G::Vastasyntyneet]);
-        n[G::Vastasyntyneet] = 0;
-    }
+    if (n[G::Vastasyntyneet] > 0)
+        siirrä(n[G::Vastasyntyneet], n[G::Nuoret], n[G::Vastasyntyneet]);
 }
 
 // A species' breeding: its roll's size and the females per step that raise the chance.
@@ -106,7 +112,8 @@ void Lisääntyminen(Peli& p)
         auto& n = m.Eläinmäärät[r.laji];
         const bool tilaa = navetta > static_cast<double>(päitä + poikue[r.laji]);
         if (tilaa && heitot[r.laji] <= 1 && (n[G::Urokset] > 0 || siementäjiä > 0) && n[G::Naaraat] > 0)
-            n[G::Vastasyntyneet] = checked32(static_cast<long long>(n[G::Vastasyntyneet]) + poikue[r.laji]);
+            n[G::Vastasyntyneet] += static_cast<int32_t>(
+                std::min<long long>(poikue[r.laji], tilaaRajaan(n[G::Vastasyntyneet], enintäänPäitä)));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "core/mainwindow/readouts.h"
 #include "core/mainwindow/sound.h"
 #include "core/state/error_reporter.h"
+#include "core/state/limits.h"
 #include "core/state/numerics.h"
 #include "core/state/shared_rules.h"
 
@@ -82,6 +83,10 @@ std::optional<std::string> ostonEste(const Muuttujat& m, const EläinValinta& v)
             + toText(yhteensä - static_cast<double>(m.Raha));
     if (static_cast<float>(aikuisiaYhteensä(m) + v.määrä) > m.NavetanKoko)
         return std::string("Sinulla ei ole tilaa navetassasi.");
+    const int tyyppi = eläinTyyppiNimellä(v.otsikko);
+    if (tyyppi >= 0 && v.määrä > tilaaRajaan(eläinMäärä(m, tyyppi), enintäänPäitä))
+        return "Tarkasta eläinten määrä!\n\nSinulla voi olla enintään " + toText(static_cast<long long>(enintäänPäitä))
+            + " kutakin eläintä\n\n";
     return std::nullopt;
 }
 

@@ -38,7 +38,8 @@ struct KaupanTulos {
     std::optional<TeurasLaatikko::Arvo> rajaYlittyi;
 };
 
-// Why "Osta" cannot buy: too little cash for the total, or no room in the barn for the amount.
+// Why "Osta" cannot buy: too little cash for the total, no room in the barn for the amount, or
+// the amount would take the kind past the head limit.
 std::optional<std::string> ostonEste(const Muuttujat& m, const EläinValinta& v);
 
 // "Osta": refused with "virhe" and a notice, else "klik" and the animals bought one by one.

@@ -3,6 +3,7 @@
 
 #include "core/bank/bank_tables.h"
 #include "core/mainwindow/sound.h"
+#include "core/state/limits.h"
 #include "core/state/numerics.h"
 #include "core/state/shared_rules.h"
 
@@ -135,8 +136,13 @@ PankinVastaus Talleta(Peli& p, const std::string& summa)
         kieltäydy(p, eiRahaa);
         return {false, toText(m.Raha), std::nullopt};
     }
-    SoitaWav(p, "klik");
     const double määrä = std::floor(*luettu);
+    if (std::floor(m.Talletus) + määrä > static_cast<double>(enintäänTalletusta)) {
+        const std::string mahtuu = toText(std::floor(tilaaRajaan<double>(std::floor(m.Talletus), enintäänTalletusta)));
+        kieltäydy(p, "Pankki ei ota vastaan noin suurta talletusta, miten olisi " + mahtuu + " ?");
+        return {false, mahtuu, std::nullopt};
+    }
+    SoitaWav(p, "klik");
     m.Raha = csng(std::floor(m.Raha) - määrä);
     m.Talletus = csng(std::floor(m.Talletus) + määrä);
     PäivitäRaha(p);

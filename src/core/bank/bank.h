@@ -45,9 +45,10 @@ PankinVastaus OtaLaina(Peli& p, const std::string& summa, int jakso);
 // "Talleta rahaa": refused with less than 500 in cash; otherwise its click, and the amount box's
 // text (half the cash).
 std::optional<std::string> AloitaTalletus(Peli& p);
-// "Valmis" in the deposit panel: at least 500 and no more than the cash, booked by its whole part.
-// A text that is no number, or a number past a float's range, is told with a message box and
-// then refused.
+// "Valmis" in the deposit panel: at least 500 and no more than the cash, booked by its whole part;
+// one that would take the deposit past its limit is refused with what still fits offered. A text
+// that is no number, or a number past a float's range, is told with a message box and then
+// refused.
 PankinVastaus Talleta(Peli& p, const std::string& summa);
 
 // "Maksa lainat": the whole loan from the cash (its fraction is not charged). False: refused.

@@ -2,9 +2,11 @@
 #include "core/buildings/orders.h"
 
 #include "core/buildings/building_tables.h"
+#include "core/daycycle/construction.h"
 #include "core/daycycle/daily_bills.h"
 #include "core/mainwindow/sound.h"
 #include "core/state/error_reporter.h"
+#include "core/state/limits.h"
 #include "core/state/numerics.h"
 #include "core/state/shared_rules.h"
 
@@ -135,6 +137,12 @@ bool tilaa(Peli& p, RakennusValinta& v)
         return false;
     }
     auto& työ = m.Rakennustyö[kohde];
+    if (kapasiteetti(r)
+        && static_cast<double>(kapasiteetinKoko(m, kohde)) + työ[S::Lisäys] + v.määrä > enintäänKokoa) {
+        kieltäydy(p, "Urakka on liian suuri!\n\nNavetan, siilon ja varaston koko voi olla enintään "
+                         + toText(static_cast<long long>(enintäänKokoa)) + ". Valitse pienempi määrä.");
+        return false;
+    }
     työ[S::PäiviäJäljellä] = cint(työ[S::PäiviäJäljellä] + v.Kesto);
     työ[S::Lisäys] = cint(työ[S::Lisäys] + static_cast<double>(v.määrä));
     if (r.rakennus == RakennusLaji::Pakkaamo) {

@@ -62,10 +62,11 @@ void LaskeLaajennus(Peli& p, RakennusValinta& v, int suunta);
 // Whether the order fits the slot's 16-bit days and amount.
 bool mahtuuTyömaalle(const Muuttujat& m, const RakennusValinta& v);
 
-// "Rakenna" / "Laajenna": checks cash, room in the slot, pasture, star lock and a running order,
-// then pays the price, books a tenth of it as a tax deduction and fills the building's slot for
-// the day step to count down. True when the order was placed; false when it was refused (told
-// to the player) and nothing changed.
+// "Rakenna" / "Laajenna": checks cash, room in the slot, pasture, star lock, a running order and
+// the size limit of barn, silo and store (the orders under way counted), then pays the price,
+// books a tenth of it as a tax deduction and fills the building's slot for the day step to count
+// down. True when the order was placed; false when it was refused (told to the player) and
+// nothing changed.
 bool Rakenna(Peli& p, RakennusValinta& v);
 
 } // namespace vorna

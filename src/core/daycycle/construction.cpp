@@ -3,7 +3,10 @@
 
 #include "core/daycycle/daycycle_tables.h"
 #include "core/daycycle/day_values.h"
+#include "core/state/limits.h"
 #include "core/state/numerics.h"
+
+#include <algorithm>
 
 namespace vorna {
 
@@ -27,19 +30,18 @@ void kirvesmiestenApu(Muuttujat& m, std::array<int16_t, S::Lukumäärä>& työ, 
     }
 }
 
+// Finished work grows a size or a level up to its limit.
 void valmista(Peli& p, int kohde)
 {
     Muuttujat& m = p.m;
     auto& työ = m.Rakennustyö[kohde];
     const int16_t lisäys = työ[S::Lisäys];
-    switch (kohde) {
-    case K::Navetta: m.NavetanKoko = csng(m.NavetanKoko + static_cast<double>(lisäys)); break;
-    case K::Siilo: m.SiilonKoko = csng(m.SiilonKoko + static_cast<double>(lisäys)); break;
-    case K::Varasto: m.VarastonKoko = csng(m.VarastonKoko + static_cast<double>(lisäys)); break;
-    default: {
+    if (kohde < K::EnsimmäinenRakennus) {
+        float& koko = kapasiteetinKoko(m, kohde);
+        lisää(koko, std::min<double>(lisäys, tilaaRajaan(koko, enintäänKokoa)));
+    } else {
         uint8_t& taso = m.Rakennus[kohde - K::EnsimmäinenRakennus];
-        taso = checkedByte(static_cast<long long>(taso) + lisäys);
-    }
+        taso = checkedByte(taso + std::min<int32_t>(lisäys, tilaaRajaan(taso, enintäänTasoja)));
     }
     p.ui.tapahtuma(std::string(rakennusValmisRivi[kohde]));
     työ[S::Lisäys] = 0;
@@ -47,6 +49,15 @@ void valmista(Peli& p, int kohde)
 }
 
 } // namespace
+
+float& kapasiteetinKoko(Muuttujat& m, int kohde)
+{
+    switch (kohde) {
+    case K::Navetta: return m.NavetanKoko;
+    case K::Siilo: return m.SiilonKoko;
+    default: return m.VarastonKoko;
+    }
+}
 
 void Rakennustyöt(Peli& p)
 {

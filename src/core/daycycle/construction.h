@@ -6,6 +6,9 @@
 
 namespace vorna {
 
+// The size the barn's, silo's or store's slot grows.
+float& kapasiteetinKoko(Muuttujat& m, int kohde);
+
 // Draws the day's board batch, then counts the 16 construction slots down in slot order.
 void Rakennustyöt(Peli& p);
 

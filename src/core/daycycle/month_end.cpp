@@ -6,9 +6,12 @@
 #include "core/land/forester.h"
 #include "core/mainwindow/sound.h"
 #include "core/start/dressing_tables.h"
+#include "core/state/limits.h"
 #include "core/state/numerics.h"
 #include "core/state/shared_rules.h"
 #include "core/state/tables.h"
+
+#include <algorithm>
 
 namespace vorna {
 
@@ -114,7 +117,7 @@ void TalletuksenKorko(Muuttujat& m)
     if (!(m.Talletus > 0))
         return;
     const float korko = csng(0.002 - 0.0005 * m.Vaikeustaso);
-    m.Talletus = csng(roundTo(m.Talletus * korko + m.Talletus, 2));
+    m.Talletus = csng(std::min(roundTo(m.Talletus * korko + m.Talletus, 2), static_cast<double>(enintäänTalletusta)));
 }
 
 void Tilitys(Muuttujat& m, const KuukaudenSummat& s)

@@ -21,7 +21,7 @@ void TyhjennäTulot(Muuttujat& m);
 
 // The steps, in the order the month end runs them (the planting is the forester's own rule).
 int32_t LainanKorko(Muuttujat& m);             // returns the forced repayment
-void TalletuksenKorko(Muuttujat& m);
+void TalletuksenKorko(Muuttujat& m);            // up to the deposit's limit
 void Tilitys(Muuttujat& m, const KuukaudenSummat& summat);
 
 } // namespace vorna

@@ -3,6 +3,7 @@
 
 #include "core/daycycle/daycycle_tables.h"
 #include "core/daycycle/overtime.h"
+#include "core/state/limits.h"
 #include "core/state/numerics.h"
 
 namespace vorna {
@@ -130,7 +131,8 @@ void Metsätyöt(Peli& p)
     if (m.Metsä >= 0 && TöissäTänään(m, T::Metsuri))
         for (int32_t i = 0; i < metsureita; ++i)
             metsurinVuoro(p, metsureita);
-    if (m.Metsä > 0 && m.MetsääJäljellä < 1) {
+    // A cut hectare turns into waste land; while that is full, the cutting waits.
+    if (m.Metsä > 0 && m.MetsääJäljellä < 1 && tilaaRajaan(m.Joutomaa, enintäänHehtaareja) >= 1) {
         m.MetsääJäljellä = 100;
         m.Metsä -= 1;
         m.Joutomaa += 1;

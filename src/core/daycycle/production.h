@@ -12,6 +12,8 @@ void Tuotanto(Peli& p, PäivänArvot& arvot);
 
 // The parts, in the order Tuotanto runs them.
 void Rehutehdas(Peli& p, const PäivänArvot& arvot);
+// The lumberjacks' turns; a hectare cut bare turns into waste land (waiting while that is at the
+// hectare limit).
 void Metsätyöt(Peli& p);
 void Sadot(Peli& p, PäivänArvot& arvot);
 // One worker unit by the general worker rule (workers' turns only when `tarkista` finds the

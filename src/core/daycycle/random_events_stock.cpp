@@ -1,7 +1,10 @@
 // Random events of the stocks: spoilage in a dirty store, and gifts from relatives.
 #include "core/daycycle/random_events_run.h"
 #include "core/daycycle/random_events_tables.h"
+#include "core/state/limits.h"
 #include "core/state/numerics.h"
+
+#include <algorithm>
 
 namespace vorna {
 
@@ -53,7 +56,7 @@ void SukulaisenLahja(Sattumapäivä& d)
     d.rivi(teksti);
     if (l.eläin >= 0) {
         int32_t& naaraat = m.Eläinmäärät[l.eläin][EläinRyhmä::Naaraat];
-        naaraat = add32(naaraat, k);
+        naaraat += std::min(k, tilaaRajaan(naaraat, enintäänPäitä)); // a full herd takes none
     }
     for (int i = 0; i < l.tuotteita; ++i) {
         const Lahjatuote& t = l.tuotteet[i];

@@ -2,6 +2,7 @@
 #include "core/land/forester.h"
 
 #include "core/mainwindow/sound.h"
+#include "core/state/limits.h"
 #include "core/state/numerics.h"
 
 namespace vorna {
@@ -36,7 +37,7 @@ int32_t IstutaMetsää(Peli& p)
             p.ui.tapahtuma("Metsän istuttamiseen ei ole varaa.");
             break;
         }
-        if (m.Joutomaa < 1)
+        if (m.Joutomaa < 1 || tilaaRajaan(m.Metsä, enintäänHehtaareja) < 1)
             break;
         m.Joutomaa -= 1;
         m.Metsä += 1;

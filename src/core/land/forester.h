@@ -20,8 +20,9 @@ bool metsuriTarjolla(const Muuttujat& m);
 void MetsitäKlikki(Peli& p, bool metsitä);
 
 // The month end's planting while the box is ticked: foresters + 1 passes of one hectare of
-// waste land into forest at 1000 each, stopped by too little cash (with the event line) or
-// by the waste land running out. Returns the month's planting cost, already taken from the cash.
+// waste land into forest at 1000 each, stopped by too little cash (with the event line), by the
+// waste land running out or by the forest reaching the hectare limit. Returns the month's
+// planting cost, already taken from the cash.
 int32_t IstutaMetsää(Peli& p);
 
 } // namespace vorna

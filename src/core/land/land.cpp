@@ -4,6 +4,7 @@
 #include "core/land/land_tables.h"
 #include "core/mainwindow/sound.h"
 #include "core/state/error_reporter.h"
+#include "core/state/limits.h"
 #include "core/state/numerics.h"
 #include "core/state/shared_rules.h"
 
@@ -123,10 +124,14 @@ void MääräMiinus(MaaValinta& v)
 std::string ostonEste(const Muuttujat& m, const MaaValinta& v)
 {
     const double hinta = std::floor(v.yhteensä);
-    if (!(hinta > m.Raha))
-        return {};
-    return "Ei sinulla ole varaa\n\n" + toText(v.määrä) + " hehtaaria maksaa " + toText(hinta) + "\n Sinulla on rahaa "
-        + toText(m.Raha) + "\n Sinulta puuttuu " + toText(hinta - static_cast<double>(m.Raha)) + "\n";
+    if (hinta > m.Raha)
+        return "Ei sinulla ole varaa\n\n" + toText(v.määrä) + " hehtaaria maksaa " + toText(hinta)
+            + "\n Sinulla on rahaa " + toText(m.Raha) + "\n Sinulta puuttuu " + toText(hinta - static_cast<double>(m.Raha))
+            + "\n";
+    if (v.laji >= 0 && v.määrä > tilaaRajaan(maanAla(m, static_cast<MaaLaji::Arvo>(v.laji)), enintäänHehtaareja))
+        return "Et voi ostaa noin paljoa.\n\nSinulla voi olla enintään " + toText(static_cast<long long>(enintäänHehtaareja))
+            + " hehtaaria kutakin maata.\n";
+    return {};
 }
 
 std::string myynninEste(const Muuttujat& m, const MaaValinta& v)

@@ -53,7 +53,9 @@ void valitseMaa(Peli& p, MaaValinta& v, MaaLaji::Arvo laji);
 void MääräPlus(MaaValinta& v);
 void MääräMiinus(MaaValinta& v);
 
-// Why the shown purchase or sale cannot go through ("" when it can). Nothing is changed.
+// Why the shown purchase or sale cannot go through ("" when it can): a purchase for too little
+// cash or past the hectare limit of its kind, a sale of more than there is or of the stable's
+// last pasture. Nothing is changed.
 std::string ostonEste(const Muuttujat& m, const MaaValinta& v);
 std::string myynninEste(const Muuttujat& m, const MaaValinta& v);
 

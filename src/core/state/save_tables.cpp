@@ -1,6 +1,7 @@
 // The save file's 322 entries in file order.
 #include "core/state/save_tables.h"
 
+#include "core/state/limits.h"
 #include "core/state/tables.h"
 
 namespace vorna {
@@ -53,11 +54,12 @@ using enum Muoto;
 
 constexpr Rajat totuusarvo{0, 1};
 constexpr Rajat eiNegatiivinen{0};
-// The day goes through these one by one (draws for every head, worker and hectare of field): at
-// these limits a day still takes only some tens of milliseconds.
-constexpr Rajat päät{0, 50000};
-constexpr Rajat työntekijät{0, 1000};
-constexpr Rajat hehtaarit{0, 100000};
+constexpr Rajat päät{0, enintäänPäitä};
+constexpr Rajat työntekijät{0, enintäänTyöntekijöitä};
+constexpr Rajat hehtaarit{0, enintäänHehtaareja};
+constexpr Rajat tasot{0, enintäänTasoja};
+// A top only: a storm may take a small building below 0.
+constexpr Rajat enintään(long long suurin) { return {std::numeric_limits<long long>::min(), suurin}; }
 
 } // namespace
 
@@ -66,7 +68,7 @@ constexpr std::array<TallennusJakso, 69> jaksot = {{
     {2, 1, Teksti, yksi<&M::Pelaaja>},
     {3, 1, Liuku, yksi<&M::Raha>},
     {4, 1, Liuku, yksi<&M::Laina>},
-    {5, 1, Liuku, yksi<&M::Talletus>},
+    {5, 1, Liuku, yksi<&M::Talletus>, enintään(enintäänTalletusta)},
     {6, 1, Luku, yksi<&M::LyhennysVapaa>},
     // Day 31 is the month end's own; a save holding it (the month closed) loads as day 1 of the
     // next month.
@@ -78,11 +80,11 @@ constexpr std::array<TallennusJakso, 69> jaksot = {{
     {35, 20, Liuku, alkio<&M::Varasto>, eiNegatiivinen},
     {55, 20, Luku, alkio<&M::Kurssi>},
     {75, 4, Luku, maaKurssi},
-    {79, 1, Liuku, yksi<&M::NavetanKoko>},
-    {80, 1, Liuku, yksi<&M::SiilonKoko>},
-    {81, 4, Luku, alkio<&M::Rakennus>, Rajat{0, 5}},
-    {85, 1, Liuku, yksi<&M::VarastonKoko>},
-    {86, 9, Luku, alkio<&M::Rakennus, 4>, Rajat{0, 5}},
+    {79, 1, Liuku, yksi<&M::NavetanKoko>, enintään(enintäänKokoa)},
+    {80, 1, Liuku, yksi<&M::SiilonKoko>, enintään(enintäänKokoa)},
+    {81, 4, Luku, alkio<&M::Rakennus>, tasot},
+    {85, 1, Liuku, yksi<&M::VarastonKoko>, enintään(enintäänKokoa)},
+    {86, 9, Luku, alkio<&M::Rakennus, 4>, tasot},
     {95, 1, Liuku, yksi<&M::Pelto>, hehtaarit},
     {96, 1, Liuku, yksi<&M::Metsä>, hehtaarit},
     {97, 1, Liuku, yksi<&M::Joutomaa>, hehtaarit},

@@ -1,8 +1,9 @@
-// Hiring up to the buildings' room, firing with its lawsuit, and the overtime switches.
+// Hiring up to the buildings' room and the worker limit, firing with its lawsuit, and overtime.
 #include "core/workforce/hiring.h"
 
 #include "core/daycycle/day_values.h"
 #include "core/mainwindow/sound.h"
+#include "core/state/limits.h"
 #include "core/state/numerics.h"
 #include "core/state/shared_rules.h"
 #include "core/workforce/worker_tables.h"
@@ -28,11 +29,11 @@ std::optional<int32_t> palkkausRaja(const Muuttujat& m, int k)
 PalkkausEste palkkausEste(const Muuttujat& m, int k)
 {
     const std::optional<int32_t> raja = palkkausRaja(m, k);
-    if (!raja)
-        return PalkkausEste::Ei;
-    if (*raja == 0)
+    if (raja && *raja == 0)
         return PalkkausEste::EiRakennusta;
-    return m.Työntekijät[k] >= *raja ? PalkkausEste::RakennusTäynnä : PalkkausEste::Ei;
+    if (raja && m.Työntekijät[k] >= *raja)
+        return PalkkausEste::RakennusTäynnä;
+    return m.Työntekijät[k] >= enintäänTyöntekijöitä ? PalkkausEste::Enintään : PalkkausEste::Ei;
 }
 
 void OtaTöihin(Peli& p, TyövoimaNäkymä& n)
@@ -49,6 +50,10 @@ void OtaTöihin(Peli& p, TyövoimaNäkymä& n)
         case PalkkausEste::RakennusTäynnä:
             Ilmoita(p, "Olet palkkaamassa enemmän työvoimaa, kuin rakennuksellesi mahtuu työntekijöitä. Laajenna "
                        "ensin rakennusta, ennenkuin palkkaat lisää työvoimaa.");
+            return;
+        case PalkkausEste::Enintään:
+            Ilmoita(p, "Sinulla voi olla enintään " + toText(static_cast<long long>(enintäänTyöntekijöitä))
+                           + " kutakin työntekijää. Et voi palkata enempää.");
             return;
         case PalkkausEste::Ei:
             m.Työntekijät[k] = add32(m.Työntekijät[k], 1);

@@ -7,12 +7,12 @@
 
 namespace vorna {
 
-enum class PalkkausEste { Ei, EiRakennusta, RakennusTäynnä };
+enum class PalkkausEste { Ei, EiRakennusta, RakennusTäynnä, Enintään };
 
 // How many workers of kind k the buildings have room for: two a level of the kind's building (the
 // gardener's larger one); none for kinds that need no building.
 std::optional<int32_t> palkkausRaja(const Muuttujat& m, int k);
-// Whether one more worker of kind k may be hired.
+// Whether one more worker of kind k may be hired: the building's room, then the worker limit.
 PalkkausEste palkkausEste(const Muuttujat& m, int k);
 
 // "Ota töihin": "siirto", one worker more of the kind titled in the panel where the building has

@@ -1,6 +1,7 @@
 // The month's aging and breeding, with scripted draws.
 #include "core/animals/aging_breeding.h"
 
+#include "core/state/limits.h"
 #include "support/last_entry.h"
 #include "support/scripted_ui.h"
 
@@ -50,6 +51,19 @@ TEST(Aging, OneOfSeveralYoungMayBecomeAMale)
         EXPECT_EQ(t.m.Eläinmäärät[o.laji][G::Nuoret], 0) << o.laji;
     }
     EXPECT_EQ(test::viimeinen(t.m.Käyrät.Eläimiä), "26");
+}
+
+// A group at the head limit takes no more: the rest wait in their own group, none is lost.
+TEST(Aging, AFullGroupTakesOnlyWhatFits)
+{
+    TestPeli t;
+    t.m.Kuukausi = 3; // poultry only
+    auto& kanat = t.m.Eläinmäärät[E::Kana];
+    kanat = {enintäänPäitä - 10, 30, 49995, enintäänPäitä};
+    t.rnd.käsikirjoita({0.1f}); // a male, but the males are full
+    Vanhentuminen(t.p);
+    EXPECT_FALSE(t.rnd.käsikirjoitusKesken());
+    EXPECT_EQ(kanat, (std::array<int32_t, 4>{enintäänPäitä, enintäänPäitä, 15, enintäänPäitä}));
 }
 
 namespace {
@@ -138,4 +152,16 @@ TEST(Breeding, LitterSizesGrowWithTheFemalesAndTheIncubator)
         Lisääntyminen(t.p);
         EXPECT_EQ(t.m.Eläinmäärät[c.laji][G::Vastasyntyneet], c.poikue) << c.laji << " " << c.naaraita;
     }
+}
+
+TEST(Breeding, ALitterStopsAtTheHeadLimit)
+{
+    TestPeli t;
+    t.m.NavetanKoko = 1e6f;
+    t.m.Eläinmäärät[E::Kana] = {100, 0, enintäänPäitä - 3, 1};
+    t.m.Eläinmäärät[E::Nauta] = {100, 0, enintäänPäitä, 1};
+    t.rnd.käsikirjoita(kaikkiLisääntyvät());
+    Lisääntyminen(t.p);
+    EXPECT_EQ(t.m.Eläinmäärät[E::Kana][G::Vastasyntyneet], enintäänPäitä); // 3 of a litter of 7
+    EXPECT_EQ(t.m.Eläinmäärät[E::Nauta][G::Vastasyntyneet], enintäänPäitä);
 }

@@ -4,6 +4,7 @@
 
 #include "core/animals/animal_tables.h"
 #include "core/start/dressing_tables.h"
+#include "core/state/limits.h"
 #include "support/last_entry.h"
 #include "support/scripted_ui.h"
 
@@ -121,6 +122,25 @@ TEST(AnimalTrade, BuyingChecksCashThenBarnAndEqualityPasses)
             EXPECT_EQ(k.ui.rahat, std::vector<std::string>{"0"});
         }
     }
+}
+
+// A kind may reach the head limit, not pass it, whatever room the barn has.
+TEST(AnimalTrade, BuyingStopsAtTheHeadLimit)
+{
+    Kauppa k;
+    k.m.Raha = 1e9f;
+    k.m.NavetanKoko = 1e6f;
+    k.m.Eläinmäärät[E::Lammas][G::Urokset] = enintäänPäitä - 100;
+    k.valitse("Pässi", 100);
+    EXPECT_TRUE(OstaEläimiä(k.p, k.v).tehty);
+    EXPECT_EQ(k.m.Eläinmäärät[E::Lammas][G::Urokset], enintäänPäitä);
+    const float raha = k.m.Raha;
+    k.valitse("Pässi", 1);
+    EXPECT_FALSE(OstaEläimiä(k.p, k.v).tehty);
+    EXPECT_EQ(k.ui.viestit, std::vector<std::string>{"Tarkasta eläinten määrä!\n\nSinulla voi olla enintään 50000 "
+                                                     "kutakin eläintä\n\n"});
+    EXPECT_EQ(k.m.Eläinmäärät[E::Lammas][G::Urokset], enintäänPäitä);
+    EXPECT_EQ(k.m.Raha, raha);
 }
 
 TEST(AnimalTrade, BuyingPastAnActiveLimitWarnsButBuysAll)

@@ -1,6 +1,7 @@
 // The bank's loans, deposits and market price list.
 #include "core/bank/bank.h"
 
+#include "core/state/limits.h"
 #include "core/state/numerics.h"
 #include "support/last_entry.h"
 #include "support/scripted_ui.h"
@@ -127,6 +128,22 @@ TEST(Bank, DepositsAreTestedWithTheirDecimalsAndBookedByTheWholePart)
     EXPECT_EQ(t.m.Raha, 0.0f);
     EXPECT_EQ(t.m.Talletus, 600.0f);
     EXPECT_TRUE(t.ui.ilmoitukset.empty());
+}
+
+// A deposit may reach its limit, not pass it: the refusal offers what still fits.
+TEST(Bank, ADepositPastTheLimitIsRefused)
+{
+    TestPeli t;
+    t.m.Raha = 3e12f;
+    t.m.Talletus = 400000.5f;
+    const PankinVastaus v = Talleta(t.p, "999999600001");
+    ASSERT_FALSE(v.tehty);
+    ASSERT_EQ(v.summa, "999999600000");
+    EXPECT_EQ(t.ui.viestit.back(), "Pankki ei ota vastaan noin suurta talletusta, miten olisi 999999600000 ?");
+    EXPECT_EQ(t.m.Talletus, 400000.5f);
+    EXPECT_EQ(t.m.Raha, 3e12f);
+    EXPECT_TRUE(Talleta(t.p, *v.summa).tehty);
+    EXPECT_LE(t.m.Talletus, enintäänTalletusta);
 }
 
 TEST(Bank, RepayingAndWithdrawing)

@@ -4,6 +4,7 @@
 
 #include "core/buildings/building_tables.h"
 #include "core/buildings/tiles.h"
+#include "core/state/limits.h"
 
 #include "support/scripted_ui.h"
 
@@ -195,6 +196,11 @@ TEST(BuildingOrders, RefusalsChangeNothing)
          "Urakka on liian suuri!\n\nRakennustyön kesto ja laajennuksen määrä voivat olla enintään 32767. "
          "Odota, että nykyinen laajennus valmistuu, tai valitse pienempi määrä.",
          {"siirto", "virhe"}},
+        // A barn that would pass its size limit with the work under way and 100 more places.
+        {"Navetta", [](Tilaus& t) { t.m.NavetanKoko = enintäänKokoa - 120; t.m.Rakennustyö[K::Navetta] = {3, 30}; },
+         "Urakka on liian suuri!\n\nNavetan, siilon ja varaston koko voi olla enintään 10000000. "
+         "Valitse pienempi määrä.",
+         {"siirto", "virhe"}},
     };
     for (const Tapaus& c : tapaukset) {
         Tilaus t;
@@ -216,10 +222,11 @@ TEST(BuildingOrders, RefusalsChangeNothing)
     }
 }
 
-TEST(BuildingOrders, AnOrderFillingTheSlotToItsTopIsTaken)
+TEST(BuildingOrders, AnOrderFillingTheSlotOrTheSizeToItsTopIsTaken)
 {
     Tilaus t;
     t.m.Rakennustyö[K::Navetta][S::PäiviäJäljellä] = 32767 - 3;
+    t.m.NavetanKoko = enintäänKokoa - 1;
     t.valitse("Navetta");
     EXPECT_EQ(t.v.Kesto, 3);
     ASSERT_TRUE(Rakenna(t.p, t.v));

@@ -1,7 +1,7 @@
 // The construction countdowns.
 #include "core/daycycle/construction.h"
 
-#include "core/state/numerics.h"
+#include "core/state/limits.h"
 #include "support/scripted_ui.h"
 
 #include <gtest/gtest.h>
@@ -120,10 +120,19 @@ TEST(Construction, TheBatchIsDrawnEveryDayAndCompletionsComeInRowOrder)
         EXPECT_EQ(taso, 1);
 }
 
-TEST(Construction, ALevelPast255IsAnOverflow)
+// Finished work stops at the limits: a level at 5, a size at its largest.
+TEST(Construction, FinishedWorkStopsAtTheLimits)
 {
     TestPeli t;
-    t.m.Rakennus[RakennusLaji::Saha] = 255;
-    t.m.Rakennustyö[RakennusTyöKohde::rakennukselle(RakennusLaji::Saha)] = {1, 1};
-    EXPECT_THROW(Rakennustyöt(t.p), AjoVirhe);
+    t.m.Rakennus[RakennusLaji::Saha] = 4;
+    t.m.Rakennustyö[RakennusTyöKohde::rakennukselle(RakennusLaji::Saha)] = {1, 3};
+    t.m.NavetanKoko = enintäänKokoa - 40;
+    t.m.Rakennustyö[RakennusTyöKohde::Navetta] = {1, 100};
+    t.m.SiilonKoko = enintäänKokoa;
+    t.m.Rakennustyö[RakennusTyöKohde::Siilo] = {1, 50};
+    Rakennustyöt(t.p);
+    EXPECT_EQ(t.m.Rakennus[RakennusLaji::Saha], enintäänTasoja);
+    EXPECT_EQ(t.m.NavetanKoko, static_cast<float>(enintäänKokoa));
+    EXPECT_EQ(t.m.SiilonKoko, static_cast<float>(enintäänKokoa));
+    EXPECT_EQ(t.ui.tapahtumat.size(), 3u);
 }

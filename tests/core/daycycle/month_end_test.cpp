@@ -3,6 +3,7 @@
 
 #include "core/daycycle/day_step.h"
 #include "core/start/dressing_tables.h"
+#include "core/state/limits.h"
 #include "core/state/numerics.h"
 #include "core/daycycle/daycycle_fixture.h"
 
@@ -74,6 +75,10 @@ TEST(MonthEnd, DepositInterestByDifficulty)
     m.Vaikeustaso = 2;
     TalletuksenKorko(m);
     EXPECT_EQ(m.Talletus, 10010.0f);
+    m.Talletus = 999e9f; // the interest stops at the deposit's limit
+    m.Vaikeustaso = 0;
+    TalletuksenKorko(m);
+    EXPECT_EQ(m.Talletus, static_cast<float>(enintäänTalletusta));
 }
 
 // A sum past the 32-bit float range is error 6 where it would be stored, as the platform's float
@@ -87,7 +92,6 @@ TEST(MonthEnd, MoneyPastTheFloatRangeIsOverflow)
         std::function<void(Muuttujat&)> aja;
     };
     const Tapaus tapaukset[] = {
-        {"deposit interest", &Muuttujat::Talletus, [](Muuttujat& m) { TalletuksenKorko(m); }},
         {"loan interest", &Muuttujat::Laina, [](Muuttujat& m) { LainanKorko(m); }},
         {"settlement", &Muuttujat::Raha, [](Muuttujat& m) { Tilitys(m, {}); }},
     };

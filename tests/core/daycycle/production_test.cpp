@@ -2,6 +2,7 @@
 #include "core/daycycle/production.h"
 
 #include "core/daycycle/daycycle_tables.h"
+#include "core/state/limits.h"
 #include "support/last_entry.h"
 #include "support/scripted_ui.h"
 
@@ -181,6 +182,24 @@ TEST(Production, TheLastHectareAndItsLines)
     t.m.MetsääJäljellä = 2;
     Metsätyöt(t.p);
     EXPECT_EQ(test::viimeinen(t.ui.tapahtumat), "Metsurisi on kaatanut kaiken metsäsi.");
+}
+
+// Waste land at the hectare limit: the bare hectare stays forest and the cutting waits.
+TEST(Production, ABareHectareWaitsWhileTheWasteLandIsFull)
+{
+    TestPeli t;
+    tilaa(t.m);
+    t.m.Työntekijät[K::Metsuri] = 1;
+    t.m.Metsä = 3;
+    t.m.Joutomaa = enintäänHehtaareja - 0.5f;
+    t.m.MetsääJäljellä = 2;
+    Metsätyöt(t.p);
+    EXPECT_EQ(t.m.Metsä, 3.0f);
+    EXPECT_EQ(t.m.Joutomaa, enintäänHehtaareja - 0.5f);
+    EXPECT_EQ(t.m.MetsääJäljellä, 0);
+    const float puuta = t.m.Varasto[L::Puu];
+    Metsätyöt(t.p);
+    EXPECT_EQ(t.m.Varasto[L::Puu], puuta); // nothing left to fell
 }
 
 TEST(Production, FeedPlantDrawsBeforeTheStoreGate)

@@ -1,6 +1,7 @@
 // The random events' frame, the gates of the chain, spoilage and the relatives' gifts.
 #include "core/daycycle/random_events_fixture.h"
 
+#include "core/state/limits.h"
 #include "core/state/shared_rules.h"
 
 #include <functional>
@@ -217,4 +218,11 @@ TEST(RandomEvents, AnimalGiftsNeedRoomInTheBarn)
     lammas.t.m.Eläinmäärät[EläinLaji::Kana][EläinRyhmä::Naaraat] = 9;
     lammas.aja(16, {0.0f, 0.0f});
     EXPECT_EQ(lammas.t.m.Eläinmäärät[EläinLaji::Lammas][EläinRyhmä::Naaraat], 1);
+    Sattumakoe täysi; // a herd at the head limit takes only what fits
+    täysi.t.m.NavetanKoko = 1e6f;
+    täysi.t.m.Raha = 500;
+    täysi.t.m.Eläinmäärät[EläinLaji::Kana][EläinRyhmä::Naaraat] = enintäänPäitä - 2;
+    täysi.aja(15, {0.0f, 0.1f, 0.9f});
+    EXPECT_EQ(täysi.t.m.Eläinmäärät[EläinLaji::Kana][EläinRyhmä::Naaraat], enintäänPäitä);
+    EXPECT_EQ(täysi.teksti(), "Setäsi antoi sinulle kanoja.");
 }

@@ -3,6 +3,7 @@
 
 #include "core/daycycle/daycycle_fixture.h"
 #include "core/daycycle/month_end.h"
+#include "core/state/limits.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,16 @@ TEST(Forester, NothingIsPlantedWithoutTheBoxWasteLandOrAForester)
     t.m.Joutomaa = 2.5f;
     EXPECT_EQ(IstutaMetsää(t.p), 2000);
     EXPECT_EQ(t.m.Joutomaa, 0.5f);
+    EXPECT_TRUE(t.ui.tapahtumat.empty());
+}
+
+TEST(Forester, PlantingStopsAtTheHectareLimit)
+{
+    Istutus t(3, 10000);
+    t.m.Metsä = enintäänHehtaareja - 1.5f;
+    EXPECT_EQ(IstutaMetsää(t.p), 1000);
+    EXPECT_EQ(t.m.Metsä, enintäänHehtaareja - 0.5f);
+    EXPECT_EQ(t.m.Joutomaa, 4.0f);
     EXPECT_TRUE(t.ui.tapahtumat.empty());
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/daycycle/monthly_report.h"
 #include "core/land/land_tables.h"
+#include "core/state/limits.h"
 #include "core/state/tables.h"
 #include "support/last_entry.h"
 #include "support/scripted_ui.h"
@@ -152,6 +153,25 @@ TEST(LandTrade, TooLittleCashOrLandIsRefused)
     ASSERT_TRUE(OstaMaata(t.p, t.v));
     EXPECT_EQ(t.m.Raha, 0.0f);
     EXPECT_EQ(t.m.Joutomaa, 1.5f);
+}
+
+// A kind may reach the hectare limit, not pass it.
+TEST(LandTrade, BuyingStopsAtTheHectareLimit)
+{
+    Maat t;
+    t.m.Raha = 2e9f;
+    t.m.Metsä = enintäänHehtaareja - 100;
+    t.valitse(L::Metsä, 100);
+    ASSERT_TRUE(OstaMaata(t.p, t.v));
+    EXPECT_EQ(t.m.Metsä, static_cast<float>(enintäänHehtaareja));
+    const float raha = t.m.Raha;
+    MääräMiinus(t.v);
+    MääräMiinus(t.v);
+    ASSERT_FALSE(OstaMaata(t.p, t.v));
+    EXPECT_EQ(t.ui.viestit.back(),
+              "Et voi ostaa noin paljoa.\n\nSinulla voi olla enintään 100000 hehtaaria kutakin maata.\n");
+    EXPECT_EQ(t.m.Metsä, static_cast<float>(enintäänHehtaareja));
+    EXPECT_EQ(t.m.Raha, raha);
 }
 
 TEST(LandTrade, PastureUnderAHorseStableKeepsOneHectare)

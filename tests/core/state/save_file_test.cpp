@@ -142,6 +142,10 @@ TEST(SaveFile, BadValuesAreReportedAndSkipped)
         {99, " 100000,5 ", Virhe::VirheellinenArvo},
         {116, "-2 ", Virhe::VirheellinenArvo},  // workers
         {100, " 1001 ", Virhe::VirheellinenArvo},
+        {79, " 1E+30 ", Virhe::VirheellinenArvo}, // barn, silo, store
+        {80, " 10000010 ", Virhe::VirheellinenArvo},
+        {85, " 1E+30 ", Virhe::VirheellinenArvo},
+        {5, " 1,1E+12 ", Virhe::VirheellinenArvo}, // deposit
         {6, " 300 ", Virhe::Ylivuoto},
         {9, " 40000 ", Virhe::Ylivuoto},
         {3, " 1E+39 ", Virhe::Ylivuoto},

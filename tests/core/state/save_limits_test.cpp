@@ -1,8 +1,8 @@
-// The load's limits on counts: a game at the largest values the load accepts still plays its days
-// in a moment, month end included.
+// The load's limits: a game at the largest values the load accepts still plays its days in a
+// moment, month end included, and what the days do stays within the limits, so the autosave loads.
 #include "core/daycycle/day_step.h"
+#include "core/state/limits.h"
 #include "core/state/save_file.h"
-#include "core/state/save_tables.h"
 
 #include "support/busy_farm.h"
 #include "support/scripted_ui.h"
@@ -10,31 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <limits>
 
 using namespace vorna;
 
 namespace {
-
-// Every number with an upper limit at that limit.
-void suurimmat(Muuttujat& m)
-{
-    for (const TallennusJakso& j : tallennusJaksot) {
-        if (!j.rajat || j.rajat->suurin == std::numeric_limits<long long>::max())
-            continue;
-        const long long v = j.rajat->suurin;
-        for (int i = 0; i < j.määrä; ++i)
-            std::visit(Yhdistä{
-                           [&](Pääsy<float> f) { f(m, i) = static_cast<float>(v); },
-                           [&](Pääsy<uint8_t> f) { f(m, i) = static_cast<uint8_t>(v); },
-                           [&](Pääsy<int16_t> f) { f(m, i) = static_cast<int16_t>(v); },
-                           [&](Pääsy<int32_t> f) { f(m, i) = static_cast<int32_t>(v); },
-                           [&](Pääsy<bool> f) { f(m, i) = v != 0; },
-                           [](auto) {},
-                       },
-                       j.kenttä);
-    }
-}
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
 constexpr double sallittuMs = 2000; // instrumented build: every draw is checked
@@ -48,7 +27,7 @@ TEST(SaveLimits, ADayAtTheLargestAcceptedValuesRunsInAMoment)
 {
     Muuttujat suuri;
     test::vilkasTila(suuri);
-    suurimmat(suuri);
+    test::rajoillaan(suuri);
     // The load takes every one of them.
     Muuttujat ladattu = suuri;
     ASSERT_TRUE(lueTilanneRivit(tilanneRivit(suuri), ladattu, [](const AjoVirhe& e) {
@@ -67,4 +46,35 @@ TEST(SaveLimits, ADayAtTheLargestAcceptedValuesRunsInAMoment)
         EXPECT_LT(kesto.count(), sallittuMs);
         EXPECT_GT(t.rnd.nostoja(), 400000u); // the day went through the herds one by one
     }
+}
+
+// The month end at the limits: aging moves the young into full groups, every species breeds, the
+// forester plants onto a full forest, the cut forest turns into full waste land, every building
+// order finishes onto a full size or level and the deposit earns interest. Each stops at its
+// limit, and the autosave loads back.
+TEST(SaveLimits, AMonthEndAtTheLimitsStaysWithinThem)
+{
+    test::TestPeli t;
+    test::kuunVaihdeRajoilla(t.m);
+    t.m.Työntekijät[TyöntekijäLaji::Tallimestari] = 0; // the riding lessons count the mares in 16 bits
+    const Muuttujat alussa = t.m;
+    int tallennuksia = 0;
+    Naapurit n;
+    n.TallennaTilanne = [&](Peli& p) {
+        ++tallennuksia;
+        Muuttujat luettu;
+        EXPECT_TRUE(lueTilanneRivit(tilanneRivit(p.m), luettu, [](const AjoVirhe& e) {
+            ADD_FAILURE() << "refused: " << e.numero();
+            return false;
+        }));
+    };
+    Päivänkulku kulku(n);
+    kulku.SeuraavaPäivä(t.p);
+    EXPECT_EQ(tallennuksia, 1);
+    for (const std::string& raportti : t.ui.kysymykset)
+        ADD_FAILURE() << raportti;
+    // Nothing was lost on the way: the young still wait, the forest was not cut away.
+    EXPECT_EQ(t.m.Eläinmäärät[EläinLaji::Kana][EläinRyhmä::Nuoret], enintäänPäitä);
+    EXPECT_EQ(t.m.Metsä, alussa.Metsä);
+    EXPECT_EQ(t.m.NavetanKoko, static_cast<float>(enintäänKokoa));
 }

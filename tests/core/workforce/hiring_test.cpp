@@ -1,6 +1,8 @@
-// Hiring up to the buildings' room, firing and its lawsuit, and the overtime switches.
+// Hiring up to the buildings' room and the worker limit, firing and its lawsuit, and the overtime
+// switches.
 #include "core/workforce/hiring.h"
 
+#include "core/state/limits.h"
 #include "core/workforce/workforce_fixture.h"
 
 #include "support/last_entry.h"
@@ -18,6 +20,7 @@ const std::string eiRakennustaViesti = "Sinun ei kannata palkata kyseistä työn
                                        "edes rakennusta missä voisi tehdä töitä.";
 const std::string täynnäViesti = "Olet palkkaamassa enemmän työvoimaa, kuin rakennuksellesi mahtuu työntekijöitä. "
                                  "Laajenna ensin rakennusta, ennenkuin palkkaat lisää työvoimaa.";
+const std::string rajaViesti = "Sinulla voi olla enintään 1000 kutakin työntekijää. Et voi palkata enempää.";
 
 // Hires `kertaa` times through the window's panel; the count reached.
 int32_t palkkaa(Työvoimakoe& k, TyövoimaNäkymä& n, const std::string& nimi, int kertaa)
@@ -38,6 +41,7 @@ TEST(Hiring, BuildingsLimitTheirWorkers)
         int yrityksiä;
         int32_t palkattu;
         std::string viesti; // the last refusal, or none
+        int32_t alussa = 0;
     };
     const Tapaus tapaukset[] = {
         {"Leipuri", {{B::Leipomo, 2}}, 5, 4, täynnäViesti},
@@ -48,12 +52,15 @@ TEST(Hiring, BuildingsLimitTheirWorkers)
         {"Varastotyöntekijä", {{B::Pakkaamo, 5}}, 10, 10, ""},
         {"Metsuri", {}, 25, 25, ""},
         {"Vahtikoira", {}, 3, 3, ""},
+        {"Metsuri", {}, 3, enintäänTyöntekijöitä, rajaViesti, enintäänTyöntekijöitä - 2}, // no building: the limit
+        {"Leipuri", {{B::Leipomo, 5}}, 1, 10, täynnäViesti, 10}, // the building's room is told first
     };
     for (const Tapaus& c : tapaukset) {
         Työvoimakoe k;
         TyövoimaNäkymä n;
         for (auto [b, taso] : c.tasot)
             k.t.m.Rakennus[b] = taso;
+        k.t.m.Työntekijät[työntekijäLajiNimellä(c.nimi)] = c.alussa;
         EXPECT_EQ(palkkaa(k, n, c.nimi, c.yrityksiä), c.palkattu) << c.nimi;
         EXPECT_EQ(k.t.m.Työntekijät[työntekijäLajiNimellä(c.nimi)], c.palkattu) << c.nimi;
         const bool kieltoja = !c.viesti.empty();

@@ -2,6 +2,7 @@
 // land button, and the forester's box.
 #include "pelaaja.h"
 
+#include "core/daycycle/day_step.h"
 #include "core/state/tables.h"
 
 #include <gtest/gtest.h>
@@ -68,4 +69,25 @@ TEST(VornasimLandVerbs, LandButtonAndForestersPictureMustBeThere)
     EXPECT_TRUE(p.t.m.Pellot.Metsitä);
     p.tee("forest:off");
     EXPECT_FALSE(p.t.m.Pellot.Metsitä);
+}
+
+// 99,950 ha of field and cash for much more: 100 ha more would pass the hectare limit, so the
+// purchase is refused, and the game's save loads and plays its next day with no error report.
+TEST(VornasimLandVerbs, TheSaveAtTheHectareLimitLoadsAndPlaysOn)
+{
+    Maa p;
+    p.t.m.Pelto = 99950;
+    p.t.m.Raha = 2e9f;
+    p.t.m.RatsastustunninHinta = 60;
+    p.tee("buy-land:Pelto:100");
+    ASSERT_EQ(p.t.ui.viestit.size(), 1u);
+    EXPECT_EQ(p.t.ui.viestit[0].rfind("Et voi ostaa noin paljoa.", 0), 0u) << p.t.ui.viestit[0];
+    ASSERT_TRUE(sim::tallenna(p.t.p, p.kansio.kansiot, "L2"));
+
+    test::TestPeli ladattu;
+    ASSERT_TRUE(sim::avaa(ladattu.p, p.kansio.kansiot, "L2"));
+    Päivänkulku kulku(naapuritPelille(p.kansio.kansiot));
+    kulku.SeuraavaPäivä(ladattu.p);
+    EXPECT_TRUE(ladattu.ui.kysymykset.empty()) << ladattu.ui.kysymykset.front();
+    EXPECT_EQ(ladattu.m.Pelto, 99950.0f);
 }
