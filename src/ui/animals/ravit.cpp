@@ -109,7 +109,7 @@ void Ravit::rakenna()
 void Ravit::lataa()
 {
     platform::Kuvasto& kuvat = sovellus().kuvat();
-    asetaTaustakuva(kuvat.kuva("\\Kuvat\\ikkunat\\ravirata.jpg"));
+    asetaKuvatiedosto(kuvat, this, "\\Kuvat\\ikkunat\\ravirata.jpg");
     const QPixmap nappi = kuvat.kuva("\\kuvat\\nappi2.jpg");
     for (QPushButton* b : findChildren<QPushButton*>())
         asetaKuva(b, nappi);

@@ -51,7 +51,7 @@ void Ikkuna::lataa()
     asetaTaustaväri(Qt::black);
     // Dressed like the message window: a dim field behind the white text, the game's button face.
     platform::Kuvasto& kuvat = sovellus().kuvat();
-    asetaTaustakuva(kuvat.kuva("\\Kuvat\\ikkunat\\ponnahdus.jpg"));
+    asetaKuvatiedosto(kuvat, this, "\\Kuvat\\ikkunat\\ponnahdus.jpg");
     vorna::asetaKuva(Command1, kuvat.kuva("\\kuvat\\nappi2.jpg"));
 }
 
