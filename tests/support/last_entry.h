@@ -1,4 +1,4 @@
-// The last entry of a list a test expects to hold one (the last message, sound, line...). An
+// The last (or first) entry of a list a test expects to hold one (a message, sound, line...). An
 // empty list fails the running test at the caller's line and gives an empty entry, instead of
 // reading past the list and bringing the whole test program down.
 // A Qt Test file includes it after <QTest>; elsewhere it is GoogleTest's.
@@ -25,6 +25,22 @@ typename Lista::value_type viimeinen(const Lista& lista,
         return {};
     }
     return lista.back();
+}
+
+// The first entry, likewise.
+template <class Lista>
+typename Lista::value_type ensimmäinen(const Lista& lista,
+                                     const std::source_location paikka = std::source_location::current())
+{
+    if (lista.empty()) {
+#ifdef QVERIFY
+        QTest::qFail("the list is empty: there is no first entry", paikka.file_name(), static_cast<int>(paikka.line()));
+#else
+        ADD_FAILURE_AT(paikka.file_name(), static_cast<int>(paikka.line())) << "the list is empty: there is no first entry";
+#endif
+        return {};
+    }
+    return lista.front();
 }
 
 } // namespace vorna::test

@@ -111,7 +111,7 @@ TEST(AnimalTrade, BuyingChecksCashThenBarnAndEqualityPasses)
         EXPECT_EQ(tulos.tehty, c.viesti == nullptr);
         if (c.viesti) {
             EXPECT_EQ(k.ui.viestit, std::vector<std::string>{c.viesti});
-            EXPECT_EQ(k.ui.äänet.front(), "virhe"); // then the notice's own click
+            EXPECT_EQ(test::ensimmäinen(k.ui.äänet), "virhe"); // then the notice's own click
             EXPECT_EQ(k.m.Raha, c.raha);
             EXPECT_EQ(k.m.Eläinmäärät[E::Kana][G::Naaraat], 0);
         } else {
@@ -228,7 +228,7 @@ TEST(AnimalTrade, SlaughterRefusals)
         const Muuttujat ennen = k.m;
         EXPECT_FALSE(TeurastaEläimiä(k.p, k.v)) << c.nimi;
         EXPECT_EQ(k.ui.viestit, std::vector<std::string>{c.viesti});
-        EXPECT_EQ(k.ui.äänet.front(), "virhe");
+        EXPECT_EQ(test::ensimmäinen(k.ui.äänet), "virhe");
         k.m.ViestiTeksti = ennen.ViestiTeksti;
         k.m.ViestiVastaus = ennen.ViestiVastaus;
         EXPECT_TRUE(k.m == ennen) << c.nimi;

@@ -50,7 +50,7 @@ TEST(Equipment, NewWindowListsEveryItemInItsGroup)
     EXPECT_EQ(t.Työkoneet, (Lista{"Traktori", "Puimuri", "Metsäkone", "Lannoitus kärry", "Ojittaja", "Myrkky kärry",
                                   "Aura"}));
     EXPECT_EQ(t.Lisälaitteet.size(), 18u);
-    EXPECT_EQ(t.Lisälaitteet.front(), "UV-Valot");
+    EXPECT_EQ(test::ensimmäinen(t.Lisälaitteet), "UV-Valot");
     EXPECT_EQ(t.Tarvikkeita.size(), 6u);
     EXPECT_EQ(jälleenmyyntihinta(Tarvike::Metsäkone), 1500000);
     EXPECT_EQ(jälleenmyyntihinta(Tarvike::Kirnu), 11250);
@@ -75,7 +75,7 @@ TEST(Equipment, LoadedGameListsOwnedItemsInItemOrder)
     const TarvikkeetListat& t = b.m.Tarvikkeet;
     EXPECT_EQ(t.Tavarat, (Lista{"Palohälyttimet", "Pakkaamon liukuhihna", "Traktori"}));
     EXPECT_EQ(t.Työkoneet, (Lista{"Puimuri", "Metsäkone", "Lannoitus kärry", "Ojittaja", "Myrkky kärry"}));
-    EXPECT_EQ(t.Tarvikkeita.front(), "Sähkö paimenpoika");
+    EXPECT_EQ(test::ensimmäinen(t.Tarvikkeita), "Sähkö paimenpoika");
     EXPECT_FALSE(sisältää(t.Lisälaitteet, "Pakkaamon liukuhihna"));
 }
 

@@ -63,7 +63,7 @@ TEST(DayStep, AMonthOfDaysCallsTheNeighboursOnTheirDays)
     EXPECT_EQ(kurssit, std::vector<int>{2});
     EXPECT_EQ(myynnit, (std::vector<int>{5, 12, 19, 27}));
     EXPECT_EQ(sattumat.size(), 27u);
-    EXPECT_EQ(sattumat.front(), 3);
+    EXPECT_EQ(test::ensimmäinen(sattumat), 3);
     EXPECT_EQ(test::viimeinen(sattumat), 29);
     EXPECT_EQ(t.m.Päivä, 1);
     EXPECT_EQ(t.m.Kuukausi, 7);
@@ -86,7 +86,7 @@ TEST(DayStep, ChristmasGiftBelowTwentyThousandOnly)
         kulku.SeuraavaPäivä(t.p);
         if (raha < 20000) {
             ASSERT_FALSE(t.ui.tapahtumat.empty());
-            EXPECT_EQ(t.ui.tapahtumat.front(), "Joululahjaksi 1800");
+            EXPECT_EQ(test::ensimmäinen(t.ui.tapahtumat), "Joululahjaksi 1800");
             ASSERT_EQ(t.ui.ponnahdukset.size(), 1u);
             EXPECT_EQ(t.ui.ponnahdusKuvat[0], "\\Kuvat\\sattumat\\joulu.jpg");
             EXPECT_EQ(t.ui.ponnahdukset[0], "Joulu 24.12.1980. Sait tänä jouluna lahjaksi 1800 edestä lahjoja.");
@@ -110,7 +110,7 @@ TEST(DayStep, GiftRangeFromTheExtremeDraws)
         t.m.Raha = 0;
         t.rnd.käsikirjoita({u});
         Päivänkulku().SeuraavaPäivä(t.p);
-        EXPECT_EQ(t.ui.tapahtumat.front(), "Joululahjaksi " + std::to_string(lahja));
+        EXPECT_EQ(test::ensimmäinen(t.ui.tapahtumat), "Joululahjaksi " + std::to_string(lahja));
     }
 }
 

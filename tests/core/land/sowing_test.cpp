@@ -71,7 +71,7 @@ TEST(SowingEstimate, SeedCostPerCropAndThePanelsReadBackPrice)
         EXPECT_EQ(kasvinOtsikko(k.t), kasvit[c.kasvi].nimi);
         EXPECT_EQ(kasvinHintaTeksti(k.t), c.hinta);
         EXPECT_EQ(k.t.yhteensä, c.paneli); // the amount stays 1 while field is left
-        EXPECT_EQ(k.t.kustannukset.front().teksti, c.siemenet);
+        EXPECT_EQ(test::ensimmäinen(k.t.kustannukset).teksti, c.siemenet);
     }
 }
 

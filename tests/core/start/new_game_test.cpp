@@ -240,7 +240,7 @@ TEST(NewGame, StagesPicturesAndHandOverInOrder)
     EXPECT_EQ(a.n.palkkiAskeleet, 32);
     EXPECT_EQ(a.n.palkki, 3890);
     EXPECT_EQ(a.n.puetut.size(), 27u);
-    EXPECT_EQ(a.n.puetut.front(), "Vorna//\\Kuvat\\Kesä.jpg");
+    EXPECT_EQ(test::ensimmäinen(a.n.puetut), "Vorna//\\Kuvat\\Kesä.jpg");
     EXPECT_EQ(a.n.vuodenajanKuvaTiedosto, "\\Kuvat\\Kesä.jpg");
     EXPECT_EQ(a.n.määrä("kursorit"), 0); // own cursor off
     EXPECT_EQ(a.n.soitettu, 1);        // with two songs the first never starts

@@ -193,7 +193,7 @@ TEST(SaveFile, ShortFileReportsEveryMissingEntry)
     Raportit raportit;
     EXPECT_TRUE(lueTilanneRivit(rivit, luettu, raportit.f()));
     EXPECT_EQ(raportit.numerot.size(), 312u - 6); // the lists' items wait for a count that never came
-    EXPECT_EQ(raportit.numerot.front(), Virhe::LuettuYliLopun);
+    EXPECT_EQ(test::ensimmäinen(raportit.numerot), Virhe::LuettuYliLopun);
     EXPECT_EQ(luettu.Vaikeustaso, test::täysiPeli().Vaikeustaso);
     EXPECT_EQ(luettu.Tähdet, 0);
 

@@ -131,7 +131,7 @@ TEST(SavePanel, SaveWritesAndAsksBeforeOverwriting)
         t.ui.vastaukset = {vastaus};
         t.m.Tilanne.Kohde = "tila 11 MRK"; // the same save in other letters
         const bool kirjoitettu = TallennaKomento(t.p, kansio.kansiot, lista);
-        EXPECT_EQ(t.ui.viestit.front(), "Olet tallentamassa vanhan tilanteen päälle. Jatketaanko?");
+        EXPECT_EQ(test::ensimmäinen(t.ui.viestit), "Olet tallentamassa vanhan tilanteen päälle. Jatketaanko?");
         EXPECT_EQ(kirjoitettu, std::string(vastaus) == "Kyllä");
         EXPECT_EQ(readBytes(sav) != ennen, kirjoitettu);
         EXPECT_EQ(t.ui.viestit.size(), kirjoitettu ? 2u : 1u);
@@ -279,7 +279,7 @@ TEST(SavePanel, Delete)
         t.ui.äänet.clear();
         EXPECT_FALSE(PoistaKomento(t.p, kansio.kansiot, lista(), valittu));
         EXPECT_EQ(test::viimeinen(t.ui.viestit), "Valitse ensin tilanne jonka poistat");
-        EXPECT_EQ(t.ui.äänet.front(), "virhe");
+        EXPECT_EQ(test::ensimmäinen(t.ui.äänet), "virhe");
     }
 
     // A listed save goes whatever its name: the name came from the folder, not from typing.

@@ -103,14 +103,14 @@ TEST(WageTalks, ARefusedDemandIsHalvedUntilAccepted)
         else
             EXPECT_EQ(v, "Metsuri miettii uutta palkkavaatimusta.");
     EXPECT_EQ(vaatimukset, (std::vector<int>{599, 299, 149, 74, 37, 18, 9, 4, 2, 1, 0, 0}));
-    EXPECT_EQ(k.t.ui.viestit.front(), "\nPalkkaneuvottelu :\n\nMetsuri on tyytymätön maksamaasi palkkaan ja haluaa "
+    EXPECT_EQ(test::ensimmäinen(k.t.ui.viestit), "\nPalkkaneuvottelu :\n\nMetsuri on tyytymätön maksamaasi palkkaan ja haluaa "
                                       "uusia sopimuksensa.\nMetsuri ilmoitti palkkavaatimukseksi 7599 / kk.\n\n"
                                       "Suostutko uuteen sopimukseen?");
     // An accepted demand of 0 leaves the wage and still marks the raise.
     EXPECT_EQ(k.t.m.Palkka[T::Metsuri], 7000);
     EXPECT_TRUE(k.t.m.Korotettu[T::Metsuri]);
     EXPECT_EQ(k.t.ui.tapahtumat, std::vector<std::string>{"Metsuri sai palkankorotuksen"});
-    EXPECT_EQ(k.t.ui.ponnahdukset.front(),
+    EXPECT_EQ(test::ensimmäinen(k.t.ui.ponnahdukset),
               "Metsurisi on tyytymätön palkkaan ja haluaa palkankorotuksen. Palkkaneuvottelut ovat käynnissä.");
     EXPECT_EQ(k.t.ui.ponnahdukset[1], "Neuvottelussa ei päästy vielä yhteisymmärrykseen");
     EXPECT_EQ(test::viimeinen(k.t.ui.ponnahdukset), "Sopimuksessa päästiin heti yhteisymmärrykseen. Uusi palkka on 7000 / kk");

@@ -104,7 +104,7 @@ private slots:
         t.klikkaa("Command4"); // no money left: refused, nothing changes
         QCOMPARE(t.ui->viestit.size(), size_t{1});
         QVERIFY(t.ui->viestit[0].starts_with("Rahasi eivät riitä!"));
-        QCOMPARE(t.ui->äänet.front(), std::string("virhe"));
+        QCOMPARE(test::ensimmäinen(t.ui->äänet), std::string("virhe"));
         QCOMPARE(t.teksti("kanaz"), QString("10"));
         t.klikkaa("Command3"); // sold back
         QCOMPARE(t.teksti("kanaz"), QString("0"));

@@ -130,7 +130,7 @@ private slots:
         Kylvö& k = kylvö();
         suunnittele("Picture3", 1);
         QCOMPARE(teksti(k, "yhteensä"), QString("175")); // the amount stays while field is left
-        QCOMPARE(QString::fromStdString(k.tila().kustannukset.front().teksti), QString("Siemeniin : 174"));
+        QCOMPARE(QString::fromStdString(test::ensimmäinen(k.tila().kustannukset).teksti), QString("Siemeniin : 174"));
         klikkaa(k, "Lannoitetaan");
         QVERIFY(osa<QCheckBox>(k, "Lannoitetaan")->isChecked());
         QCOMPARE(k.tila().KustannusArvio, 174 + 100 + 1000 + 200);

@@ -24,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "support/last_entry.h" // after <QTest>
+
 using namespace vorna;
 
 namespace {
@@ -124,7 +126,7 @@ private slots:
         QCoreApplication::processEvents();
         s.rnd.käsikirjoita({0.0f, 0.99f});
         v.Command[6]->click();
-        QCOMPARE(ui.äänet.front(), std::string("klik1"));
+        QCOMPARE(test::ensimmäinen(ui.äänet), std::string("klik1"));
         QCOMPARE(luontiKuva(s.peli(), "Pankki"), std::string("\\kuvat\\otsikko3.jpg"));
         platform::korvaaLaatikot({});
     }

@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "support/last_entry.h" // after <QTest>
+
 using namespace vorna;
 
 namespace {
@@ -282,7 +284,7 @@ private slots:
         s_->m.Odotusaika = 10;
         z.KuvanPienennys();
         QCOMPARE(z.askeleet.size(), size_t{150 + 1});
-        QCOMPARE(z.askeleet.front(), QRect(0, 2, 800, 596)); // 8940 twips high, 30 down
+        QCOMPARE(test::ensimmäinen(z.askeleet), QRect(0, 2, 800, 596)); // 8940 twips high, 30 down
         QCOMPARE(z.askeleet[149].height(), 0);
         QCOMPARE(z.geometry(), paikka);
         QVERIFY(z.isEnabled());
