@@ -129,8 +129,9 @@ TEST(Breeding, AFullBarnIsToldOnlyWhenSomeSpeciesCouldBreed)
         Lisääntyminen(t.p);
         EXPECT_EQ(t.m.Eläinmäärät[E::Kana][G::Vastasyntyneet], 0);
         EXPECT_EQ(t.ui.tapahtumat.size(), kukko ? 1u : 0u);
-        if (kukko)
+        if (kukko) {
             EXPECT_EQ(t.ui.tapahtumat[0], "Eläimesi ei voi lisääntyä tilanpuutteen vuoksi!");
+        }
     }
 }
 

@@ -65,8 +65,9 @@ TEST(Hiring, BuildingsLimitTheirWorkers)
         EXPECT_EQ(k.t.m.Työntekijät[työntekijäLajiNimellä(c.nimi)], c.palkattu) << c.nimi;
         const bool kieltoja = !c.viesti.empty();
         EXPECT_EQ(k.t.ui.viestit.size(), kieltoja ? 1u : 0u) << c.nimi;
-        if (kieltoja)
+        if (kieltoja) {
             EXPECT_EQ(test::viimeinen(k.t.ui.viestit), c.viesti) << c.nimi;
+        }
     }
 }
 
