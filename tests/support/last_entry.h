@@ -13,34 +13,31 @@
 namespace vorna::test {
 
 template <class Lista>
+typename Lista::value_type reuna(const Lista& lista, bool loppu, const std::source_location& paikka)
+{
+    if (lista.empty()) {
+#ifdef QVERIFY
+        QTest::qFail("the list is empty: there is no such entry", paikka.file_name(), static_cast<int>(paikka.line()));
+#else
+        ADD_FAILURE_AT(paikka.file_name(), static_cast<int>(paikka.line())) << "the list is empty: there is no such entry";
+#endif
+        return {};
+    }
+    return loppu ? lista.back() : lista.front();
+}
+
+template <class Lista>
 typename Lista::value_type viimeinen(const Lista& lista,
                                      const std::source_location paikka = std::source_location::current())
 {
-    if (lista.empty()) {
-#ifdef QVERIFY
-        QTest::qFail("the list is empty: there is no last entry", paikka.file_name(), static_cast<int>(paikka.line()));
-#else
-        ADD_FAILURE_AT(paikka.file_name(), static_cast<int>(paikka.line())) << "the list is empty: there is no last entry";
-#endif
-        return {};
-    }
-    return lista.back();
+    return reuna(lista, true, paikka);
 }
 
-// The first entry, likewise.
 template <class Lista>
 typename Lista::value_type ensimmäinen(const Lista& lista,
-                                     const std::source_location paikka = std::source_location::current())
+                                       const std::source_location paikka = std::source_location::current())
 {
-    if (lista.empty()) {
-#ifdef QVERIFY
-        QTest::qFail("the list is empty: there is no first entry", paikka.file_name(), static_cast<int>(paikka.line()));
-#else
-        ADD_FAILURE_AT(paikka.file_name(), static_cast<int>(paikka.line())) << "the list is empty: there is no first entry";
-#endif
-        return {};
-    }
-    return lista.front();
+    return reuna(lista, false, paikka);
 }
 
 } // namespace vorna::test
