@@ -1,6 +1,7 @@
 // The trotting races: reading the names, drawing the races, the coupon and the pool result.
 #include "core/animals/races.h"
 
+#include "core/state/file_io.h"
 #include "core/state/numerics.h"
 #include "core/state/text_file.h"
 
@@ -118,10 +119,8 @@ void ValitseVetoTyyppi(Peli& p, const std::filesystem::path& tiedosto, RaviTila&
 
 void LataaRaviHevoset(Peli& p, const std::filesystem::path& tiedosto, RaviTila& t)
 {
-    std::error_code e;
-    std::vector<std::string> rivit;
-    if (std::filesystem::is_regular_file(tiedosto, e))
-        rivit = readTextLines(tiedosto);
+    const std::optional<std::string> tavut = readSmallFile(tiedosto, std::size_t{1} << 30);
+    std::vector<std::string> rivit = tavut ? textLines(*tavut) : std::vector<std::string>{};
     if (rivit.empty()) { // an empty file has no names to draw from either
         p.ui.ilmoitusLaatikko(eiTiedostoa);
         return;

@@ -51,7 +51,7 @@ void LyöVetoa(RaviTila& t);
 void ValitseVetoTyyppi(Peli& p, const std::filesystem::path& tiedosto, RaviTila& t, const std::string& tyyppi);
 
 // Reads the names file (at most a hundred names) and draws the eight races. A missing or empty file
-// shows a notice and leaves the races as they were.
+// shows a notice and leaves the races as they were; a file that cannot be read is a run-time error.
 void LataaRaviHevoset(Peli& p, const std::filesystem::path& tiedosto, RaviTila& t);
 
 // A race button: race `lähtö` (0 to 6) on show with its stored marks.

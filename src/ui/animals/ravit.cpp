@@ -2,6 +2,7 @@
 // handler runs one rule of the race state and shows the state again.
 #include "ui/animals/ravit.h"
 
+#include "core/state/error_reporter.h"
 #include "platform/fonts.h"
 #include "ui/animals/hevostalli.h"
 #include "ui/shell/control_table.h"
@@ -172,7 +173,8 @@ void Ravit::Command2_Click()
 
 void Ravit::vetoTyyppi(const char* tyyppi)
 {
-    ValitseVetoTyyppi(peli(), raviHevostenTiedosto(sovellus().kansiot()), tila_, tyyppi);
+    vartioitu(peli(), "Ravit formi. Vedon valinta.",
+              [&] { ValitseVetoTyyppi(peli(), raviHevostenTiedosto(sovellus().kansiot()), tila_, tyyppi); });
     näytäTila();
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/state/text_file.h"
 #include "support/last_entry.h"
+#include "support/saved_game.h"
 #include "support/scripted_ui.h"
 
 #include <gtest/gtest.h>
@@ -25,9 +26,8 @@ const std::string liikaa = "Sinulla on ravihevos listalla yli 100 nimeä, niitä
 struct Ravit {
     TestPeli t;
     RaviTila r;
-    // One file a test: the tests may run side by side.
-    fs::path tiedosto = fs::path(::testing::TempDir())
-        / (std::string("RaviHevoset-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt");
+    TilapäinenKansio kansio; // a folder of its own: the tests may run side by side
+    fs::path tiedosto = raviHevostenTiedosto(kansio.kansiot);
 
     void nimiä(int n)
     {
@@ -37,7 +37,6 @@ struct Ravit {
         writeTextLines(tiedosto, rivit);
     }
     void tyyppi(const std::string& t_) { ValitseVetoTyyppi(t.p, tiedosto, r, t_); }
-    ~Ravit() { fs::remove(tiedosto); }
 };
 
 std::set<std::string> piirretyt(const Lähtötaulu& taulu)

@@ -149,6 +149,20 @@ private slots:
         osa<QPushButton>(ravit(), "Command1")->click();
         QCOMPARE(nykyinen(), &talli());
     }
+    // A names file that cannot be read is an error report, not the end of the program; the
+    // races stay as they were. (/proc/self/mem is a regular file whose first bytes cannot be read.)
+    void unreadableNamesFileIsReported()
+    {
+        const std::filesystem::path nimet = raviHevostenTiedosto(p_->s->kansiot());
+        std::filesystem::create_directories(nimet.parent_path());
+        std::filesystem::remove(nimet);
+        std::filesystem::create_symlink("/proc/self/mem", nimet);
+        p_->kysymykset.clear();
+        osa<QPushButton>(ravit(), "Command5")->click();
+        QCOMPARE(p_->kysymykset.size(), 1);
+        QVERIFY(p_->kysymykset[0].contains("Ravit formi. Vedon valinta."));
+        QVERIFY(ravit().tila().HevosNimet.empty());
+    }
 };
 
 QTEST_MAIN(HevostalliTest)
