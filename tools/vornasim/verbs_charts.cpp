@@ -30,7 +30,7 @@ constexpr Argumentti laji{"gross|net", "\"Tuotteiden brutto\" or \"Tuotteiden Ne
 void kuvaaja(Toimija& t, const Arvot& a)
 {
     const Kuvaajalaji& k = *kuvaajaListalle(a[0]);
-    if (k.historia == &KäyrätListat::Netto && t.p.m.Työntekijät[TyöntekijäLaji::Kirjanpitäjä] == 0) {
+    if (k.historia == &KäyrätListat::Netto && !nettoKäyräAuki(t.p.m)) {
         eiSaatavilla(t, "chart", "\"Netto Liikevaihto\" is disabled while no bookkeeper is employed");
         return;
     }

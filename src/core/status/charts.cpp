@@ -72,6 +72,8 @@ Arvotekstit arvotekstit(const Kuvaajalaji& k, float huippu)
     return t;
 }
 
+bool nettoKäyräAuki(const Muuttujat& m) { return m.Työntekijät[TyöntekijäLaji::Kirjanpitäjä] > 0; }
+
 Kuvaaja PiirräKuvaaja(Peli& p, const Kuvaajalaji& k, int leveys, int korkeus)
 {
     SoitaWav(p, "siirto");

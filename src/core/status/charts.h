@@ -47,6 +47,9 @@ struct Kuvaaja {
     bool kesken = false; // the player stopped it at an unreadable item
 };
 
+// "Netto Liikevaihto" opens only while a bookkeeper is employed.
+bool nettoKäyräAuki(const Muuttujat& m);
+
 // A chart button: plays "siirto" and works out the chart of history `k` for a canvas of
 // `leveys` x `korkeus` pixels. An item that is no number is reported under the chart's place
 // text; going on draws its segment at the value read before it.

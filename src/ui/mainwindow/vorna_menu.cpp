@@ -10,6 +10,7 @@
 #include "core/state/error_reporter.h"
 #include "core/state/numerics.h"
 #include "core/state/tables.h"
+#include "core/status/charts.h"
 #include "ui/animals/elaimet.h"
 #include "ui/land/pellot.h"
 #include "ui/mainwindow/menu.h"
@@ -206,7 +207,7 @@ void Vorna::Stat_Click()
         k([&] { tekstiksi(w, "aika2", toText(käyrienKeskivuosi(t.Vuosi))); });
         k([&] {
             if (auto* netto = ohjain<QPushButton>(w, "Command5"))
-                netto->setEnabled(t.Työntekijät[TyöntekijäLaji::Kirjanpitäjä] > 0);
+                netto->setEnabled(nettoKäyräAuki(t));
         });
     });
 }
