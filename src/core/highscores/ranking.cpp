@@ -4,6 +4,7 @@
 #include "core/mainwindow/quit.h"
 #include "core/mainwindow/sound.h"
 #include "core/state/numerics.h"
+#include "core/state/text_file.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,13 +43,6 @@ EnnätysNäkymä avaa(Peli& p, const Kansiot& kansiot, const char* paikka)
         p.ui.ilmoitusLaatikko(vaurioViesti);
     }
     return n;
-}
-
-// A typed name as the list can keep it: no control characters.
-std::string listanNimi(std::string nimi)
-{
-    std::erase_if(nimi, [](char c) { return static_cast<unsigned char>(c) < 32; });
-    return nimi;
 }
 
 } // namespace
@@ -107,7 +101,7 @@ EnnätysNäkymä LaskeListat(Peli& p, const Kansiot& kansiot, const std::functio
         return n;
     }
     const std::string nimi = p.ui.syöttöLaatikko(nimiKehote, nimiOtsikko, p.m.Pelaaja);
-    lisääListalle(n.lista, *n.uusiSija, {listanNimi(nimi), arvo});
+    lisääListalle(n.lista, *n.uusiSija, {storableText(nimi), arvo});
     return n;
 }
 

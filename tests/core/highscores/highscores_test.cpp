@@ -206,7 +206,7 @@ TEST(HighScores, RankingAsksTheNameOrTellsThereIsNoPlace)
     t.m.Tavoite = "Vapaa";
     t.m.Pelaaja = "Matti";
     t.m.Pisteet = 55;
-    t.ui.syötteet = {"Matti\nM"};
+    t.ui.syötteet = {"Matti\n☃M"}; // kept as the list file can hold it
     EnnätysNäkymä n = LaskeListat(t.p, k.kansiot);
     EXPECT_EQ(n.otsikko, std::string(vapaa.otsikko));
     EXPECT_EQ(n.uusiSija, 6);
