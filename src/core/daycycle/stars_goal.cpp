@@ -40,12 +40,13 @@ void TarkistaTähdet(Peli& p, const PäivänArvot& arvot)
     m.Raha = csng(m.Raha + v.bonus);
 }
 
+double miljoonanNetto(const Muuttujat& m) { return static_cast<double>(m.Talletus) + m.Raha - m.Laina; }
+
 void TarkistaTavoite(Peli& p, const Naapurit& naapurit)
 {
     Muuttujat& m = p.m;
     if (m.Tavoite == "Miljoona") {
-        const double netto = static_cast<double>(m.Talletus) + m.Raha - m.Laina;
-        if (netto >= 1000000.0) {
+        if (miljoonanNetto(m) >= 1000000.0) {
             p.ui.ilmoitusLaatikko("Tavoitteesi oli kerätä miljoona ja olet päässyt tavoitteeseesi");
             naapurit.LoppuJuttu(p);
         }

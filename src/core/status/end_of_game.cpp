@@ -1,6 +1,8 @@
 // The farmer's life story at the end of a game.
 #include "core/status/end_of_game.h"
 
+#include "core/animals/animal_tables.h"
+#include "core/daycycle/stars_goal.h"
 #include "core/mainwindow/sound.h"
 #include "core/state/numerics.h"
 
@@ -164,9 +166,7 @@ std::string_view tavoiteteksti(std::string_view tavoite)
 std::vector<std::string> tarinanRivit(const Muuttujat& m)
 {
     const float netto = m.Raha - m.Laina + m.Talletus;
-    long long eläimet = 0;
-    for (const auto& laji : m.Eläinmäärät)
-        eläimet += static_cast<long long>(laji[EläinRyhmä::Naaraat]) + laji[EläinRyhmä::Urokset];
+    const long long eläimet = aikuisiaYhteensä(m);
     long long rakennukset = 0;
     for (int b = 0; b < tarinanRakennuksia; ++b)
         rakennukset += m.Rakennus[b];
@@ -178,8 +178,7 @@ std::vector<std::string> tarinanRivit(const Muuttujat& m)
 
     std::string tuomio;
     if (miljoona) {
-        const double miljoonanNetto = static_cast<double>(m.Raha) + m.Talletus - m.Laina; // as the goal check
-        tuomio = miljoonanNetto < 1000000.0 ? std::string(eiMiljoonaa) : std::string(porras(miljoonanTuomio, m.Vuosi));
+        tuomio = miljoonanNetto(m) < 1000000.0 ? std::string(eiMiljoonaa) : std::string(porras(miljoonanTuomio, m.Vuosi));
     } else if (m.Tavoite == "10 vuotta") {
         tuomio = porras(kymmenenTuomio, m.Pisteet);
     } else {
