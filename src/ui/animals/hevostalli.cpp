@@ -80,19 +80,6 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 } // namespace
 
-void vaihdaIkkunaan(Lomake& pois, Lomake& tilalle, const std::string& paikka)
-{
-    Pohja& pohja = pois.sovellus().pohja();
-    if (pohja.kiireinen())
-        return;
-    Pohja::Kiire kiire(pohja);
-    Peli& p = pois.peli();
-    vartioitu(p, paikka, [&] { pois.KuvanPienennys(); });
-    vartioitu(p, paikka, [&] { tilalle.näytä(); });
-    vartioitu(p, paikka, [&] { pois.piilota(); });
-    vartioitu(p, paikka, [&] { tilalle.KuvanSuurennus(); });
-}
-
 Hevostalli::Hevostalli(Sovellus& sovellus) : Lomake(sovellus, Nimi)
 {
     asetaOtsikko("Hevostalli");

@@ -4,18 +4,12 @@
 
 #include "ui/shell/lomake.h"
 
-#include <string>
-
 class QLabel;
 class QListWidget;
 class QPushButton;
 class QScrollBar;
 
 namespace vorna {
-
-// The exchange between two windows that replace each other (the stable and the race window):
-// `pois` shrinks, `tilalle` shows, `pois` hides, `tilalle` grows. Nothing while the game is busy.
-void vaihdaIkkunaan(Lomake& pois, Lomake& tilalle, const std::string& paikka);
 
 class Hevostalli : public Lomake {
 public:

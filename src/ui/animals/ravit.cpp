@@ -5,6 +5,7 @@
 #include "core/state/error_reporter.h"
 #include "platform/fonts.h"
 #include "ui/animals/hevostalli.h"
+#include "ui/mainwindow/menu.h"
 #include "ui/shell/control_table.h"
 #include "ui/shell/dressing.h"
 #include "ui/shell/ikkunat.h"

@@ -36,15 +36,23 @@ bool palaaValikkoon(Lomake& ikkuna)
     Sovellus& s = ikkuna.sovellus();
     if (s.pohja().kiireinen())
         return false;
-    Pohja::Kiire kiire(s.pohja());
     Peli& p = ikkuna.peli();
-    auto& vorna = s.ikkunat().hae<Vorna>();
     const std::string paikka = ikkuna.nimi().toStdString() + " formi. Takaisin pää valikkoon.";
     vartioitu(p, paikka, [&] { SoitaWav(p, "klik"); });
-    vartioitu(p, paikka, [&] { ikkuna.KuvanPienennys(); });
-    vartioitu(p, paikka, [&] { vorna.näytä(); });
-    vartioitu(p, paikka, [&] { ikkuna.piilota(); });
-    vartioitu(p, paikka, [&] { vorna.KuvanSuurennus(); });
+    return vaihdaIkkunaan(ikkuna, s.ikkunat().hae<Vorna>(), paikka);
+}
+
+bool vaihdaIkkunaan(Lomake& pois, Lomake& tilalle, const std::string& paikka)
+{
+    Pohja& pohja = pois.sovellus().pohja();
+    if (pohja.kiireinen())
+        return false;
+    Pohja::Kiire kiire(pohja);
+    Peli& p = pois.peli();
+    vartioitu(p, paikka, [&] { pois.KuvanPienennys(); });
+    vartioitu(p, paikka, [&] { tilalle.näytä(); });
+    vartioitu(p, paikka, [&] { pois.piilota(); });
+    vartioitu(p, paikka, [&] { tilalle.KuvanSuurennus(); });
     return true;
 }
 

@@ -26,6 +26,11 @@ void avaaValikosta(Vorna& vorna, Lomake& ikkuna);
 // when the game was busy and nothing was done.
 bool palaaValikkoon(Lomake& ikkuna);
 
+// The exchange between two windows that replace each other (the close button's return, the stable
+// and the race window): `pois` shrinks, `tilalle` shows, `pois` hides, `tilalle` grows, each step
+// under the error report with `paikka`. False when the game was busy and nothing was done.
+bool vaihdaIkkunaan(Lomake& pois, Lomake& tilalle, const std::string& paikka);
+
 // A handler's steps: each runs under the error report with the handler's place text; after the
 // player chooses to stop, the remaining set-up steps are passed over.
 class Käsittely {
