@@ -12,8 +12,6 @@ namespace {
 // Whole parts compared as single floats: a fraction does not raise the top.
 float kokonaisosa(double v) { return static_cast<float>(vbInt(v)); }
 
-std::string teksti(float v) { return toText(v); }
-
 // The largest value of the history; false when the player stopped at an unreadable item.
 bool suurinArvo(Peli& p, const Kuvaajalaji& k, const std::vector<std::string>& lista, float& suurin)
 {
@@ -63,11 +61,11 @@ Arvotekstit arvotekstit(const Kuvaajalaji& k, float huippu)
     const std::string yksikkö(k.yksikkö);
     const float puoli = huippu / 2;
     if (!k.rahana)
-        return {teksti(huippu) + yksikkö, teksti(puoli) + yksikkö, "0" + yksikkö};
+        return {toText(huippu) + yksikkö, toText(puoli) + yksikkö, "0" + yksikkö};
     const long long miljoonat = vbIntDiv(huippu, 1000000);
     Arvotekstit t;
-    t.Maximi = huippu >= 1000000 ? toText(miljoonat) + " milj" : teksti(huippu) + yksikkö;
-    t.Puoli = puoli > 1000000 ? toText(miljoonat / 2) + " milj" : teksti(puoli) + yksikkö;
+    t.Maximi = huippu >= 1000000 ? toText(miljoonat) + " milj" : toText(huippu) + yksikkö;
+    t.Puoli = puoli > 1000000 ? toText(miljoonat / 2) + " milj" : toText(puoli) + yksikkö;
     t.Minimi = "0" + yksikkö;
     return t;
 }

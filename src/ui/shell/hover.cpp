@@ -7,11 +7,18 @@ namespace vorna {
 
 void napinKoko(QWidget* w, int koko)
 {
+    if (koko == suuriNappi || koko == pieniNappi)
+        napinKoko(w, static_cast<double>(koko), koko == suuriNappi);
+}
+
+bool napinKoko(QWidget* w, double koko, bool kasvaa)
+{
     QFont f = w->font();
-    if ((koko == suuriNappi && f.pointSize() < koko) || (koko == pieniNappi && f.pointSize() > koko)) {
-        f.setPointSize(koko);
-        w->setFont(f);
-    }
+    if (kasvaa ? f.pointSizeF() >= koko : f.pointSizeF() <= koko)
+        return false;
+    f.setPointSizeF(koko);
+    w->setFont(f);
+    return true;
 }
 
 void kehys(QLabel* l, bool päällä)

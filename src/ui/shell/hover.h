@@ -15,6 +15,8 @@ inline constexpr int suuriNappi = 12;
 
 // suuriNappi only grows a smaller font; pieniNappi only shrinks a larger one.
 void napinKoko(QWidget* w, int koko);
+// Any size, only growing (`kasvaa`) or only shrinking; true when the font was written.
+bool napinKoko(QWidget* w, double koko, bool kasvaa);
 void kehys(QLabel* l, bool päällä);
 void asetaTeksti(QLabel* l, const QString& teksti);
 

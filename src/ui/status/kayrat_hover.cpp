@@ -1,6 +1,8 @@
 // `Käyrät`: the buttons' fonts under the pointer, Esc, and the report picture's way back.
 #include "ui/status/kayrat.h"
 
+#include "ui/shell/hover.h"
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -74,30 +76,15 @@ bool Käyrät::näppäin(QObject* kohde, QEvent* e)
 
 void Käyrät::mouseMoveEvent(QMouseEvent*) { taustaHover(); }
 
-namespace {
-
-// A size is written only when it moves the right way: a resting pointer redraws nothing.
-bool koko(QPushButton* b, double pt, bool kasvaa)
-{
-    QFont f = b->font();
-    if (kasvaa ? f.pointSizeF() >= pt : f.pointSizeF() <= pt)
-        return false;
-    f.setPointSizeF(pt);
-    b->setFont(f);
-    return true;
-}
-
-} // namespace
-
 void Käyrät::nappiHover(QPushButton* hiiri)
 {
     const auto rivi = std::find_if(hoverit.begin(), hoverit.end(), [&](const Hover& h) { return nimeltään(hiiri, h.nappi); });
     if (rivi == hoverit.end())
         return;
-    if (koko(hiiri, rivi->koko, true))
+    if (napinKoko(hiiri, rivi->koko, true))
         rivitä(hiiri);
     for (const char* naapuri : rivi->naapurit)
-        if (naapuri && koko(nappi(naapuri), naapurinKoko, false))
+        if (naapuri && napinKoko(nappi(naapuri), naapurinKoko, false))
             rivitä(nappi(naapuri));
 }
 
@@ -105,7 +92,7 @@ void Käyrät::taustaHover()
 {
     for (const Hover& h : hoverit) {
         QPushButton* b = nappi(h.nappi);
-        if (koko(b, nimeltään(b, "Command2") ? suljeTaustalla : taustaKoko, false))
+        if (napinKoko(b, nimeltään(b, "Command2") ? suljeTaustalla : taustaKoko, false))
             rivitä(b);
     }
 }
