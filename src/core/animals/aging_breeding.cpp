@@ -17,7 +17,7 @@ using E = EläinLaji::Arvo;
 using G = EläinRyhmä::Arvo;
 
 // Int(Rnd x n), wide.
-long long arpa(Random& rnd, double n) { return static_cast<long long>(std::floor(static_cast<double>(rnd.rnd()) * n)); }
+long long arpa(Random& rnd, double n) { return static_cast<long long>(nosto(rnd, n)); }
 
 // Moves up to `määrä` animals from one group to the next; a full group takes only what fits and the
 // rest wait where they are.

@@ -20,7 +20,7 @@ constexpr const char* v75Puuttuu =
     "V75 veikkauksessa sinulla pitää olla seitsemästä lähdöstä valittuna voittajahevonen.";
 constexpr const char* trioPuuttuu = "Sinulta puuttuu Trio:sta kohteita. Triossa pitää olla 3 hevosen järjestys.";
 
-int32_t arpa(Random& rnd, double n) { return static_cast<int32_t>(std::floor(static_cast<double>(rnd.rnd()) * n)); }
+int32_t arpa(Random& rnd, double n) { return static_cast<int32_t>(nosto(rnd, n)); }
 
 bool näkyvissä(const RaviTila& t, const std::string& nimi)
 {

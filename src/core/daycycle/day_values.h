@@ -18,7 +18,4 @@ struct PäivänArvot {
     float Satopohja = 0;                 // the day's crop base outside winter
 };
 
-// floor(u × n) with a fresh draw u; the product is taken in double so it never rounds up to n.
-inline double nosto(Random& rnd, double n) { return std::floor(static_cast<double>(rnd.rnd()) * n); }
-
 } // namespace vorna

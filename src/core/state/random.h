@@ -1,6 +1,7 @@
 // The game's one random generator: never seeded, so every start gives the same sequence.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <deque>
 
@@ -27,5 +28,8 @@ private:
     std::deque<float> käsikirjoitus_;
     uint64_t nostoja_ = 0;
 };
+
+// floor(u × n) with a fresh draw u; the product is taken in double so it never rounds up to n.
+inline double nosto(Random& rnd, double n) { return std::floor(static_cast<double>(rnd.rnd()) * n); }
 
 } // namespace vorna
