@@ -3,7 +3,6 @@
 
 #include "core/state/random.h"
 
-#include <cmath>
 #include <cstdint>
 
 namespace vorna {
