@@ -24,12 +24,12 @@ bool talliAuki(const Muuttujat& m)
     return m.Rakennus[RakennusLaji::Hevostalli] > 0 && m.Eläinmäärät[E::Hevonen][G::Naaraat] > 0;
 }
 
-float laitumenKäyttö(const Muuttujat& m)
+double laitumenKäyttö(const Muuttujat& m)
 {
     const double n = hevosia(m);
     const float tilaa = m.Laidunmaa * 4.0f; // four horses a hectare
-    const auto c = static_cast<float>(tilaa > 0 ? n / tilaa * 100 : n * 100);
-    return c > 100 ? 100.0f : (c < 0 ? 0.0f : c);
+    const double c = tilaa > 0 ? n / tilaa * 100 : n * 100;
+    return c > 100 ? 100.0 : (c < 0 ? 0.0 : c);
 }
 
 Väri käytönVäri(int prosentti)
@@ -43,7 +43,8 @@ Väri käytönVäri(int prosentti)
 
 LaitumenLukemat laitumenLukemat(const Muuttujat& m)
 {
-    const int prosentti = static_cast<int>(laitumenKäyttö(m)); // the whole part of 0..100
+    // The whole part of 0..100, held as a single float first.
+    const int prosentti = static_cast<int>(static_cast<float>(laitumenKäyttö(m)));
     return {toText(m.Laidunmaa), toText(hevosia(m)), toText(prosentti), käytönVäri(prosentti)};
 }
 

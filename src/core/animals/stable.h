@@ -14,8 +14,9 @@ namespace vorna {
 bool talliAuki(const Muuttujat& m);
 
 // The pasture's crowding in percent, 0 to 100: the horses against room for four a hectare (with
-// no pasture, 100 for each horse). The day's lesson demand falls with it.
-float laitumenKäyttö(const Muuttujat& m);
+// no pasture, 100 for each horse), taken wide. The day's lesson demand falls with it; the stable
+// window holds it as a single float.
+double laitumenKäyttö(const Muuttujat& m);
 
 // The crowding label's colour for the whole percent it shows: green below 75, yellow to 99, red at 100.
 Väri käytönVäri(int prosentti);

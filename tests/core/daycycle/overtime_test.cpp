@@ -96,6 +96,20 @@ TEST(RidingLessons, NoPastureLowersDemandByTwo)
     EXPECT_EQ(t.m.RatsastusTulot, 2 * 2 * 20);
 }
 
+// The crowding is taken wide: one mare on 0.4 ha crowds 62.4999990686 %, which leaves the spring's
+// demand at -0.24999998 (a single float crowding would make it -0.25) and a draw of 0.1875 one hour.
+TEST(RidingLessons, CrowdingIsTakenWide)
+{
+    TestPeli t;
+    talli(t.m, 1, 1);
+    t.m.Vuodenaika = "Kevät";
+    t.m.SääTyyppi = 3;
+    t.m.Laidunmaa = 0.4f;
+    t.rnd.käsikirjoita({0.1875f, 0.0f});
+    Ratsastustunnit(t.p);
+    EXPECT_EQ(t.m.Hevostalli.Ratsastus, std::vector<std::string>{"3.7 - 1 tuntia. Summa:20"});
+}
+
 TEST(Overtime, HoursOnlyWithOvertimeAndWeekendPayOnlyOnWeekends)
 {
     TestPeli t;
