@@ -18,8 +18,6 @@ namespace vorna {
 
 namespace {
 
-QPushButton* nappi(QObject* w, const char* nimi) { return w->findChild<QPushButton*>(QString::fromUtf8(nimi)); }
-
 // Keys that only move the focus or modify another key are no key presses of the window's own.
 bool omaNäppäin(int näppäin)
 {
@@ -100,14 +98,14 @@ bool Eläimet::hiiri(QObject* kohde)
         asetaTeksti(aihe_, kohde == Teuraskuva_ ? "Teurastamo" : "Nahkuri");
     } else if (nimi == "Command1" || nimi == "Command2" || nimi == "Command3" || nimi == "Command4" || nimi == "Command5") {
         for (const char* muu : {"Command1", "Command2", "Command3", "Command4", "Command5"})
-            napinKoko(nappi(this, muu), nimi == QLatin1String(muu) ? suuriNappi : pieniNappi);
+            napinKoko(nappi(muu), nimi == QLatin1String(muu) ? suuriNappi : pieniNappi);
         if (kohde == Command1_)
             kirjoitaOhje(ohjeTakaisin);
     } else if (nimi == "määrämiinus" || nimi == "määräplus" || nimi == "määrä" || kohde == akkuna_) {
         if (kohde == akkuna_)
             NollaaFontit();
         for (const char* määrä : {"määrämiinus", "määräplus"})
-            napinKoko(nappi(this, määrä), nimi == QString::fromUtf8(määrä) ? suuriNappi : pieniNappi);
+            napinKoko(nappi(määrä), nimi == QString::fromUtf8(määrä) ? suuriNappi : pieniNappi);
     }
     return false;
 }
@@ -153,7 +151,7 @@ void Eläimet::taustaHover()
 void Eläimet::NollaaFontit()
 {
     for (const char* n : {"Command1", "Command2", "Command3", "Command4", "Command5"})
-        napinKoko(nappi(this, n), pieniNappi);
+        napinKoko(nappi(n), pieniNappi);
 }
 
 void Eläimet::kirjoitaOhje(const char* teksti)

@@ -85,7 +85,6 @@ Hevostalli::Hevostalli(Sovellus& sovellus) : Lomake(sovellus, Nimi)
     asetaOtsikko("Hevostalli");
     setMouseTracking(true);
     rakenna();
-    auto nappi = [this](const char* nimi) { return findChild<QPushButton*>(nimi); };
     connect(nappi("Command1"), &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(nappi("Command2"), &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(nappi("Command3"), &QPushButton::clicked, this, [this] { Command3_Click(); });

@@ -124,8 +124,6 @@ Pankki::Pankki(Sovellus& sovellus) : Lomake(sovellus, Nimi)
     kytke();
 }
 
-QPushButton* Pankki::nappi(const char* nimi) const { return findChild<QPushButton*>(QString::fromUtf8(nimi)); }
-QLabel* Pankki::nimiö(const char* nimi) const { return findChild<QLabel*>(QString::fromUtf8(nimi)); }
 
 void Pankki::rakenna()
 {

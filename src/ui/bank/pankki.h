@@ -52,8 +52,6 @@ private:
     void rakenna();
     void kytke();
     void aseta(QLabel* teksti, QLabel* luku, const QString& ennen);
-    QPushButton* nappi(const char* nimi) const;
-    QLabel* nimiö(const char* nimi) const;
     // A handler's work: nothing while the game is busy, otherwise run under the error report.
     // False when it did not run to its end.
     bool käsittele(const char* paikka, const std::function<void()>& työ);

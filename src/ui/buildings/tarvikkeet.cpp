@@ -132,7 +132,6 @@ void Tarvikkeet::rakenna()
     }
 }
 
-QPushButton* Tarvikkeet::nappi(const char* nimi) const { return findChild<QPushButton*>(QString::fromUtf8(nimi)); }
 
 void Tarvikkeet::lataa()
 {

@@ -38,7 +38,6 @@ private:
     void rakenna();
     void näytäValinta();
     void hover(QObject* kohde);
-    QPushButton* nappi(const char* nimi) const;
 
     TarvikeValinta valinta_;
     bool täytetään_ = false; // the window fills the list: its selection changes are no clicks

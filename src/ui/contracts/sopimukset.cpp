@@ -109,7 +109,6 @@ Sopimukset::Sopimukset(Sovellus& sovellus) : Lomake(sovellus, Nimi)
     kytke();
 }
 
-QPushButton* Sopimukset::nappi(const char* nimi) const { return findChild<QPushButton*>(QString::fromUtf8(nimi)); }
 
 void Sopimukset::rakenna()
 {

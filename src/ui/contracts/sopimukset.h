@@ -55,7 +55,6 @@ private:
     // False when the game was busy and nothing ran.
     bool käsittele(const char* paikka, const std::function<void()>& työ);
     void näytäTila();
-    QPushButton* nappi(const char* nimi) const;
     // sopimukset_hover.cpp
     bool listanNäppäin(int näppäin);
     void nappiHover(QPushButton* nappi);

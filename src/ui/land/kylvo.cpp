@@ -129,7 +129,6 @@ void Kylvö::kytke()
         label(nimi)->setCursor(Qt::PointingHandCursor);
     for (QLabel* l : findChildren<QLabel*>())
         l->installEventFilter(this);
-    auto nappi = [this](const char* nimi) { return findChild<QPushButton*>(nimi); };
     connect(nappi("plus"), &QPushButton::clicked, this, [this] { plus_Click(); });
     connect(nappi("miinus"), &QPushButton::clicked, this, [this] { miinus_Click(); });
     connect(nappi("Command3"), &QPushButton::clicked, this, [this] { Command3_Click(); });

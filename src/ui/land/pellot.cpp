@@ -164,7 +164,6 @@ void Pellot::kytke()
         w->installEventFilter(this);
     for (QPushButton* nappi : akkuna_->findChildren<QPushButton*>())
         nappi->installEventFilter(this);
-    auto nappi = [this](const char* nimi) { return findChild<QPushButton*>(nimi); };
     connect(Command1_, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(nappi("Command7"), &QPushButton::clicked, this, [this] { kauppa(&OstaMaata); });
     connect(nappi("Command8"), &QPushButton::clicked, this, [this] { kauppa(&MyyMaata); });

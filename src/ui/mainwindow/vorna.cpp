@@ -45,7 +45,7 @@ constexpr std::array<int, 4> mittarinVasen = {10200, 10680, 11160, 11640};
 const std::array<QColor, 4> mittarinVäri = {QColor(192, 192, 0), QColor(128, 64, 0), QColor(0, 128, 0),
                                            QColor(255, 0, 0)};
 
-QLabel* nimiö(QWidget* isä, const char* nimi, QRect paikka, const QString& teksti = {})
+QLabel* uusiNimiö(QWidget* isä, const char* nimi, QRect paikka, const QString& teksti = {})
 {
     auto* l = new QLabel(teksti, isä);
     l->setObjectName(nimi);
@@ -103,14 +103,14 @@ void Vorna::rakenna()
         {&Vuodenaikaz, "Vuodenaikaz", twipit(1800, 1320, 1680, 330), "", "Vuodenaika"},
     }};
     for (const Teksti& t : tekstit) {
-        QLabel* l = nimiö(this, t.nimi, t.paikka, QString::fromUtf8(t.teksti));
+        QLabel* l = uusiNimiö(this, t.nimi, t.paikka, QString::fromUtf8(t.teksti));
         l->setFont(lukema);
         l->setStyleSheet(vaalea);
         l->setToolTip(QString::fromUtf8(t.vihje));
         *t.kohde = l;
     }
     for (int x : {2160, 2640}) // the dots between day, month and year
-        nimiö(this, "", twipit(x, 960, 120, 330), ".")->setFont(lukema);
+        uusiNimiö(this, "", twipit(x, 960, 120, 330), ".")->setFont(lukema);
     for (QLabel* l : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
         if (l->objectName().isEmpty())
             l->setStyleSheet(vaalea);
@@ -119,28 +119,28 @@ void Vorna::rakenna()
     Päiväz->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Kuukausiz->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    auto* image2 = nimiö(this, "Image2", twipit(3480, 840, 600, 600));
+    auto* image2 = uusiNimiö(this, "Image2", twipit(3480, 840, 600, 600));
     image2->setPixmap(kalenterinKuva(image2->size()));
 
     for (int i = 0; i < 5; ++i) {
-        TP_Kuva[i] = nimiö(this, "", twipit(4500, 300, 480, 480));
+        TP_Kuva[i] = uusiNimiö(this, "", twipit(4500, 300, 480, 480));
         TP_Kuva[i]->setObjectName(QString("TP_Kuva(%1)").arg(i));
         TP_Kuva[i]->setAlignment(Qt::AlignCenter);
     }
-    TP_Keltainen = nimiö(this, "TP_Keltainen", twipit(0, 0, 480, 480));
-    TP_Musta = nimiö(this, "TP_Musta", twipit(0, 0, 480, 480));
+    TP_Keltainen = uusiNimiö(this, "TP_Keltainen", twipit(0, 0, 480, 480));
+    TP_Musta = uusiNimiö(this, "TP_Musta", twipit(0, 0, 480, 480));
     TP_Keltainen->hide();
     TP_Musta->hide();
 
     for (int i = 0; i < 10; ++i) {
-        KeliKuva[i] = nimiö(this, "", twipit(0, 0, 840, 660));
+        KeliKuva[i] = uusiNimiö(this, "", twipit(0, 0, 840, 660));
         KeliKuva[i]->setObjectName(QString("KeliKuva(%1)").arg(i));
         KeliKuva[i]->hide();
     }
     // The weather between the star icons and the music player's logo, where it covers nothing.
-    Sää = nimiö(this, "Sää", twipit(7560, 150, 1080, 720));
+    Sää = uusiNimiö(this, "Sää", twipit(7560, 150, 1080, 720));
     Sää->setAlignment(Qt::AlignCenter);
-    AsteLuku = nimiö(this, "AsteLuku", twipit(7560, 870, 1080, 300));
+    AsteLuku = uusiNimiö(this, "AsteLuku", twipit(7560, 870, 1080, 300));
     AsteLuku->setAlignment(Qt::AlignCenter);
     AsteLuku->setFont(platform::peliFontti("Times New Roman", 11, true));
     AsteLuku->setStyleSheet(vaalea);
@@ -154,14 +154,14 @@ void Vorna::rakenna()
     Lista->setStyleSheet("QListWidget { background: rgba(250, 246, 232, 225); color: black; }");
     Lista->hide(); // shown by the day's first event
 
-    Ohje = nimiö(this, "Ohje", twipit(4440, 5400, 4920, 1680));
+    Ohje = uusiNimiö(this, "Ohje", twipit(4440, 5400, 4920, 1680));
     Ohje->setStyleSheet("color: white; background: black; padding: 4px;");
     Ohje->setFont(platform::peliFontti("Tahoma", 9));
     Ohje->setWordWrap(true);
     Ohje->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Ohje->hide();
 
-    auto* image1 = nimiö(this, "Image1", twipit(10200, 5700, 1755, 540));
+    auto* image1 = uusiNimiö(this, "Image1", twipit(10200, 5700, 1755, 540));
     image1->setPixmap(mittarienKuva(image1->size()));
     image1->setToolTip("Tilanne mittarit");
     for (int i = 0; i < 4; ++i) {
@@ -179,13 +179,13 @@ void Vorna::rakenna()
         Mittari[i] = palkki;
     }
 
-    Puhelin = nimiö(this, "Puhelin", twipit(9480, 6960, 600, 600));
+    Puhelin = uusiNimiö(this, "Puhelin", twipit(9480, 6960, 600, 600));
     Puhelin->setPixmap(puhelimenKuva(Puhelin->size()));
     Puhelin->setToolTip("Sinulle on jätetty soittopyyntö sopimuksesta");
     Puhelin->setProperty("suunnitteluKoko", Puhelin->size());
     Puhelin->hide();
 
-    PlayerLogo = nimiö(this, "PlayerLogo", twipit(9240, 240, 480, 480));
+    PlayerLogo = uusiNimiö(this, "PlayerLogo", twipit(9240, 240, 480, 480));
     PlayerLogo->setPixmap(soittimenKuva(PlayerLogo->size()));
     PlayerLogo->setProperty("suunnitteluKoko", PlayerLogo->size());
     PlayerLogo->setToolTip("Avaa midi soittolista");
@@ -203,7 +203,6 @@ void Vorna::rakenna()
         p.setColor(QPalette::Button, QColor(116, 86, 46));
         b->setPalette(p);
     }
-    auto nappi = [this](const char* nimi) { return findChild<QPushButton*>(nimi); };
     for (int i = 1; i <= 10; ++i)
         Command[i] = nappi(qPrintable(QString("Command%1").arg(i)));
     Command[11] = new QPushButton("Mainonta", this);
@@ -218,12 +217,12 @@ void Vorna::rakenna()
     Hepotalli->hide();
     Command[4]->setDefault(true);
 
-    Versio = nimiö(this, "Versio", twipit(10440, 8790, 1500, 210));
+    Versio = uusiNimiö(this, "Versio", twipit(10440, 8790, 1500, 210));
     Versio->setFont(platform::peliFontti("Tahoma", 7));
     Versio->setStyleSheet(vaalea);
     Versio->setAlignment(Qt::AlignRight);
     Versio->setToolTip("Vornan versionumero");
-    Tyhjä = nimiö(this, "Tyhjä", twipit(0, 0, 15, 15));
+    Tyhjä = uusiNimiö(this, "Tyhjä", twipit(0, 0, 15, 15));
     Tyhjä->hide();
 
     // The menu buttons lie over everything else of the window, as they did on the form.

@@ -4,7 +4,9 @@
 #include "ui/shell/pohja.h"
 #include "ui/shell/sovellus.h"
 
+#include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 
 namespace vorna {
 
@@ -40,6 +42,9 @@ void Lomake::asetaTaustaväri(const QColor& väri)
     p.setColor(QPalette::Window, väri);
     setPalette(p);
 }
+
+QPushButton* Lomake::nappi(const char* nimi) const { return findChild<QPushButton*>(QString::fromUtf8(nimi)); }
+QLabel* Lomake::nimiö(const char* nimi) const { return findChild<QLabel*>(QString::fromUtf8(nimi)); }
 
 QRect Lomake::twipit(int vasen, int ylä, int leveys, int korkeus)
 {

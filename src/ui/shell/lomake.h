@@ -20,6 +20,9 @@
 #include <QPixmap>
 #include <QWidget>
 
+class QLabel;
+class QPushButton;
+
 namespace vorna {
 
 class Sovellus;
@@ -72,6 +75,10 @@ public:
 
     // A rectangle in twips as pixels.
     static QRect twipit(int vasen, int ylä, int leveys, int korkeus);
+
+    // A control of the window by its game name ("Command1", "VTaso(0)"); null when it has none.
+    QPushButton* nappi(const char* nimi) const;
+    QLabel* nimiö(const char* nimi) const;
 
 protected:
     void paintEvent(QPaintEvent* e) override;

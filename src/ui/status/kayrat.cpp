@@ -156,8 +156,6 @@ void Käyrät::kytke()
         w->installEventFilter(this);
 }
 
-QPushButton* Käyrät::nappi(const char* nimi) const { return findChild<QPushButton*>(QString::fromUtf8(nimi)); }
-QLabel* Käyrät::nimiö(const char* nimi) const { return findChild<QLabel*>(QString::fromUtf8(nimi)); }
 
 void Käyrät::lataa()
 {

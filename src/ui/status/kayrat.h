@@ -46,8 +46,6 @@ private:
     // kayrat.cpp
     void rakenna();
     void kytke();
-    QPushButton* nappi(const char* nimi) const;
-    QLabel* nimiö(const char* nimi) const;
     static void rivitä(QPushButton* nappi);
     void piirrä(const char* nappi);
     void tulosta(bool netto);

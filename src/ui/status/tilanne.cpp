@@ -139,7 +139,6 @@ void Tilanne::kytke()
         w->installEventFilter(this);
 }
 
-QPushButton* Tilanne::nappi(const char* nimi) const { return findChild<QPushButton*>(QString::fromUtf8(nimi)); }
 
 void Tilanne::lataa()
 {

@@ -63,7 +63,6 @@ private:
     // tilanne.cpp
     void rakenna();
     void kytke();
-    QPushButton* nappi(const char* nimi) const;
     // tilanne_akkuna.cpp
     void lueLista();
     void File_Click();

@@ -143,7 +143,6 @@ void Työvoima::kytke()
     });
 }
 
-QPushButton* Työvoima::nappi(const char* nimi) const { return findChild<QPushButton*>(QString::fromUtf8(nimi)); }
 
 void Työvoima::lataa()
 {

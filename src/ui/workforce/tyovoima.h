@@ -51,7 +51,6 @@ private:
     // tyovoima.cpp
     void rakenna();
     void kytke();
-    QPushButton* nappi(const char* nimi) const;
     // Runs one core command under the error report, then shows the window's state.
     void komento(const std::function<void()>& toimi);
     void näytäNäkymä();
