@@ -126,7 +126,6 @@ void Message::aktivoitu()
                 w->setEnabled(false);
             }
     }
-    raise();
     // A question starts on "Ei", so a held Enter never answers "Kyllä".
     (sulje->isVisibleTo(this) ? sulje : ei)->setFocus(Qt::OtherFocusReason);
 }
@@ -135,6 +134,8 @@ void Message::aktivoitu()
 void Message::vastaa(const char* vastaus)
 {
     m().ViestiVastaus = vastaus;
+    if (!avoimet_.empty())
+        avoimet_.back().vastattu = true;
     SuljeViesti();
     sovellus().pohja().herätä();
 }
@@ -201,8 +202,19 @@ bool Message::eventFilter(QObject* kohde, QEvent* e)
 void näytäViestiJaOdota(Sovellus& s)
 {
     Muuttujat& m = s.m;
-    s.ikkunat().hae<Message>().näytä();
-    s.pohja().odotaKunnes([&m] { return !m.ViestiVastaus.empty(); });
+    Message& viesti = s.ikkunat().hae<Message>();
+    viesti.avoimet_.push_back({m.ViestiTeksti, m.ViestiTyyppi});
+    const std::size_t oma = viesti.avoimet_.size() - 1;
+    viesti.näytä();
+    s.pohja().odotaKunnes([&viesti, oma] { return viesti.avoimet_[oma].vastattu; });
+    viesti.avoimet_.pop_back();
+    if (viesti.avoimet_.empty())
+        return;
+    // The message under this one comes back, still waiting; this one's answer stays in the reply
+    // for its caller.
+    m.ViestiTeksti = viesti.avoimet_.back().teksti;
+    m.ViestiTyyppi = viesti.avoimet_.back().tyyppi;
+    viesti.näytä();
 }
 
 } // namespace vorna

@@ -1,7 +1,8 @@
 // The message window `Message`: a notice with one close button or a yes/no question. The caller
 // fills `ViestiTeksti`, `ViestiTyyppi` and an empty `ViestiVastaus`, shows the window and waits
 // (a nested event loop) until the window writes the reply. While it is open the game windows
-// behind it are disabled; closing gives each of them back the state it had.
+// behind it are disabled; closing gives each of them back the state it had. A message asked while
+// another waits takes its place and, once answered, gives the screen back to it unanswered.
 //
 // Rules reach it through `Ui::näytäViesti` (the `Viesti`, `Ilmoita` and `Kysy` of core/state/ui.h).
 #pragma once
@@ -11,6 +12,8 @@
 #include <QPointer>
 
 #include <array>
+#include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -43,6 +46,15 @@ protected:
     bool eventFilter(QObject* kohde, QEvent* e) override;
 
 private:
+    friend void näytäViestiJaOdota(Sovellus& s);
+    // The messages waiting for their answers, the one on screen last.
+    struct Avoin {
+        std::string teksti;
+        uint8_t tyyppi = 0;
+        bool vastattu = false;
+    };
+    std::vector<Avoin> avoimet_;
+
     void vastaa(const char* vastaus);
     void SuljeViesti();
     void korosta(QPushButton* nappi);

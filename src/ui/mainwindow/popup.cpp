@@ -22,7 +22,7 @@ namespace {
 constexpr double tekstinKoko = 10;
 }
 
-Ikkuna::Ikkuna(Sovellus& s) : Lomake(s, Nimi, Kerros::Kyltti)
+Ikkuna::Ikkuna(Sovellus& s) : Lomake(s, Nimi, Kerros::Ponnahdus)
 {
     setGeometry(twipit(2400, 1200, 7200, 6300));
     kuva = new QLabel(this);

@@ -20,7 +20,7 @@ namespace {
 const QPoint marginaali(48, 40); // where the first line starts on the page
 }
 
-RaporttiIkkuna::RaporttiIkkuna(Sovellus& s) : Lomake(s, Nimi, Kerros::Kyltti)
+RaporttiIkkuna::RaporttiIkkuna(Sovellus& s) : Lomake(s, Nimi, Kerros::Ponnahdus)
 {
     asetaOtsikko("KuukausiRaportti");
     setGeometry(0, 0, 800, 600);

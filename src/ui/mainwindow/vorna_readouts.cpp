@@ -110,7 +110,7 @@ void Vorna::lisääTapahtuma(const std::string& rivi)
 
 void Vorna::TP_Kuva_Click(int i)
 {
-    if (i < 0 || i > 4)
+    if (i < 0 || i > 4 || sovellus().pohja().kiireinen())
         return;
     if (i == 4 && !onTyhjä(TP_Kuva[4]) && TP_Kuva[4]->pixmap().cacheKey() != TP_Musta->pixmap().cacheKey()) {
         auto& ponnahdus = sovellus().ikkunat().hae<Ikkuna>();

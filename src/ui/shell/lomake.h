@@ -28,10 +28,13 @@ namespace vorna {
 class Sovellus;
 
 // Where a window lives in the game window.
+// Bottom to top: the shown panel, the cash sign, the popup and the report, the message and the
+// high-score window; of one kind, the one shown last is on top.
 enum class Kerros {
-    Paneeli,  // a full window: one panel is shown at a time
-    Peite,    // an overlay over the panels; closing it re-activates the panel under it
-    Kyltti,   // an overlay that stays up beside the play (the cash sign): no re-activation
+    Paneeli,   // a full window: one panel is shown at a time
+    Kyltti,    // stays up beside the play (the cash sign); a click on the panel puts it under
+    Ponnahdus, // stays above every panel until its own button closes it (the popup, the report)
+    Peite,     // above everything (the message); closing it re-activates the panel under it
 };
 
 class Lomake : public QWidget {

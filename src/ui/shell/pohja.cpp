@@ -13,8 +13,10 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace vorna {
 
@@ -22,7 +24,8 @@ namespace {
 
 // The surface in the scene. It keeps the mouse from a press to its release even when the control
 // under the mouse (a picture) lets the press pass, so that the release, a click on a picture,
-// still reaches that control.
+// still reaches that control. A press that the control may not take now goes nowhere, so it
+// moves neither the keyboard nor any window.
 class Sijainen : public QGraphicsProxyWidget {
 public:
     explicit Sijainen(Pohja& pohja) : pohja_(pohja) {}
@@ -30,16 +33,85 @@ public:
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent* e) override
     {
+        if (!ottaa(e))
+            return;
         pohja_.hiiriPainettu(e->pos().toPoint());
         QGraphicsProxyWidget::mousePressEvent(e);
         e->accept();
     }
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* e) override
+    {
+        if (ottaa(e))
+            QGraphicsProxyWidget::mouseDoubleClickEvent(e);
+    }
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* e) override
+    {
+        if (std::exchange(estetty_, false))
+            e->accept();
+        else
+            QGraphicsProxyWidget::mouseReleaseEvent(e);
+    }
+
+private:
+    bool ottaa(QGraphicsSceneMouseEvent* e)
+    {
+        const QWidget* kohde = pohja_.pinta()->childAt(e->pos().toPoint());
+        estetty_ = kohde && !pohja_.ottaaSyötteen(kohde);
+        if (estetty_)
+            e->accept(); // taken here, so the release comes here too
+        return !estetty_;
+    }
+
+    Pohja& pohja_;
+    bool estetty_ = false;
+};
+
+// Bottom to top, the kinds of overlay.
+constexpr std::array<Kerros, 3> peitteidenJärjestys = {Kerros::Kyltti, Kerros::Ponnahdus, Kerros::Peite};
+
+} // namespace
+
+// Stands before every control of the surface: a click, a key or a mouse move that the control
+// may not take now never reaches it, nor the window's own handlers of its pictures and labels.
+class Pohja::Syöttövahti : public QObject {
+public:
+    explicit Syöttövahti(Pohja& pohja) : pohja_(pohja) { qApp->installEventFilter(this); }
+    ~Syöttövahti() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* kohde, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+        case QEvent::KeyPress:
+        case QEvent::MouseMove:
+            break;
+        default:
+            return false;
+        }
+        auto* w = qobject_cast<QWidget*>(kohde);
+        if (!w || !pohja_.pinta_->isAncestorOf(w))
+            return false;
+        if (e->type() == QEvent::MouseMove) {
+            // No hover on a window that is disabled (under a message or the report).
+            const Lomake* ikkuna = pohja_.ikkunaJossa(w);
+            return ikkuna && !ikkuna->isEnabled();
+        }
+        const bool ottaa = pohja_.ottaaSyötteen(w);
+        // A release acts only after a press that reached its control.
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
+            painallusEstetty_ = !ottaa;
+        else if (e->type() == QEvent::MouseButtonRelease && std::exchange(painallusEstetty_, false))
+            return true;
+        return !ottaa;
+    }
 
 private:
     Pohja& pohja_;
+    bool painallusEstetty_ = false;
 };
-
-} // namespace
 
 Pohja::Pohja()
 {
@@ -70,10 +142,13 @@ Pohja::Pohja()
     setRenderHints(QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
     setFixedSize(Leveys, Korkeus);
     asetaTaustaväri(Qt::black);
+    vahti_ = std::make_unique<Syöttövahti>(*this);
 }
 
 Pohja::~Pohja()
 {
+    vahti_.reset();
+    purettu_ = true;
     for (Odotus& o : odotukset_)
         o.silmukka->quit();
     std::vector<Lomake*> kaikki = paneelit_;
@@ -108,8 +183,10 @@ void Pohja::poista(Lomake* lomake)
 void Pohja::näytä(Lomake* lomake)
 {
     if (lomake->kerros() != Kerros::Paneeli) {
+        std::erase(peitteet_, lomake);
+        peitteet_.push_back(lomake);
         lomake->show();
-        lomake->raise();
+        pinoa(lomake->kerros());
         lomake->aktivoitu();
         return;
     }
@@ -118,7 +195,7 @@ void Pohja::näytä(Lomake* lomake)
             muu->hide();
     lomake->show();
     lomake->raise();
-    nostaPeitteet();
+    pinoa(Kerros::Kyltti);
     nykyinen_ = lomake;
     annaFokus(lomake);
     lomake->aktivoitu();
@@ -171,9 +248,7 @@ bool Pohja::eventFilter(QObject* kohde, QEvent* e)
 
 void Pohja::hiiriPainettu(const QPoint& kohta)
 {
-    QWidget* w = pinta_->childAt(kohta);
-    while (w && w->parentWidget() != pinta_)
-        w = w->parentWidget();
+    Lomake* w = ikkunaJossa(pinta_->childAt(kohta));
     if (!w || w != nykyinen_)
         return;
     for (Lomake* p : peitteet_)
@@ -181,10 +256,46 @@ void Pohja::hiiriPainettu(const QPoint& kohta)
             p->stackUnder(nykyinen_);
 }
 
-void Pohja::nostaPeitteet()
+void Pohja::nosta(Lomake* paneeli)
 {
-    for (Lomake* p : peitteet_)
-        p->raise();
+    paneeli->raise();
+    pinoa(Kerros::Ponnahdus);
+}
+
+void Pohja::pinoa(Kerros alkaen)
+{
+    const auto alku = std::find(peitteidenJärjestys.begin(), peitteidenJärjestys.end(), alkaen);
+    for (auto k = alku; k != peitteidenJärjestys.end(); ++k)
+        for (Lomake* p : peitteet_)
+            if (p->kerros() == *k)
+                p->raise();
+}
+
+Lomake* Pohja::ikkunaJossa(const QWidget* w) const
+{
+    while (w && w->parentWidget() != pinta_)
+        w = w->parentWidget();
+    for (const std::vector<Lomake*>* lista : {&paneelit_, &peitteet_})
+        for (Lomake* l : *lista)
+            if (l == w)
+                return l;
+    return nullptr;
+}
+
+bool Pohja::ottaaSyötteen(const QWidget* ohjain) const
+{
+    if (!ohjain->isEnabled())
+        return false;
+    if (!kiireinen())
+        return true;
+    if (odotukset_.empty())
+        return false; // a day or an animation runs
+    // The topmost open popup or message: what the game waits on.
+    for (auto k = peitteidenJärjestys.rbegin(); k != peitteidenJärjestys.rend() && *k != Kerros::Kyltti; ++k)
+        for (auto p = peitteet_.rbegin(); p != peitteet_.rend(); ++p)
+            if ((*p)->kerros() == *k && (*p)->isVisible())
+                return ikkunaJossa(ohjain) == *p;
+    return false;
 }
 
 void Pohja::asetaTaustaväri(const QColor& väri)
@@ -208,7 +319,8 @@ void Pohja::odotaKunnes(const std::function<bool()>& ehto)
     });
     kello.start(15);
     odotukset_.push_back({&silmukka, &ehto});
-    silmukka.exec();
+    while (!purettu_ && !ehto())
+        silmukka.exec();
     std::erase_if(odotukset_, [&](const Odotus& o) { return o.silmukka == &silmukka; });
 }
 

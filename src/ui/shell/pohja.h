@@ -13,6 +13,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QEventLoop;
@@ -43,10 +44,17 @@ public:
     Lomake* nykyinen() const { return nykyinen_; }
     // Runs the shown panel's activation (an overlay over it closed).
     void aktivoiNykyinen();
-    // A mouse press on the surface. A press on the shown panel brings it above the signs
-    // (`Kerros::Kyltti`), as a window comes to the front when it is clicked; showing a sign or
-    // another panel puts the signs on top again.
+    // Raises a panel that is moving (an animation) above the cash sign, never above the popup,
+    // the report or a message.
+    void nosta(Lomake* paneeli);
+    // A mouse press on the surface. A press on the shown panel brings it above the cash sign
+    // (`Kerros::Kyltti`), as a window comes to the front when it is clicked; showing the sign or
+    // another panel puts the sign on top again. Nothing else goes under a clicked window.
     void hiiriPainettu(const QPoint& kohta);
+    // Whether a click or a key may reach this control of the surface now. Not when it or its
+    // window is disabled (a message or the report is open over it); while the game is busy, only
+    // the window that the game waits on (the topmost open popup or message) takes them.
+    bool ottaaSyötteen(const QWidget* ohjain) const;
 
     // The background colour (the intro fades it); the whole screen takes it.
     void asetaTaustaväri(const QColor& väri);
@@ -56,7 +64,8 @@ public:
     QLabel* tekniikka() const { return tekniikka_; }
 
     // Waiting for the player: runs the event loop until `ehto` holds (looked at on every herätä()
-    // and every 15 ms). The program's end leaves every wait.
+    // and every 15 ms); a wait inside it ending never ends this one early. The program's end
+    // leaves every wait.
     void odotaKunnes(const std::function<bool()>& ehto);
     // Makes every wait look at its condition now.
     void herätä();
@@ -96,8 +105,12 @@ protected:
     bool eventFilter(QObject* kohde, QEvent* e) override;
 
 private:
+    class Syöttövahti;
     void sovita();
-    void nostaPeitteet();
+    // Restacks the overlays from kind `alkaen` up, each above the ones below it.
+    void pinoa(Kerros alkaen);
+    // The window on the surface that holds `w` (a panel or an overlay); null for the surface.
+    Lomake* ikkunaJossa(const QWidget* w) const;
     void annaFokus(Lomake* lomake);
 
     QGraphicsScene* näkymä_ = nullptr;
@@ -107,14 +120,16 @@ private:
     QLabel* tekniikka_ = nullptr;
     QColor väri_ = Qt::black;
     std::vector<Lomake*> paneelit_;
-    std::vector<Lomake*> peitteet_;
+    std::vector<Lomake*> peitteet_; // in the order shown, the last on top of its kind
     QPointer<Lomake> nykyinen_;
     struct Odotus {
         QEventLoop* silmukka;
         const std::function<bool()>* ehto;
     };
     std::vector<Odotus> odotukset_;
+    std::unique_ptr<Syöttövahti> vahti_;
     bool kokoNäyttö_ = false;
+    bool purettu_ = false;
     int kiire_ = 0;
     QPointer<QWidget> viimeFokus_;
     std::vector<std::function<void()>> lopetusToimet_;

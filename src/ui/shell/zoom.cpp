@@ -73,7 +73,7 @@ void zoomKasvata(Lomake& w, int väistöt, bool tarkka)
     Paikka p{0, std::floor(std::round(täysi) / 2)};
     aseta(w, p);
     w.show();
-    w.raise();
+    w.sovellus().pohja().nosta(&w);
     w.setEnabled(false);
     bool valmis = false;
     while (!valmis) {

@@ -54,6 +54,16 @@ struct Kyltti : Koe {
     explicit Kyltti(Sovellus& s) : Koe(s, Nimi, Kerros::Kyltti) { setGeometry(600, 0, 200, 60); }
 };
 
+struct Ponnahdus : Koe {
+    static constexpr const char* Nimi = "Ponnahdus";
+    explicit Ponnahdus(Sovellus& s) : Koe(s, Nimi, Kerros::Ponnahdus) { setGeometry(500, 0, 300, 120); }
+};
+
+struct Toinen : Koe {
+    static constexpr const char* Nimi = "Toinen";
+    explicit Toinen(Sovellus& s) : Koe(s, Nimi) {}
+};
+
 } // namespace
 
 class ShellTest : public QObject {
@@ -73,6 +83,8 @@ private slots:
         s_->ikkunat().rekisteröi<Koe>();
         s_->ikkunat().rekisteröi<Peite>();
         s_->ikkunat().rekisteröi<Kyltti>();
+        s_->ikkunat().rekisteröi<Ponnahdus>();
+        s_->ikkunat().rekisteröi<Toinen>();
     }
     void cleanup() { s_.reset(); }
 
@@ -262,6 +274,43 @@ private slots:
         QVERIFY(kyltti.isVisible());
         kyltti.näytä(); // shown again: on top
         QCOMPARE(päällä(), "kyltti");
+    }
+
+    void overlaysStackByKindWhateverIsClickedOrShown()
+    {
+        s_->pohja().show();
+        auto& koe = s_->ikkunat().hae<Koe>();
+        auto& peite = s_->ikkunat().hae<Peite>();
+        peite.setGeometry(650, 0, 150, 200);
+        auto& ponnahdus = s_->ikkunat().hae<Ponnahdus>();
+        auto& kyltti = s_->ikkunat().hae<Kyltti>();
+        auto päällä = [&](QPoint kohta) -> QString {
+            QWidget* w = s_->pohja().pinta()->childAt(kohta);
+            while (w && w->parentWidget() != s_->pohja().pinta())
+                w = w->parentWidget();
+            return w ? w->objectName() : QString();
+        };
+        auto tarkista = [&](const char* vaihe) {
+            QVERIFY2(päällä({700, 30}) == "Viesti", vaihe);    // the message over all
+            QVERIFY2(päällä({610, 30}) == "Ponnahdus", vaihe); // the popup over the sign and the panels
+            QVERIFY2(päällä({550, 100}) == "Ponnahdus", vaihe);
+        };
+        koe.näytä();
+        peite.näytä();
+        ponnahdus.näytä(); // shown after the message, still under it
+        kyltti.näytä();
+        tarkista("shown");
+        QTest::mouseClick(s_->pohja().viewport(), Qt::LeftButton, {}, QPoint(300, 300)); // on the panel
+        tarkista("panel clicked");
+        QTest::mouseClick(s_->pohja().viewport(), Qt::LeftButton, {}, QPoint(550, 100)); // on the popup
+        tarkista("popup clicked");
+        auto& toinen = s_->ikkunat().hae<Toinen>();
+        toinen.näytä();
+        tarkista("another panel");
+        s_->pohja().nosta(&koe); // a panel growing open
+        tarkista("a panel raised");
+        peite.piilota();
+        QCOMPARE(päällä({700, 30}), QString("Ponnahdus"));
     }
 
     void zoomStepsFollowTheWaitSetting()
