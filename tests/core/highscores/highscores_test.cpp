@@ -122,6 +122,7 @@ TEST(HighScores, ListsRoundTripScrambledAndResetWritesTheDefaults)
         EXPECT_EQ(l.lista, oletusLista(laji)) << laji.tiedosto;
         EXPECT_EQ(PuraTiedosto(readBytes(tiedosto(k, laji))), listanRivit(laji, oletusLista(laji)));
     }
+    EXPECT_FALSE(fs::exists(k.data() / "temp.dat")); // no list is left on the disk unscrambled
 }
 
 TEST(HighScores, MissingOrEmptyFileIsAToldEmptyListAndADamagedOneIsShownAsRead)
