@@ -6,6 +6,7 @@
 #include "core/state/error_reporter.h"
 #include "core/status/end_of_game.h"
 #include "core/status/new_game_in_game.h"
+#include "core/status/score.h"
 
 #include <algorithm>
 #include <array>
@@ -65,9 +66,20 @@ void poista(Toimija& t, const Arvot& a)
               [&] { PoistaKomento(t.p, t.kansiot, tilanteidenLista(t.kansiot), std::nullopt); });
 }
 
-// "Jää eläkkeelle": the question (answered by --answers), and on "Kyllä" the story.
+// What opening the status window does to the game: the score is worked out afresh, and the story
+// and the ranking read it.
+void avaaTilanne(Toimija& t)
+{
+    if (t.p.m.Tilanne.TarinaNäkyy)
+        return; // the window shows the story and has not closed since
+    vartioitu(t.p, "Vorna pää formi. Tilanne valikko.", [&] { LaskePisteet(t.p.m); });
+}
+
+// "Jää eläkkeelle" in the window as it opens: the question (answered by --answers), and on "Kyllä"
+// the story.
 void eläkkeelle(Toimija& t, const Arvot&)
 {
+    avaaTilanne(t);
     vartioitu(t.p, "Tilanne formi. Eläkkeelle jääminen.", [&] {
         for (const std::string& rivi : Eläkkeelle(t.p))
             t.ulos << "story: " << rivi << '\n';
@@ -94,7 +106,8 @@ constexpr std::array rivit = {
     Verbi{"save", "Tilanne", {&nimi}, "\"Tallenna\": saves the game under the name", &tallenna},
     Verbi{"open", "Tilanne", {&nimi}, "the save picked from the list, then \"Avaa\"", &avaa},
     Verbi{"delete", "Tilanne", {&nimi}, "\"Poista\": deletes the save of the name", &poista},
-    Verbi{"retire", "Tilanne", {}, "\"Jää eläkkeelle\" (its question by --answers): the story, and the days end",
+    Verbi{"retire", "Tilanne", {}, "the score worked out as the window opens, \"Jää eläkkeelle\" (its question by --answers): the "
+          "story, and the days end",
           &eläkkeelle},
     Verbi{"new-game", "Tilanne", {&pelaaja, &vaikeus, &tavoite},
           "\"Uusi tilanne\" answered yes: the game thrown away and the next one started", &uusiTilanne},

@@ -109,7 +109,10 @@ std::string tuotto(const Muuttujat& m, const RakennusRivi& r, const Arvio& a)
     std::string s = "Bruttotuotto :" + raha(g) + "/kk" + rivinVaihto + laskut(r, a);
     if (r.paneeli == Paneeli::Kausi && m.Vuodenaika == "Talvi")
         return s;
-    return s + "Nettotuotto : " + raha(g - palkat(m, r) - a.sähkö - a.vesi) + " /kk";
+    s += "Nettotuotto : " + raha(g - palkat(m, r) - a.sähkö - a.vesi) + " /kk";
+    if (r.rakennus == RakennusLaji::Marjatarha)
+        s += rivinVaihto; // the berry garden's panel alone ends its net line
+    return s;
 }
 
 void kapasiteetinTiili(RakennusValinta& v, const RakennusRivi& r)

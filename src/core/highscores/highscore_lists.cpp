@@ -75,9 +75,9 @@ LuettuLista LueEnnätyslista(const Kansiot& kansiot, const EnnätysLaji& laji)
     try {
         tavut = readBytes(pelinPolku(kansiot, laji.tiedosto));
     } catch (const AjoVirhe& e) {
-        if (e.numero() == Virhe::EiTiedostoa || e.numero() == Virhe::EiPolkua)
-            return luettu; // no list yet
-        luettu.vaurioitunut = luettu.koskematon = true; // there, but unreadable
+        // Told as an empty file is. No list yet holds nothing to keep: a game enters the empty list.
+        luettu.vaurioitunut = true;
+        luettu.koskematon = e.numero() != Virhe::EiTiedostoa && e.numero() != Virhe::EiPolkua; // there, but unreadable
         return luettu;
     }
     if (tavut.empty()) { // nothing to keep: a game enters the empty list

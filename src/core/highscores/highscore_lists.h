@@ -43,8 +43,8 @@ Ennätyslista oletusLista(const EnnätysLaji& laji);
 // reset's entry of that place, never better than the entry above, so the file is always whole.
 std::vector<std::string> listanRivit(const EnnätysLaji& laji, const Ennätyslista& lista);
 
-// Reads a list. A missing file (or no regular file in its place) is an empty list; so is an empty
-// one, with `vaurioitunut` set. A file that cannot be read, has too few lines or a value that is
+// Reads a list. A missing file (or no regular file in its place) is an empty list, and so is an
+// empty one; both set `vaurioitunut`. A file that cannot be read, has too few lines or a value that is
 // no number is shown as read, the lines it lacks empty, and `vaurioitunut` and `koskematon` are
 // set: its records are kept as they are, so it takes no game and is never written over.
 struct LuettuLista {

@@ -1,4 +1,4 @@
-// The windows' grow and shrink arithmetic.
+// The windows' grow and shrink arithmetic and the popup's wait.
 #include "core/mainwindow/animation.h"
 
 #include <algorithm>
@@ -27,5 +27,7 @@ int kasvatusAskeleet(int korkeus, int16_t odotusaika)
         ++askeleet;
     return askeleet;
 }
+
+int ponnahduksenOdotus(int16_t odotusaika) { return std::clamp(2 * static_cast<int>(odotusaika), 0, 32767); }
 
 } // namespace vorna

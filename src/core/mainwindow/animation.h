@@ -1,5 +1,6 @@
-// The windows' grow and shrink: step, half step and pause from `Odotusaika`, and how many steps
-// a window of a given height takes. The setting is bounded to 0..100 so every animation ends.
+// The waits `Odotusaika` paces: the windows' grow and shrink (step, half step and pause, and how
+// many steps a window of a given height takes; the setting is bounded to 0..100 so every
+// animation ends) and the event popup's closing wait.
 #pragma once
 
 #include <cstdint>
@@ -29,5 +30,9 @@ struct Zoomaus {
 // from 0 (until the height passes `korkeus`), heights in twips.
 int kutistusAskeleet(int korkeus, int16_t odotusaika);
 int kasvatusAskeleet(int korkeus, int16_t odotusaika);
+
+// The event popup's closing wait: 2 x `Odotusaika` milliseconds of sleep (or passes of the event
+// queue), held within 0..32767 so no setting overflows it or makes it endless.
+int ponnahduksenOdotus(int16_t odotusaika);
 
 } // namespace vorna

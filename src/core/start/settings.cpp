@@ -6,44 +6,31 @@
 #include "core/state/save_game.h"
 #include "core/state/text_file.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace vorna {
 
 const std::array<Asetus, 9> asetukset = {{
-    {"Resoluutio800", &Muuttujat::Resoluutio800, nullptr, 0, 0, 1},
-    {"Animaatiot", &Muuttujat::Animaatiot, nullptr, 1, 0, 1},
-    {"Odotusaika", nullptr, &Muuttujat::Odotusaika, 50, 0, 100},
-    {"OmaKursori", &Muuttujat::OmaKursori, nullptr, 1, 0, 1},
-    {"Musiikki", &Muuttujat::Musiikki, nullptr, 1, 0, 1},
-    {"SatunnainenBiisi", &Muuttujat::SatunnainenBiisi, nullptr, 1, 0, 1},
-    {"Autotallennus", &Muuttujat::Autotallennus, nullptr, 1, 0, 1},
-    {"Äänitehosteet", &Muuttujat::Äänitehosteet, nullptr, 1, 0, 1},
-    {"SäästäProsessoria", &Muuttujat::SäästäProsessoria, nullptr, 1, 0, 1},
+    {"Resoluutio800", &Muuttujat::Resoluutio800, nullptr},
+    {"Animaatiot", &Muuttujat::Animaatiot, nullptr},
+    {"Odotusaika", nullptr, &Muuttujat::Odotusaika},
+    {"OmaKursori", &Muuttujat::OmaKursori, nullptr},
+    {"Musiikki", &Muuttujat::Musiikki, nullptr},
+    {"SatunnainenBiisi", &Muuttujat::SatunnainenBiisi, nullptr},
+    {"Autotallennus", &Muuttujat::Autotallennus, nullptr},
+    {"Äänitehosteet", &Muuttujat::Äänitehosteet, nullptr},
+    {"SäästäProsessoria", &Muuttujat::SäästäProsessoria, nullptr},
 }};
 
 namespace {
 // Nine short lines, or one: anything bigger is no file of the game.
 constexpr size_t pieniTiedosto = 64 * 1024;
-
-void oletukseksi(Muuttujat& m, const Asetus& a)
-{
-    if (a.totuus)
-        m.*a.totuus = a.oletus != 0;
-    else
-        m.*a.luku = a.oletus;
-}
 } // namespace
 
 void asetaAsetus(Muuttujat& m, const Asetus& a, std::string_view rivi)
 {
-    if (a.totuus) {
+    if (a.totuus)
         m.*a.totuus = parseBool(rivi);
-        return;
-    }
-    double arvo = roundHalfEven(parseNumber(rivi));
-    m.*a.luku = static_cast<int16_t>(std::clamp<double>(arvo, a.pienin, a.suurin));
+    else
+        m.*a.luku = parseInt16(rivi);
 }
 
 bool LueAsetukset(Peli& p, const Kansiot& kansiot)
@@ -65,18 +52,17 @@ bool LueAsetukset(Peli& p, const Kansiot& kansiot)
         return true;
     }
     const std::vector<std::string> rivit = textLines(*tavut);
+    const std::string paikka(alkuLatausPaikka);
+    std::string puskuri;
     for (size_t i = 0; i < asetukset.size(); ++i) {
-        const Asetus& a = asetukset[i];
-        if (i >= rivit.size()) {
-            for (size_t j = i; j < asetukset.size(); ++j)
-                oletukseksi(p.m, asetukset[j]);
-            return raportoi(p, std::string(alkuLatausPaikka), AjoVirhe(Virhe::LuettuYliLopun));
-        }
+        if (i < rivit.size())
+            puskuri = rivit[i];
+        else if (!raportoi(p, paikka, AjoVirhe(Virhe::LuettuYliLopun)))
+            return false;
         try {
-            asetaAsetus(p.m, a, rivit[i]);
+            asetaAsetus(p.m, asetukset[i], puskuri);
         } catch (const AjoVirhe& e) {
-            oletukseksi(p.m, a);
-            if (!raportoi(p, std::string(alkuLatausPaikka), e))
+            if (!raportoi(p, paikka, e))
                 return false;
         }
     }

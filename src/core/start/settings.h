@@ -11,26 +11,23 @@
 
 namespace vorna {
 
-// One line of the file: a Boolean or a whole number within [pienin, suurin], with the value a
-// missing or unreadable line gets.
+// One line of the file: a Boolean or a 16-bit whole number.
 struct Asetus {
     std::string_view nimi;
     bool Muuttujat::*totuus;
     int16_t Muuttujat::*luku;
-    int16_t oletus;
-    int16_t pienin;
-    int16_t suurin;
 };
 extern const std::array<Asetus, 9> asetukset;
 
-// Converts one line into its setting. A text that is no value is error 13; a number outside the
-// setting's range is clamped.
+// Converts one line into its setting: a Boolean, or a whole number rounded half to even. A text
+// that is no value is error 13, a number past 16 bits error 6; either leaves the setting as it was.
 void asetaAsetus(Muuttujat& m, const Asetus& a, std::string_view rivi);
 
-// Reads the file into the record. A missing file is told and changes nothing; so is a pipe, a
-// device or a file too big to be the settings in its place. A line that does
-// not convert is reported under the start window's place text and gets its default; missing
-// lines get their defaults and are reported once. False when the player chose to stop there.
+// Reads the file into the record, one line after the other into one buffer. A missing file is
+// told and changes nothing; so is a pipe, a device or a file too big to be the settings in its
+// place. Each error is reported under the start window's place text: a line that does not convert
+// leaves its setting as it was; a line past the end of the file is error 62, and going on converts
+// the last line read into that setting. False when the player chose to stop there.
 bool LueAsetukset(Peli& p, const Kansiot& kansiot);
 
 // The last save's name, the first line of `\Data\Savetus.dat`. A missing file (or no regular file

@@ -19,7 +19,7 @@ void vuodenaikaVaihe(Muuttujat& m, AloitusNäkymä& n)
     n.vuodenajanKuva(vuodenajanKuva(nimi));
 }
 
-int palkinTauko(int16_t odotusaika) { return std::max(0, 15 - odotusaika / 10); }
+int palkinTauko(int16_t odotusaika) { return std::clamp(15 - odotusaika / 10, 0, 15); }
 
 int ensimmäinenBiisi(Random& rnd, int biisejä)
 {

@@ -53,7 +53,7 @@ public:
 void vuodenaikaVaihe(Muuttujat& m, AloitusNäkymä& n);
 
 // The bar step's pause in milliseconds while saving the processor: 15 - Odotusaika \ 10, never
-// below 0.
+// below 0 nor above 15 (a setting below 0 waits as 0 does).
 int palkinTauko(int16_t odotusaika);
 
 // The first song: draws until the index is not 0 when there are two songs or more; -1 when there

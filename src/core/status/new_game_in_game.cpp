@@ -38,9 +38,11 @@ void TyhjennäTilanne(Muuttujat& m)
     for (std::string TilanneAsetukset::*k : pidettävätTilanteesta)
         uusi.Tilanne.*k = m.Tilanne.*k;
     // The player's own settings pass into the next game: the forester's tick and the production
-    // rates. The conveyor and the month's production counters go with the old farm.
+    // rates. The stable's bar stays where it was (the next game's start moves it back). The
+    // conveyor, the month's production counters and the lesson ledger go with the old farm.
     uusi.Pellot.Metsitä = m.Pellot.Metsitä;
     uusi.TuotantoTaso = m.TuotantoTaso;
+    uusi.Hevostalli.rulla = m.Hevostalli.rulla;
     const std::string nolla = "0";
     for (std::string Muuttujat::*k : nollaTekstit)
         uusi.*k = nolla;

@@ -13,8 +13,8 @@ namespace vorna {
 extern const std::array<std::string_view, 7> uudelleenLadattavat;
 
 // The record as the next game finds it: everything zero or as designed, the texts "0", apart
-// from the program's own settings, the save-name box, the forester's tick and the production
-// rates, which are kept.
+// from the program's own settings, the save-name box, the forester's tick, the production rates
+// and the stable's price bar, which are kept.
 void TyhjennäTilanne(Muuttujat& m);
 
 // The button: a click and the question; on "Kyllä" the seven windows reloaded, the record

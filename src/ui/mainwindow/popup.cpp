@@ -1,6 +1,7 @@
 // The event popup `ikkuna`.
 #include "ui/mainwindow/popup.h"
 
+#include "core/mainwindow/animation.h"
 #include "platform/fonts.h"
 #include "ui/mainwindow/built_in_pictures.h"
 #include "ui/mainwindow/vorna.h"
@@ -14,7 +15,6 @@
 #include <QPushButton>
 #include <QThread>
 
-#include <algorithm>
 
 namespace vorna {
 
@@ -91,7 +91,7 @@ void Ikkuna::Command1_Click()
     suljetaan_ = true;
     Muuttujat& t = m();
     kuva->repaint();
-    const int odotus = std::clamp(2 * static_cast<int>(t.Odotusaika), 0, 32767);
+    const int odotus = ponnahduksenOdotus(t.Odotusaika);
     if (t.SäästäProsessoria) {
         QThread::msleep(static_cast<unsigned long>(odotus));
         QCoreApplication::processEvents();

@@ -79,6 +79,13 @@ TEST(BuildingTiles, PanelTexts)
          "Arvioitu vesilasku: 0,3\r\n"},
         {R::Marjatarha, 1, "Talvi", [](Muuttujat&) {},
          "Marjatarhan tämän kk:n tuotto: \r\n\r\nBruttotuotto :0/kk\r\nArvioitu vesilasku: 0,36\r\n"},
+        {R::Marjatarha, 1, "Kesä", [](Muuttujat& m) { // its net line ends with a line break
+             m.KuukausiMyynnit[TuoteLaji::Marja] = 300;
+             m.Palkka[TyöntekijäLaji::Puutarhuri] = 100;
+             m.Työntekijät[TyöntekijäLaji::Puutarhuri] = 2;
+         },
+         "Marjatarhan tämän kk:n tuotto: \r\n\r\nBruttotuotto :300/kk\r\nArvioitu vesilasku: 0,36\r\n"
+         "Nettotuotto : 99,64 /kk\r\n"},
         {R::Mehiläistarha, 4, "Talvi", [](Muuttujat& m) { m.KuukausiMyynnit[TuoteLaji::Hunaja] = 50; },
          "Mehiläisten tämän kk:n tuotto : \r\n\r\nBruttotuotto :50/kk\r\n"},
         {R::Mehiläistarha, 4, "Syksy", [](Muuttujat& m) { m.KuukausiMyynnit[TuoteLaji::Hunaja] = 50; },

@@ -122,9 +122,10 @@ TEST(HighScores, ListsRoundTripScrambledAndResetWritesTheDefaults)
         EXPECT_EQ(l.lista, oletusLista(laji)) << laji.tiedosto;
         EXPECT_EQ(PuraTiedosto(readBytes(tiedosto(k, laji))), listanRivit(laji, oletusLista(laji)));
     }
+    EXPECT_FALSE(fs::exists(k.data() / "temp.dat")); // no list is left on the disk unscrambled
 }
 
-TEST(HighScores, MissingOrEmptyFileIsAnEmptyListAndADamagedOneIsShownAsRead)
+TEST(HighScores, MissingOrEmptyFileIsAToldEmptyListAndADamagedOneIsShownAsRead)
 {
     Ennätyslista lyhyt{};
     lyhyt[0].nimi = lyhyt[1].nimi = "Testi";
@@ -138,7 +139,7 @@ TEST(HighScores, MissingOrEmptyFileIsAnEmptyListAndADamagedOneIsShownAsRead)
         bool vaurioitunut, koskematon;
     } tapaukset[] = {
         {"empty", std::string(), {}, true, false},
-        {"folder", std::nullopt, {}, false, false},
+        {"folder", std::nullopt, {}, true, false},
         {"short", SekoitaTiedosto({"Testi", "Testi", "100"}), lyhyt, true, true},
         {"no number", yksiHuonoArvo(), huono, true, true},
     };
@@ -146,7 +147,8 @@ TEST(HighScores, MissingOrEmptyFileIsAnEmptyListAndADamagedOneIsShownAsRead)
         SCOPED_TRACE(c.mikä);
         TilapäinenKansio k;
         const LuettuLista puuttuva = LueEnnätyslista(k.kansiot, vapaa);
-        EXPECT_FALSE(puuttuva.vaurioitunut || puuttuva.koskematon);
+        EXPECT_TRUE(puuttuva.vaurioitunut); // told as an empty file is
+        EXPECT_FALSE(puuttuva.koskematon);
         EXPECT_EQ(puuttuva.lista, Ennätyslista{});
         if (c.sisältö)
             std::ofstream(tiedosto(k, vapaa), std::ios::binary) << *c.sisältö;
@@ -162,6 +164,16 @@ TEST(HighScores, MissingOrEmptyFileIsAnEmptyListAndADamagedOneIsShownAsRead)
 TEST(HighScores, EmptyListTakesAnyGameAndIsWrittenBackWhole)
 {
     TilapäinenKansio k;
+    TestPeli t; // no list yet: told once, and the game takes place 1
+    t.m.Tavoite = "Vapaa";
+    t.m.Pisteet = -40;
+    t.ui.syötteet = {"Maija"};
+    const EnnätysNäkymä n = LaskeListat(t.p, k.kansiot);
+    EXPECT_EQ(t.ui.ilmoitukset, std::vector<std::string>{vaurioViesti});
+    EXPECT_EQ(t.m.VirhePaikka, "Top ten listaan pääsy");
+    EXPECT_EQ(n.uusiSija, 1);
+    EXPECT_FALSE(n.koskematon);
+
     Ennätyslista lista{};
     ASSERT_EQ(listanSija(vapaa, lista, "5"), 1);
     lisääListalle(lista, 1, {"Matti", "5"});

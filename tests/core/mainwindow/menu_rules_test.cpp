@@ -61,6 +61,15 @@ TEST(Zoom, StepCountsAndPauses)
     }
 }
 
+// Twice the setting, as read; no setting overflows the wait or makes it endless.
+TEST(Zoom, PopupWaitIsTwiceTheSettingWithinItsRange)
+{
+    const std::pair<int16_t, int> tapaukset[] = {{0, 0}, {100, 200}, {250, 500}, {16383, 32766}, {16384, 32767},
+                                                 {32767, 32767}, {-1, 0}, {-32768, 0}};
+    for (auto [odotus, ms] : tapaukset)
+        EXPECT_EQ(ponnahduksenOdotus(odotus), ms) << odotus;
+}
+
 TEST(MainWindowTables, StarRequirementTextsAndMenu)
 {
     EXPECT_EQ(tähdenVaatimusTeksti(0), "Tähden saavuttamiseen :\nEläimiä : 10, Siilo : 200, Varasto : 200\n");

@@ -1,9 +1,11 @@
 // Continuing the last save: the steps around the load and what a refused load leaves.
 #include "core/start/continue_game.h"
 
+#include "core/state/numerics.h"
 #include "core/state/save_game.h"
 #include "support/last_entry.h"
 #include "support/recording_start_view.h"
+#include "support/saved_game.h"
 #include "support/scripted_ui.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +93,32 @@ TEST_F(ContinueTest, SavedGameContinuesWithItsSeason)
     EXPECT_EQ(test::viimeinen(v.kutsut), "Päivitälukemat");
     EXPECT_EQ(u.m.PakkaamoLaatu, 0.1f);
     EXPECT_TRUE(u.ui.ilmoitukset.empty());
+    EXPECT_EQ(u.m.VirheLaskuri, 0);
+}
+
+// A load that fails leaves the running game as it was (above), so the warning at the end speaks
+// only of what failed after the load: here a window picture, the player going on.
+TEST_F(ContinueTest, AFailureAfterTheLoadIsWarnedOf)
+{
+    t.m = test::täysiPeli();
+    t.m.Tilanne.Kohde = "Farmi";
+    ASSERT_TRUE(TallennaTilanne(t.p, kansiot));
+
+    struct PuuttuvaKuva : RecordingStartView {
+        void pue(const Pukurivi& r) override
+        {
+            RecordingStartView::pue(r);
+            if (puetut.size() == 1)
+                throw AjoVirhe(Virhe::EiTiedostoa);
+        }
+    } v;
+    TestPeli u;
+    ASSERT_TRUE(JatkaPeliä(u.p, kansiot, "Farmi", v));
+    EXPECT_EQ(u.ui.kysymykset.size(), 1u); // the report, answered "go on"
+    EXPECT_EQ(v.puetut.size(), 27u);
+    EXPECT_EQ(u.ui.ilmoitukset, std::vector<std::string>{"Tilanteen avauksessa syntyi ongelma, joka saattaa "
+                                                         "vaikuttaa pelissä. Uudelleen lataaminen saattaa korjata "
+                                                         "tilanteen"});
     EXPECT_EQ(u.m.VirheLaskuri, 0);
 }
 

@@ -279,6 +279,7 @@ TEST(NewGame, BarPauseAndFirstSong)
     EXPECT_EQ(palkinTauko(100), 5);
     EXPECT_EQ(palkinTauko(150), 0);
     EXPECT_EQ(palkinTauko(300), 0);
+    EXPECT_EQ(palkinTauko(-32768), 15); // a setting below 0 waits as 0 does
     Random r;
     r.käsikirjoita({0.1f, 0.2f, 0.7f});
     EXPECT_EQ(ensimmäinenBiisi(r, 3), 2);

@@ -42,7 +42,7 @@ TEST_F(SettingsTest, NineLinesWordsOrNumbersAndTheRestIgnored)
     const Muuttujat& m = t.m;
     EXPECT_TRUE(m.Resoluutio800);
     EXPECT_FALSE(m.Animaatiot);
-    EXPECT_EQ(m.Odotusaika, 100); // clamped into 0..100
+    EXPECT_EQ(m.Odotusaika, 250); // kept as read: its uses bound it
     EXPECT_FALSE(m.OmaKursori);
     EXPECT_TRUE(m.Musiikki);
     EXPECT_TRUE(m.SatunnainenBiisi);
@@ -52,41 +52,64 @@ TEST_F(SettingsTest, NineLinesWordsOrNumbersAndTheRestIgnored)
     EXPECT_TRUE(t.ui.kysymykset.empty());
 }
 
-TEST_F(SettingsTest, WaitTimeRoundsHalfToEvenAndIsClamped)
+// The wait is a 16-bit whole number, halves to even; a text that is none is error 13, a number
+// past 16 bits error 6, and either leaves the setting as it was.
+TEST_F(SettingsTest, WaitTimeRoundsHalfToEvenAndIsKeptAsRead)
 {
     struct Tapaus {
         const char* rivi;
         int16_t odotus;
+        int virhe;
     };
-    for (Tapaus c : {Tapaus{"25,4", 25}, {"24,5", 24}, {"25,5", 26}, {"-7", 0}, {"99999999", 100}, {"100", 100}}) {
-        asetaAsetus(t.m, asetukset[2], c.rivi);
+    for (Tapaus c : {Tapaus{"25,4", 25, 0}, {"24,5", 24, 0}, {"25,5", 26, 0}, {"250,5", 250, 0}, {"-7", -7, 0},
+                     {"32767", 32767, 0}, {"32768", 33, Virhe::Ylivuoto}, {"-32769", 33, Virhe::Ylivuoto},
+                     {"True", 33, Virhe::TyyppiEiTäsmää}, {"", 33, Virhe::TyyppiEiTäsmää}}) {
+        t.m.Odotusaika = 33;
+        int virhe = 0;
+        try {
+            asetaAsetus(t.m, asetukset[2], c.rivi);
+        } catch (const AjoVirhe& e) {
+            virhe = e.numero();
+        }
+        EXPECT_EQ(virhe, c.virhe) << c.rivi;
         EXPECT_EQ(t.m.Odotusaika, c.odotus) << c.rivi;
     }
 }
 
-TEST_F(SettingsTest, ShortFileGivesDefaultsAndOneReport)
+// Each line past the end is error 62; going on converts the last line read into the setting.
+TEST_F(SettingsTest, ShortFileGivesTheLastLineToTheRestAndReportsEachMissingLine)
 {
-    kirjoita("Asetukset.dat", "True\r\nTrue\r\n0\r\n");
+    kirjoita("Asetukset.dat", "True\r\nTrue\r\n7\r\n");
     t.m.Musiikki = false;
     ASSERT_TRUE(LueAsetukset(t.p, kansiot));
-    EXPECT_EQ(t.ui.kysymykset.size(), 1u);
-    EXPECT_NE(t.ui.kysymykset[0].find("vikanro.62"), std::string::npos);
-    EXPECT_EQ(t.m.Odotusaika, 0);
-    // The missing settings take their defaults, not the last line's value.
-    EXPECT_TRUE(t.m.OmaKursori);
-    EXPECT_TRUE(t.m.Musiikki);
-    EXPECT_TRUE(t.m.Autotallennus);
-    EXPECT_TRUE(t.m.SäästäProsessoria);
+    ASSERT_EQ(t.ui.kysymykset.size(), 6u);
+    for (const std::string& k : t.ui.kysymykset) {
+        EXPECT_NE(k.find("vikanro.62"), std::string::npos) << k;
+        EXPECT_NE(k.find(std::string(alkuLatausPaikka)), std::string::npos) << k;
+    }
+    EXPECT_EQ(t.m.Odotusaika, 7);
+    for (bool Muuttujat::*a : {&Muuttujat::OmaKursori, &Muuttujat::Musiikki, &Muuttujat::SatunnainenBiisi,
+                               &Muuttujat::Autotallennus, &Muuttujat::Äänitehosteet, &Muuttujat::SäästäProsessoria})
+        EXPECT_TRUE(t.m.*a); // "7" as a Boolean
+
+    TestPeli t2; // no at the second missing line: the rest is not read
+    t2.ui.laatikkoVastaukset = {true, false};
+    EXPECT_FALSE(LueAsetukset(t2.p, kansiot));
+    EXPECT_TRUE(t2.m.OmaKursori);
+    EXPECT_FALSE(t2.m.Musiikki);
+    EXPECT_EQ(t2.ui.kysymykset.size(), 2u);
 }
 
-TEST_F(SettingsTest, BadLineIsReportedAndNoStops)
+TEST_F(SettingsTest, BadLineIsReportedAndLeavesItsSetting)
 {
     kirjoita("Asetukset.dat", "kyllä\r\nTrue\r\n10\r\nTrue\r\nTrue\r\nTrue\r\nTrue\r\nTrue\r\nTrue\r\n");
+    t.m.Resoluutio800 = true;
     t.ui.laatikkoVastaukset = {true};
     ASSERT_TRUE(LueAsetukset(t.p, kansiot));
-    EXPECT_NE(t.ui.kysymykset.at(0).find("vikanro.13"), std::string::npos);
-    EXPECT_NE(t.ui.kysymykset.at(0).find("Alku formi. Ladattaessa alku formia"), std::string::npos);
-    EXPECT_FALSE(t.m.Resoluutio800); // its default
+    ASSERT_EQ(t.ui.kysymykset.size(), 1u);
+    EXPECT_NE(t.ui.kysymykset[0].find("vikanro.13"), std::string::npos);
+    EXPECT_NE(t.ui.kysymykset[0].find("Alku formi. Ladattaessa alku formia"), std::string::npos);
+    EXPECT_TRUE(t.m.Resoluutio800); // as it was
     EXPECT_EQ(t.m.Odotusaika, 10);
 
     TestPeli t2;
@@ -142,15 +165,18 @@ TEST_F(SettingsTest, LastSaveName)
     EXPECT_TRUE(t.ui.ilmoitukset.empty());
 }
 
-TEST(SettingsTable, ShippedFileMatchesTheDefaults)
+TEST(SettingsTable, ShippedFileReadsWhole)
 {
     TestPeli t;
     Kansiot k{VORNA_PROGRAM_DIR, VORNA_PROGRAM_DIR "/Data"};
     ASSERT_TRUE(LueAsetukset(t.p, k));
     EXPECT_TRUE(t.ui.ilmoitukset.empty());
-    for (const Asetus& a : asetukset) {
-        int arvo = a.totuus ? int(t.m.*a.totuus) : int(t.m.*a.luku);
-        EXPECT_EQ(arvo, a.oletus) << a.nimi;
+    EXPECT_TRUE(t.ui.kysymykset.empty());
+    const Muuttujat& m = t.m;
+    EXPECT_EQ((std::vector<bool>{m.Resoluutio800, m.Animaatiot, m.OmaKursori, m.Musiikki, m.SatunnainenBiisi,
+                                 m.Autotallennus, m.Äänitehosteet, m.SäästäProsessoria}),
+              (std::vector<bool>{false, true, true, true, true, true, true, true}));
+    EXPECT_EQ(m.Odotusaika, 50);
+    for (const Asetus& a : asetukset)
         EXPECT_TRUE((a.totuus == nullptr) != (a.luku == nullptr)) << a.nimi;
-    }
 }

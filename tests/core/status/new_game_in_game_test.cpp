@@ -60,8 +60,8 @@ TEST(NewGameInGame, NoKeepsEverything)
     EXPECT_EQ(t.ui.viestit, std::vector<std::string>{uusiTilanneKysymys});
 }
 
-// The forester's tick and the production rates are the player's and stay; the conveyor and the
-// month's production counters go with the old farm.
+// The forester's tick, the production rates and the stable's price bar stay; the conveyor, the
+// month's production counters and the lesson ledger go with the old farm.
 TEST(NewGameInGame, ClearsTheRecordKeepingOnlyThePlayersSettings)
 {
     TestPeli t;
@@ -78,6 +78,7 @@ TEST(NewGameInGame, ClearsTheRecordKeepingOnlyThePlayersSettings)
     odotettu.Tilanne.Kohde = "Oma";
     odotettu.Pellot.Metsitä = true;
     odotettu.TuotantoTaso.fill(3);
+    odotettu.Hevostalli.rulla = 4; // the stable's bar stays where it was: the next start sets it
     alustaTarvikelistat(odotettu.Tarvikkeet); // the reloaded equipment window lists everything unowned
     EXPECT_EQ(t.m, odotettu);
     EXPECT_FALSE(t.m.OmatTarvikkeet[Tarvike::PakkaamonLiukuhihna]);
@@ -120,7 +121,8 @@ TEST(NewGameInGame, TheNextGameStartsAsAFreshOne)
     TyhjennäTilanne(t.m);
     test::RecordingStartView n2;
     ASSERT_TRUE(UusiPeli(t.p, v, n2));
-    // The forester's tick and the production rates come from the game before.
+    // The forester's tick and the production rates come from the game before; the stable's bar is
+    // moved back by the start.
     EXPECT_TRUE(t.m.Pellot.Metsitä);
     EXPECT_EQ(t.m.TuotantoTaso, vanha.TuotantoTaso);
     t.m.Pellot.Metsitä = tuore.m.Pellot.Metsitä;

@@ -7,6 +7,7 @@
 #include "core/products/bookkeeper.h"
 #include "core/state/file_io.h"
 #include "core/state/save_game.h"
+#include "core/status/score.h"
 #include "support/last_entry.h"
 
 #include <gtest/gtest.h>
@@ -271,6 +272,32 @@ TEST(VornasimVerbs, SaveOpenAndDeleteByName)
     EXPECT_FALSE(std::filesystem::exists(p.kansio.data() / "Eka.sav"));
     EXPECT_EQ(p.t.ui.viestit, (std::vector<std::string>{"Tilanne tallennettu", "Tilanne avattu onnistuneesti",
                                                         "Olet poistamassa tilanteen Eka\n\nJatketaanko?"}));
+}
+
+// The status window works the score out as it opens, and the story and the ranking read it: a
+// loaded farm retires with its own score, not the 0 the load leaves.
+TEST(VornasimVerbs, RetiringALoadedSaveRanksTheScoreTheStatusWindowShows)
+{
+    Pelaaja p;
+    Muuttujat& m = p.t.m;
+    m.Pelaaja = "Rikas";
+    m.Tavoite = "Vapaa";
+    m.Vaikeustaso = 1;
+    m.Raha = 2500000;
+    p.tee("save:Rikas");
+    const EnnätysLaji& vapaa = ennätysLajit[0];
+    KirjoitaEnnätyslista(p.kansio.kansiot, vapaa, oletusLista(vapaa));
+    m.Pisteet = 0;
+    p.tee("open:Rikas");
+    p.t.ui.vastaukset = {"Kyllä"};
+    p.t.ui.syötteet = {"Rikas"};
+    p.tee("retire");
+    sijoitaListalle(p.toimija);
+    const std::string näkyvä = LaskePisteet(m)[12]; // the score line the window prints
+    EXPECT_EQ(näkyvä, "      Tämänhetkiset pisteesi : 24900");
+    EXPECT_NE(p.rivit().find("story: Sinusta ei vain ole kunnon maanviljelijäksi."), std::string::npos) << p.rivit();
+    EXPECT_NE(p.rivit().find("rank Topten 1\n"), std::string::npos) << p.rivit();
+    EXPECT_EQ(LueEnnätyslista(p.kansio.kansiot, vapaa).lista[0], (Ennätys{"Rikas", "24900"}));
 }
 
 TEST(VornasimStart, SavesCarryTheProgramVersion)
