@@ -2,6 +2,7 @@
 // the sowing that pays it.
 #include "core/land/sowing.h"
 
+#include "core/land/land_tables.h"
 #include "core/state/tables.h"
 #include "support/last_entry.h"
 #include "support/scripted_ui.h"
@@ -63,12 +64,13 @@ TEST(SowingEstimate, TenHectaresOfPotatoWithAndWithoutATractor)
 
 TEST(SowingEstimate, SeedCostPerCropAndThePanelsReadBackPrice)
 {
-    struct Case { C kasvi; const char* hinta; const char* siemenet; double paneli; };
-    for (Case c : {Case{C::Rypsi, "0,35", "Siemeniin : 174", 175}, {C::Mansikka, "0,5", "Siemeniin : 25000", 25000},
-                   {C::Peruna, "0,2", "Siemeniin : 3000", 3000}}) {
+    struct Case { C kasvi; const char* nimi; const char* hinta; const char* siemenet; double paneli; };
+    for (Case c : {Case{C::Rypsi, "Rypsi", "0,35", "Siemeniin : 174", 175},
+                   {C::Mansikka, "Mansikka", "0,5", "Siemeniin : 25000", 25000},
+                   {C::Peruna, "Peruna", "0,2", "Siemeniin : 3000", 3000}}) {
         Kylvö k;
         k.suunnittele(c.kasvi, 1);
-        EXPECT_EQ(kasvinOtsikko(k.t), kasvit[c.kasvi].nimi);
+        EXPECT_EQ(kasvinOtsikko(k.t), c.nimi);
         EXPECT_EQ(kasvinHintaTeksti(k.t), c.hinta);
         EXPECT_EQ(k.t.yhteensä, c.paneli); // the amount stays 1 while field is left
         EXPECT_EQ(test::ensimmäinen(k.t.kustannukset).teksti, c.siemenet);
@@ -200,4 +202,37 @@ TEST(Sowing, TooLittleCashIsRefusedWithTheShortage)
     k.m.Raha = 0;
     EXPECT_TRUE(AloitaKylväminen(k.p, k.t));
     EXPECT_EQ(k.m.KylvettyYhteensä, 0);
+}
+
+// The three crops: their rows of the plan and of the harvest table, the seed panel's unit, the
+// units a hectare takes, and the description.
+TEST(CropTables, TheThreeCrops)
+{
+    struct Rivi {
+        C kasvi;
+        const char *riviNimi, *ala, *kilot, *hinta, *arvo, *kuva, *tyyppi, *pääte;
+        int32_t kulu;
+        const char* kuvaus;
+    };
+    const Rivi rivit[] = {
+        {C::Mansikka, "Mansikkaa", "mansikkaaz", "mansikkaz", "mansikkah", "mansikkay", "Picture1", "Taimia", "kpl",
+         50000, "Mansikka on monivuotinen kasvi."},
+        {C::Peruna, "Perunaa", "perunaaz", "perunaz", "perunah", "perunay", "Picture2", "Perunoita", "kg", 15000,
+         "Peruna on yksivuotinen kasvi"},
+        {C::Rypsi, "Rypsiä", "rypsiäz", "rypsiz", "rypsih", "rypsiy", "Picture3", "Jyviä", "kg", 500,
+         "Rypsi on yksivuotinen kasvi"},
+    };
+    for (const Rivi& r : rivit) {
+        const KasvinTiedot& k = kasvit[r.kasvi];
+        EXPECT_EQ(k.riviNimi, r.riviNimi);
+        EXPECT_EQ(k.ala, r.ala);
+        EXPECT_EQ(k.kilot, r.kilot);
+        EXPECT_EQ(k.hinta, r.hinta);
+        EXPECT_EQ(k.arvo, r.arvo);
+        EXPECT_EQ(k.kuva, r.kuva);
+        EXPECT_EQ(k.tyyppi, r.tyyppi);
+        EXPECT_EQ(k.pääte, r.pääte);
+        EXPECT_EQ(k.kulu, r.kulu);
+        EXPECT_EQ(k.kuvaus, r.kuvaus);
+    }
 }
