@@ -251,3 +251,26 @@ TEST(ContractOffers, HugeFarmsNeverOverflow)
     t.m.Sopimus[2] = t.m.Sopimus[3] = t.m.Sopimus[1];
     EXPECT_EQ(sopimustenNäkymä(t.m).yhttulot, "6442450941");
 }
+
+// "Uudet sopimukset" tells whether requests wait; an open offer holds the panel and the window.
+TEST(ContractOffers, PanelHelpAndAnOpenOffersRefusals)
+{
+    TestPeli t;
+    UudetSopimuksetOhje(t.p);
+    EXPECT_EQ(t.m.Sopimukset.infoa, "Sinulla ei ole tällä hetkellä tullut yhtään sopimustarjousta. Sopimustarjouksia "
+                                    "saattaa ilmestyä sinulle, kun kykenet tuottamaan yhtiöiden haluamia tuotteita.");
+    maitotila(t, 1);
+    UudetSopimuksetOhje(t.p);
+    EXPECT_EQ(t.m.Sopimukset.infoa,
+              "Sopimus listalla on sinulle jätetyt soittopyynnöt. Valitsemalla haluttu sopimus soitat sopimuksen "
+              "tarjoajalle. Tarjouksen kuultua sinun on päätettävä välittömästi hyväksytkö sopimuksen, vai hylkäätkö "
+              "tehdyn tarjouksen.");
+    ehdot(t, 5, 5, 0);
+    Sopimuksia_Click(t.p, 0);
+    EXPECT_FALSE(TarjouksetSuljettavissa(t.p));
+    EXPECT_EQ(test::viimeinen(t.ui.viestit), "Olet parhaillaan yhteydessä juuri kyseiseen firmaan, sinun on päätettävä "
+                                             "hyväksytkö vai hylkäätkö sopimuksen.");
+    EXPECT_FALSE(SopimuksetSuljettavissa(t.p));
+    EXPECT_EQ(test::viimeinen(t.ui.viestit),
+              "Olet yhteydessä juuri kyseiseen firmaan, sinun on päätettävä hyväksytkö vai hylkäätkö sopimuksen.");
+}
