@@ -4,6 +4,7 @@
 
 #include "core/daycycle/day_step.h"
 #include "core/daycycle/month_end.h"
+#include "core/daycycle/monthly_report.h"
 #include "core/start/new_game.h"
 #include "core/state/numerics.h"
 #include "core/state/save_game.h"
@@ -231,5 +232,22 @@ TEST(ChartTables, TheSixCharts)
         piirrä(t, r.lista, {"x"});
         ASSERT_FALSE(t.ui.kysymykset.empty());
         EXPECT_NE(t.ui.kysymykset[0].find(r.paikka), std::string::npos);
+    }
+}
+
+// The building size the month end records: 10 x barn + silo + store + 100 x the levels, the
+// greenhouse counted twice.
+TEST(Charts, BuildingSizeCountsTheGreenhouseTwice)
+{
+    for (auto [saha, koko] : {std::pair{0, "570"}, {2, "770"}}) {
+        TestPeli t;
+        t.m.NavetanKoko = 7;
+        t.m.SiilonKoko = 150;
+        t.m.VarastonKoko = 150;
+        t.m.Rakennus[RakennusLaji::Kasvihuone] = 1;
+        t.m.Rakennus[RakennusLaji::Saha] = static_cast<uint8_t>(saha);
+        KuukaudenSummat s;
+        KuukausiRaportti(t.p, Naapurit{}, s);
+        EXPECT_EQ(t.m.Käyrät.Rakennuksia, std::vector<std::string>{koko});
     }
 }

@@ -128,7 +128,7 @@ TEST(Story, RetirementAsksAndAFreeCareerIsToldOnce)
     t.ui.vastaukset = {"Ei"};
     EXPECT_TRUE(Eläkkeelle(t.p).empty());
     EXPECT_FALSE(t.m.Tilanne.TarinaNäkyy);
-    EXPECT_EQ(t.ui.viestit, std::vector<std::string>{eläkeKysymys});
+    EXPECT_EQ(t.ui.viestit, std::vector<std::string>{"Haluatko varmasti siirtyä eläkkeelle?"});
 
     t.ui.vastaukset = {"Kyllä", "Kyllä"};
     const std::vector<std::string> rivit = Eläkkeelle(t.p);
