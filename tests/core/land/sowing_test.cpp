@@ -51,14 +51,14 @@ TEST(SowingEstimate, TenHectaresOfPotatoWithAndWithoutATractor)
     Kylvö k;
     k.suunnittele(C::Peruna, 10);
     EXPECT_EQ(k.rivit(), (std::vector<std::string>{"Siemeniin : 30000", "", "Maan kääntäminen",
-                                                   "     traktorin vuokraus : 100 / ha = 1000",
-                                                   "     traktorin kuljettajan palkka :10000", "",
+                                                   "    traktorin vuokraus : 100 / ha = 1000",
+                                                   "    traktorin kuljettajan palkka :10000", "",
                                                    "Kokonais kustannus : 41000"}));
     EXPECT_EQ(k.t.KustannusArvio, 41000);
     EXPECT_EQ(k.t.SuunniteltuAla, 10);
     k.m.OmatTarvikkeet[Tarvike::Traktori] = true;
     LaskeKylvönKulut(k.m, k.t);
-    EXPECT_EQ(k.rivit()[3], "     traktorin polttoaineisiin : 2 / ha = 20");
+    EXPECT_EQ(k.rivit()[3], "    traktorin polttoaineisiin : 2 / ha = 20");
     EXPECT_EQ(k.viimeinen(), "Kokonais kustannus : 40020");
 }
 
@@ -85,13 +85,13 @@ TEST(SowingEstimate, ManurePestControlAndDrainage)
     asetaKylvöValinta(k.m, k.t, KylvöValinta::Lannoitetaan, true);
     EXPECT_EQ(k.t.KustannusArvio, 41000);
     EXPECT_EQ(k.t.lantaaVarastosta, 1000);
-    const std::vector<std::string> lannoitus = {"", "Lannoittamiseen", "     Lantaa kuluu 100 kg / ha.",
-                                                "     Lantaa kuluu : 1000"};
+    const std::vector<std::string> lannoitus = {"", "Lannoittamiseen", "    Lantaa kuluu 100 kg / ha.",
+                                                "    Lantaa kuluu : 1000"};
     const std::vector<std::string> rivit = k.rivit();
     EXPECT_TRUE(std::search(rivit.begin(), rivit.end(), lannoitus.begin(), lannoitus.end()) != rivit.end());
     k.m.Varasto[TuoteLaji::Lannoite] = 999;
     LaskeKylvönKulut(k.m, k.t);
-    EXPECT_EQ(k.rivit()[8], "     Lannan ostamiseen : 3000");
+    EXPECT_EQ(k.rivit()[8], "    Lannan ostamiseen : 3000");
     EXPECT_EQ(k.t.KustannusArvio, 44000);
     EXPECT_EQ(k.t.lantaaVarastosta, 0);
 
@@ -101,10 +101,10 @@ TEST(SowingEstimate, ManurePestControlAndDrainage)
     k.m.OmatTarvikkeet[Tarvike::MyrkkyKärry] = true;
     LaskeKylvönKulut(k.m, k.t);
     EXPECT_EQ(k.t.KustannusArvio, 41000 + 5000 + 20);
-    EXPECT_EQ(k.rivit()[8], "     Myrkyttämisen bensakulut : 20");
+    EXPECT_EQ(k.rivit()[8], "    Myrkyttämisen bensakulut : 20");
     asetaKylvöValinta(k.m, k.t, KylvöValinta::Ojitetaan, true);
     EXPECT_EQ(k.t.KustannusArvio, 46020 + 2500);
-    EXPECT_EQ(k.rivit()[11], "     Salaojitus maksaa : 2500");
+    EXPECT_EQ(k.rivit()[11], "    Salaojitus maksaa : 2500");
 }
 
 // The plan never outgrows the field: an accept adds at most the unplanned hectares, and a field
