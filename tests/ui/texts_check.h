@@ -37,7 +37,10 @@ inline QStringList tekstienErot(const QWidget& ikkuna, std::initializer_list<Ohj
             erot << nimi + ": no such control";
             continue;
         }
-        if (r.teksti && ohjaimenTeksti(*w) != QString::fromUtf8(r.teksti))
+        // A caption the window wraps onto lines of its own keeps its words.
+        const QString näkyy = ohjaimenTeksti(*w), odotus = QString::fromUtf8(r.teksti ? r.teksti : "");
+        const bool rivitetty = näkyy.contains('\n') && !odotus.contains('\n');
+        if (r.teksti && (rivitetty ? näkyy.simplified() != odotus.simplified() : näkyy != odotus))
             erot << nimi + ": \"" + ohjaimenTeksti(*w) + "\" not \"" + QString::fromUtf8(r.teksti) + "\"";
         if (r.vihje && w->toolTip() != QString::fromUtf8(r.vihje))
             erot << nimi + " tip: \"" + w->toolTip() + "\" not \"" + QString::fromUtf8(r.vihje) + "\"";
