@@ -88,7 +88,9 @@ TEST(Breeding, ALitterNeedsAFemaleAMaleOrInseminatorAndTheRoll)
     // Cattle roll Int(u x 11) - I - cows \ 100 must be 1 or less; an inseminator gives I = 1.
     for (Case c : {Case{"no bull", 5, 0, 0, 0.0f, 0}, {"bull", 5, 1, 0, 0.18f, 1}, {"bull, roll 2", 5, 1, 0, 0.19f, 0},
                    {"inseminator", 5, 0, 1, 0.27f, 1}, {"inseminator, roll 2", 5, 0, 1, 0.28f, 0},
-                   {"bull, no cow", 0, 3, 0, 0.0f, 0}, {"200 cows", 200, 1, 0, 0.36f, 1}}) {
+                   {"bull, no cow", 0, 3, 0, 0.0f, 0}, {"200 cows", 200, 1, 0, 0.36f, 1},
+                   // Int(inseminators x 0.3) + 1: four give I = 2, three still 1.
+                   {"four inseminators", 5, 0, 4, 0.35f, 1}, {"three inseminators", 5, 0, 3, 0.35f, 0}}) {
         TestPeli t;
         t.m.NavetanKoko = 1000;
         t.m.Eläinmäärät[E::Nauta][G::Naaraat] = c.lehmiä;
@@ -99,6 +101,19 @@ TEST(Breeding, ALitterNeedsAFemaleAMaleOrInseminatorAndTheRoll)
         t.rnd.käsikirjoita(nostot);
         Lisääntyminen(t.p);
         EXPECT_EQ(t.m.Eläinmäärät[E::Nauta][G::Vastasyntyneet], c.vasikoita) << c.nimi;
+    }
+    // The inseminators' motivation adds to the bonus, and may take it down.
+    for (auto [motivaatio, vasikoita] : {std::pair<int16_t, int32_t>{0, 1}, {-1, 0}, {1, 1}}) {
+        TestPeli t;
+        t.m.NavetanKoko = 1000;
+        t.m.Eläinmäärät[E::Nauta][G::Naaraat] = 5;
+        t.m.Työntekijät[TyöntekijäLaji::Siementäjä] = 4;
+        t.m.Motivaatio[TyöntekijäLaji::Siementäjä] = motivaatio;
+        std::deque<float> nostot(10, 0.99f);
+        nostot[4] = motivaatio == 1 ? 0.44f : 0.35f; // Int(u x 11) of 4 needs I = 3
+        t.rnd.käsikirjoita(nostot);
+        Lisääntyminen(t.p);
+        EXPECT_EQ(t.m.Eläinmäärät[E::Nauta][G::Vastasyntyneet], vasikoita) << motivaatio;
     }
 }
 

@@ -132,6 +132,9 @@ TEST(Bank, DepositsAreTestedWithTheirDecimalsAndBookedByTheWholePart)
     EXPECT_EQ(t.m.Raha, 0.0f);
     EXPECT_EQ(t.m.Talletus, 600.0f);
     EXPECT_TRUE(t.ui.ilmoitukset.empty());
+    t.m.Raha = 500; // 500 is no small sum, and all the cash may go
+    EXPECT_TRUE(Talleta(t.p, "500").tehty);
+    EXPECT_EQ(t.m.Raha, 0.0f);
 }
 
 // A deposit may reach its limit, not pass it: the refusal offers what still fits.
@@ -158,6 +161,10 @@ TEST(Bank, RepayingAndWithdrawing)
     t.m.Raha = 12.4f;
     EXPECT_FALSE(MaksaLaina(t.p));
     EXPECT_EQ(test::viimeinen(t.ui.viestit), "Ei sinulla ole tarpeeksi rahaa maksaa 12,5 lainaa.");
+    t.m.Raha = 12.5f; // cash equal to the loan repays it
+    EXPECT_TRUE(MaksaLaina(t.p));
+    EXPECT_EQ(t.m.Raha, 0.5f);
+    t.m.Laina = 12.5f;
     t.m.Raha = 20.25f;
     EXPECT_TRUE(MaksaLaina(t.p));
     EXPECT_EQ(t.m.Raha, 8.25f); // the loan's fraction is not charged

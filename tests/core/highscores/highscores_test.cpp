@@ -303,3 +303,14 @@ TEST(HighScores, ClosingAfterTheEndWritesTheListAndEndsTheProgram)
     EXPECT_EQ(t.ui.lopetuksia, 1);
     EXPECT_EQ(LueEnnätyslista(k.kansiot, miljoona).lista[0].arvo, "1080");
 }
+
+TEST(HighScores, AResetThatCannotWriteIsTold)
+{
+    TilapäinenKansio k;
+    const Kansiot ei{k.kansiot.ohjelma, k.data() / "puuttuu"};
+    TestPeli t;
+    t.ui.vastaukset = {"Kyllä"};
+    EXPECT_FALSE(TyhjennäListat(t.p, ei));
+    EXPECT_EQ(t.ui.ilmoitukset, std::vector<std::string>{"TopTen sub:issa häiriö tyhjennettäessä listoja. Ilmoita "
+                                                         "asiasta pelin tekijälle."});
+}

@@ -129,9 +129,10 @@ TEST(WorkersView, ListButtonsHideThePanelAndIgnoreTheStars)
     n.akkuna.näkyy = true;
     n.akkuna.kuva = "x";
     TyöläisetListaan(n);
-    EXPECT_EQ(n.Lista.size(), 15u);
-    EXPECT_EQ(std::count(n.Lista.begin(), n.Lista.end(), "Siementäjä"), 0);
-    EXPECT_EQ(std::count(n.Lista.begin(), n.Lista.end(), "Viinimestari"), 0);
+    EXPECT_EQ(n.Lista, (std::vector<std::string>{"Kirjanpitäjä", "Kirvesmies", "Leipuri", "Mehiläishoitaja",
+                                                 "Meijerityöntekijä", "Metsuri", "Mylläri", "Nahkuri", "Ompelija",
+                                                 "Puutarhuri", "Siivooja", "Tallimestari", "Teurastaja", "Vahtikoira",
+                                                 "Varastotyöntekijä"})); // no Siementäjä nor Viinimestari
     EXPECT_FALSE(n.akkuna.näkyy);
     EXPECT_EQ(n.akkuna.kuva, "x");
     KoneetListaan(n);
