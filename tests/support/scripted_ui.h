@@ -40,6 +40,7 @@ public:
     int lopetuksia = 0;                        // LopetaPeli calls
     // Input boxes: the prompts asked, and the texts typed (none scripted: the default text).
     std::vector<std::string> syöttöKehotteet;
+    std::vector<std::string> syöttöOtsikot;
     std::deque<std::string> syötteet;
 
     void näytäViesti(Muuttujat& m) override;
@@ -65,9 +66,10 @@ public:
     void näytäKuukausiRaportti(const Raportti& r) override { raportit.push_back(r); }
     void vuodenajanKuva(const std::string& tiedosto) override { vuodenajanKuvat.push_back(tiedosto); }
     void lopetaPeli() override { ++lopetuksia; }
-    std::string syöttöLaatikko(const std::string& kehote, const std::string&, const std::string& oletus) override
+    std::string syöttöLaatikko(const std::string& kehote, const std::string& otsikko, const std::string& oletus) override
     {
         syöttöKehotteet.push_back(kehote);
+        syöttöOtsikot.push_back(otsikko);
         if (syötteet.empty())
             return oletus;
         std::string s = syötteet.front();

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace vorna {
 
@@ -33,6 +34,14 @@ LaitumenLukemat laitumenLukemat(const Muuttujat& m);
 // The price bar moved to `asento` (0 to 4): "siirto", the bar's setting kept and the lesson price
 // taken from the price table (another position leaves the price). The price as the label shows it.
 std::string AsetaTuntihinta(Peli& p, int asento);
+
+// The race cost panel the race button shows under the mouse, by print columns (column 1 the left
+// edge): display text only, nothing is charged.
+inline const std::vector<RaportinRivi> ravinKustannukset = {
+    {"Trailerin vuokraus        : 100", Musta, 4}, {"Bensakulut raviradalle   : 20", Musta, 4},
+    {"Osallistumis kustannus  : 50", Musta, 4},    {"______________________________________", Musta, 0},
+    {"Yhteensä : 170", Musta, 19},
+};
 
 // The race button's notice before the race window opens.
 inline constexpr const char* raviIlmoitus =

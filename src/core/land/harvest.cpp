@@ -10,7 +10,7 @@ namespace vorna {
 
 namespace {
 
-constexpr int sisennys = 5;
+constexpr int sisennys = 4; // print column 5
 
 // The report's lines; the per-hectare costs add up into the harvest cost.
 class Raportoija {

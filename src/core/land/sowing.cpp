@@ -11,7 +11,7 @@ namespace vorna {
 
 namespace {
 
-constexpr int sisennys = 5;
+constexpr int sisennys = 4; // print column 5
 
 // The estimate's lines, numbers printed straight after their texts.
 class Arvio {

@@ -60,13 +60,6 @@ constexpr std::array<Ohjain, 22> ohjaimet = {{
     {"Command1", Laji::Nappi, "", 9480, 7920, 2055, 495, "Sulje", "Palaa takaisin päävalikkoon"},
 }};
 
-// The race cost panel: display text only, nothing is charged.
-const std::vector<RaportinRivi> kustannukset = {
-    {"Trailerin vuokraus        : 100", Musta, 5}, {"Bensakulut raviradalle   : 20", Musta, 5},
-    {"Osallistumis kustannus  : 50", Musta, 5},    {"______________________________________", Musta, 0},
-    {"Yhteensä : 170", Musta, 20},
-};
-
 constexpr std::array<const char*, 3> napit = {"Command1", "Command2", "Command3"};
 
 OhjainTyyli tyyli()
@@ -186,7 +179,7 @@ void Hevostalli::Command2_MouseMove()
         return;
     Ravikustannus_->show();
     Ravikustannus_->raise();
-    tulostaLaatikkoon(Ravikustannus_, kustannukset, platform::peliFontti("Times New Roman", 11, true));
+    tulostaLaatikkoon(Ravikustannus_, ravinKustannukset, platform::peliFontti("Times New Roman", 11, true));
 }
 
 void Hevostalli::mouseMoveEvent(QMouseEvent*)

@@ -18,16 +18,16 @@ TEST(Aging, EachSpeciesInItsOwnMonths)
         TestPeli t;
         t.m.Kuukausi = kk;
         for (auto& laji : t.m.Eläinmäärät)
-            laji = {2, 0, 3, 1}; // newborn only: no draws
+            laji = {2, 0, 4, 1}; // newborn only: no draws
         Vanhentuminen(t.p);
         const bool kanat = kk % 2 == 1, lampaat = kk % 3 == 1, naudat = kk == 1;
         const bool ikääntyy[] = {naudat, lampaat, lampaat, kanat, lampaat, naudat}; // Nauta .. Hevonen
         for (int s = 0; s < EläinLaji::Lukumäärä; ++s) {
             const auto& n = t.m.Eläinmäärät[s];
-            EXPECT_EQ(n[G::Nuoret], ikääntyy[s] ? 3 : 0) << int(kk) << " " << s;
-            EXPECT_EQ(n[G::Vastasyntyneet], ikääntyy[s] ? 0 : 3) << int(kk) << " " << s;
+            EXPECT_EQ(n[G::Nuoret], ikääntyy[s] ? 4 : 0) << int(kk) << " " << s;
+            EXPECT_EQ(n[G::Vastasyntyneet], ikääntyy[s] ? 0 : 4) << int(kk) << " " << s;
         }
-        EXPECT_EQ(t.m.Käyrät.Eläimiä, std::vector<std::string>{"18"}); // every month, aged or not
+        EXPECT_EQ(t.m.Käyrät.Eläimiä, std::vector<std::string>{"18"}); // the adults, every month, aged or not
         EXPECT_EQ(t.rnd.nostoja(), 0u);
     }
 }
@@ -88,7 +88,9 @@ TEST(Breeding, ALitterNeedsAFemaleAMaleOrInseminatorAndTheRoll)
     // Cattle roll Int(u x 11) - I - cows \ 100 must be 1 or less; an inseminator gives I = 1.
     for (Case c : {Case{"no bull", 5, 0, 0, 0.0f, 0}, {"bull", 5, 1, 0, 0.18f, 1}, {"bull, roll 2", 5, 1, 0, 0.19f, 0},
                    {"inseminator", 5, 0, 1, 0.27f, 1}, {"inseminator, roll 2", 5, 0, 1, 0.28f, 0},
-                   {"bull, no cow", 0, 3, 0, 0.0f, 0}, {"200 cows", 200, 1, 0, 0.36f, 1}}) {
+                   {"bull, no cow", 0, 3, 0, 0.0f, 0}, {"200 cows", 200, 1, 0, 0.36f, 1},
+                   // Int(inseminators x 0.3) + 1: four give I = 2, three still 1.
+                   {"four inseminators", 5, 0, 4, 0.35f, 1}, {"three inseminators", 5, 0, 3, 0.35f, 0}}) {
         TestPeli t;
         t.m.NavetanKoko = 1000;
         t.m.Eläinmäärät[E::Nauta][G::Naaraat] = c.lehmiä;
@@ -100,22 +102,39 @@ TEST(Breeding, ALitterNeedsAFemaleAMaleOrInseminatorAndTheRoll)
         Lisääntyminen(t.p);
         EXPECT_EQ(t.m.Eläinmäärät[E::Nauta][G::Vastasyntyneet], c.vasikoita) << c.nimi;
     }
+    // The inseminators' motivation adds to the bonus, and may take it down.
+    for (auto [motivaatio, vasikoita] : {std::pair<int16_t, int32_t>{0, 1}, {-1, 0}, {1, 1}}) {
+        TestPeli t;
+        t.m.NavetanKoko = 1000;
+        t.m.Eläinmäärät[E::Nauta][G::Naaraat] = 5;
+        t.m.Työntekijät[TyöntekijäLaji::Siementäjä] = 4;
+        t.m.Motivaatio[TyöntekijäLaji::Siementäjä] = motivaatio;
+        std::deque<float> nostot(10, 0.99f);
+        nostot[4] = motivaatio == 1 ? 0.44f : 0.35f; // Int(u x 11) of 4 needs I = 3
+        t.rnd.käsikirjoita(nostot);
+        Lisääntyminen(t.p);
+        EXPECT_EQ(t.m.Eläinmäärät[E::Nauta][G::Vastasyntyneet], vasikoita) << motivaatio;
+    }
 }
 
 TEST(Breeding, TheBarnLimitsTheLittersFromTheMonthsStartingTotal)
 {
-    TestPeli t;
-    t.m.NavetanKoko = 50;
-    auto& n = t.m.Eläinmäärät;
-    n[E::Kana] = {10, 0, 0, 1};
-    n[E::Nauta] = {10, 0, 0, 1};
-    n[E::Sika] = {10, 10, 5, 1}; // head total 48, young and newborn included
-    t.rnd.käsikirjoita(kaikkiLisääntyvät());
-    Lisääntyminen(t.p);
-    EXPECT_EQ(n[E::Kana][G::Vastasyntyneet], 0); // 50 > 48 + 7 fails
-    EXPECT_EQ(n[E::Sika][G::Vastasyntyneet], 5); // 50 > 48 + 6 fails
-    EXPECT_EQ(n[E::Nauta][G::Vastasyntyneet], 1); // 50 > 49
-    EXPECT_TRUE(t.ui.tapahtumat.empty());
+    // A head total of 48 leaves room for a calf (50 > 49); at 49 the barn is not full, yet a calf
+    // needs room above its own place (50 > 50 fails).
+    for (int32_t porsaita : {5, 6}) {
+        TestPeli t;
+        t.m.NavetanKoko = 50;
+        auto& n = t.m.Eläinmäärät;
+        n[E::Kana] = {10, 0, 0, 1};
+        n[E::Nauta] = {10, 0, 0, 1};
+        n[E::Sika] = {10, 10, porsaita, 1}; // young and newborn included
+        t.rnd.käsikirjoita(kaikkiLisääntyvät());
+        Lisääntyminen(t.p);
+        EXPECT_EQ(n[E::Kana][G::Vastasyntyneet], 0); // 50 > 48 + 7 fails
+        EXPECT_EQ(n[E::Sika][G::Vastasyntyneet], porsaita); // 50 > 48 + 6 fails
+        EXPECT_EQ(n[E::Nauta][G::Vastasyntyneet], porsaita == 5 ? 1 : 0);
+        EXPECT_TRUE(t.ui.tapahtumat.empty());
+    }
 }
 
 TEST(Breeding, AFullBarnIsToldOnlyWhenSomeSpeciesCouldBreed)
@@ -165,4 +184,48 @@ TEST(Breeding, ALitterStopsAtTheHeadLimit)
     Lisääntyminen(t.p);
     EXPECT_EQ(t.m.Eläinmäärät[E::Kana][G::Vastasyntyneet], enintäänPäitä); // 3 of a litter of 7
     EXPECT_EQ(t.m.Eläinmäärät[E::Nauta][G::Vastasyntyneet], enintäänPäitä);
+}
+
+// Each species breeds by its own roll: a draw of Int(u × size) of 1 or less, lowered by one for
+// every full divisor of females; its litter grows by one for every full litter divisor of females.
+TEST(Breeding, EachSpeciesByItsRollAndItsFemales)
+{
+    struct Laji {
+        E laji;
+        int heitto, koko, jakaja;               // the roll's draw, its size and its female divisor
+        int poikue = -1, poikueJakaja = 0, pohja = 0; // the litter's draw, divisor and base; -1: always 1
+        bool hautomo = false;
+    };
+    const Laji lajit[] = {
+        {E::Kana, 0, 7, 50, 6, 25, 6},      {E::Kana, 0, 7, 50, 6, 20, 7, true}, {E::Lammas, 1, 10, 100, 9, 50, 1},
+        {E::Sika, 2, 7, 50, 7, 30, 5},      {E::Kettu, 3, 8, 70, 8, 40, 3},     {E::Nauta, 4, 11, 100},
+        {E::Hevonen, 5, 14, 100},
+    };
+    auto poikasia = [](const Laji& l, int32_t naaraita, float heitto, float poikue) {
+        TestPeli t;
+        t.m.NavetanKoko = 1e6f;
+        t.m.OmatTarvikkeet[Tarvike::Hautomo] = l.hautomo;
+        t.m.Eläinmäärät[l.laji] = {naaraita, 0, 0, 1};
+        std::deque<float> nostot(10, 0.99f);
+        nostot[static_cast<size_t>(l.heitto)] = heitto;
+        if (l.poikue >= 0)
+            nostot[static_cast<size_t>(l.poikue)] = poikue;
+        t.rnd.käsikirjoita(nostot);
+        Lisääntyminen(t.p);
+        EXPECT_FALSE(t.rnd.käsikirjoitusKesken());
+        return t.m.Eläinmäärät[l.laji][G::Vastasyntyneet];
+    };
+    for (const Laji& l : lajit) {
+        SCOPED_TRACE(testing::Message() << l.laji << (l.hautomo ? " with the incubator" : ""));
+        const float alle2 = 1.99f / static_cast<float>(l.koko), yli2 = 2.01f / static_cast<float>(l.koko);
+        EXPECT_GT(poikasia(l, l.jakaja - 1, alle2, 0), 0);
+        EXPECT_EQ(poikasia(l, l.jakaja - 1, yli2, 0), 0);
+        EXPECT_GT(poikasia(l, l.jakaja, yli2, 0), 0);
+        if (l.poikue < 0) {
+            EXPECT_EQ(poikasia(l, 1, 0, 0), 1);
+            continue;
+        }
+        EXPECT_EQ(poikasia(l, 2 * l.poikueJakaja - 1, 0, 0.99f), l.pohja + 1);
+        EXPECT_EQ(poikasia(l, 2 * l.poikueJakaja, 0, 0.99f), l.pohja + 2);
+    }
 }

@@ -5,6 +5,7 @@
 #include "core/animals/animal_tables.h"
 #include "core/start/dressing_tables.h"
 #include "core/state/limits.h"
+#include "core/state/tables.h"
 #include "support/last_entry.h"
 #include "support/scripted_ui.h"
 
@@ -43,17 +44,77 @@ struct Kauppa : TestPeli {
 
 } // namespace
 
-TEST(AnimalKinds, TableMatchesTheHerdAndTheStartPictures)
+// The twelve kinds as the game names, pictures, prices and slaughters them; a pick shows the meat
+// figure and the description's opening, a slaughter of one gives meat, a fur or a refusal.
+TEST(AnimalKinds, TheKindTable)
 {
-    for (int i = 0; i < eläinTyyppejä; ++i) {
+    struct Laji {
+        const char* nimi;
+        const char* kuvaOhjain;
+        const char* kuva;
+        E laji;
+        G ryhmä;
+        double osto, myynti, lihaa;
+        float liha, turkki; // one slaughtered without a butcher or a tanner; 0, 0: refused
+        const char* kuvaus;
+    };
+    const Laji lajit[] = {
+        {"Lehmä", "Image1", "\\Kuvat\\Eläimet\\Lehmä.gif", E::Nauta, G::Naaraat, 5000, 4000, 90, 90, 0,
+         "Tuottaa maitoa noin 10 litraa/päivä, sivutuotteena lantaa. Teurastaessa lihaa 90 kg."},
+        {"Sonni", "Image9", "\\Kuvat\\Eläimet\\Sonni.gif", E::Nauta, G::Urokset, 5000, 4000, 140, 140, 0,
+         "Tuottaa teurastaessa lihaa 140 kg, sivutuotteena lantaa."},
+        {"Emakko", "Image3", "\\Kuvat\\Eläimet\\Emakko.gif", E::Sika, G::Naaraat, 3000, 1000, 70, 70, 0,
+         "Emakko tuottaa lannoitetta muutaman kilon päivässä ja teurastaessa lihaa 70."},
+        {"Karju", "Image11", "\\Kuvat\\Eläimet\\Karju.gif", E::Sika, G::Urokset, 3000, 1000, 80, 80, 0,
+         "Karju tuottaa lannoitetta muutaman kilon päivässä. Teurastaessa tuottaa lihaa 80."},
+        {"Lammas", "Image2", "\\Kuvat\\Eläimet\\Lammas.gif", E::Lammas, G::Naaraat, 3000, 2000, 40, 40, 0,
+         "Lammas tuottaa villaa noin 3 kg/päivä, sivutuotteena vähän lantaa. Teurastaessa lihaa 40 kg."},
+        {"Pässi", "Image10", "\\Kuvat\\Eläimet\\Pässi.gif", E::Lammas, G::Urokset, 3000, 2000, 45, 45, 0,
+         "Tuottaa villaa noin 1 kg/päivä, sivutuotteena vähän lantaa. Tuottaa teurastaessa lihaa 45."},
+        {"Kana", "Image4", "\\Kuvat\\Eläimet\\Kana.gif", E::Kana, G::Naaraat, 500, 300, 10, 10, 0,
+         "Tuottaa munia noin 3 kpl/päivä, sivutuotteena vähän lantaa. Teurastaessa lihaa 10 kg."},
+        {"Kukko", "Image12", "\\Kuvat\\Eläimet\\Kukko.gif", E::Kana, G::Urokset, 500, 300, 12, 12, 0,
+         "Kukko tuottaa teurastaessa lihaa 12 kg."},
+        {"Kettu", "Image5", "\\Kuvat\\Eläimet\\KettuNaaras.gif", E::Kettu, G::Naaraat, 3000, 1000, 0, 0, 1,
+         "Tuottaa turkiksia teurastaessa."},
+        {"Uros Kettu", "Image13", "\\Kuvat\\Eläimet\\KettuUros.gif", E::Kettu, G::Urokset, 3000, 1000, 0, 0, 1,
+         "Urospuolinen kettu tuottaa turkiksia teurastaessa."},
+        {"Tamma", "Image6", "\\Kuvat\\Eläimet\\Tamma.gif", E::Hevonen, G::Naaraat, 7000, 6000, 0, 0, 0,
+         "Tammalla voit pitää ratsastustunteja, jos omistat hevostallin, sekä olet palkannut tallimestarin."},
+        {"Ori", "Image14", "\\Kuvat\\Eläimet\\Ori.gif", E::Hevonen, G::Urokset, 7000, 6000, 80, 0, 0,
+         "Orilla voit pitää ratsastustunteja, jos omistat hevostallin ja olet palkannut tallimestarin."},
+    };
+    for (const Laji& l : lajit) {
+        SCOPED_TRACE(l.nimi);
+        const int i = eläinTyyppiNimellä(l.nimi);
+        ASSERT_GE(i, 0);
         const EläinTyyppi& t = eläinTyypit[static_cast<size_t>(i)];
-        EXPECT_EQ(t.laji, i / 2) << t.nimi;
-        EXPECT_EQ(t.ryhmä, i % 2 ? G::Urokset : G::Naaraat) << t.nimi;
-        EXPECT_EQ(eläinTyyppiNimellä(t.nimi), i);
+        EXPECT_EQ(t.laji, l.laji);
+        EXPECT_EQ(t.ryhmä, l.ryhmä);
         const bool kuvaPuetaan = std::any_of(ikkunaKuvat.begin(), ikkunaKuvat.end(), [&](const Pukurivi& r) {
-            return r.ikkuna == "Eläimet" && r.kohde == t.kuvaOhjain && r.tiedosto == t.kuva;
+            return r.ikkuna == "Eläimet" && r.kohde == l.kuvaOhjain && r.tiedosto == l.kuva;
         });
-        EXPECT_TRUE(kuvaPuetaan) << t.nimi;
+        EXPECT_TRUE(kuvaPuetaan);
+
+        Kauppa k;
+        AsetaLihamäärät(k.m); // the yields a started or continued game sets
+        k.m.Eläinmäärät[l.laji][l.ryhmä] = 1;
+        k.valitse(l.nimi);
+        EXPECT_EQ(k.v.otsikko, l.nimi);
+        EXPECT_EQ(k.v.ostohinta, l.osto);
+        EXPECT_EQ(k.v.myyntihinta, l.myynti);
+        EXPECT_EQ(k.v.lihaa, l.lihaa);
+        EXPECT_TRUE(k.v.info.starts_with(l.kuvaus)) << k.v.info;
+        const bool teurastetaan = l.liha > 0 || l.turkki > 0;
+        EXPECT_EQ(TeurastaEläimiä(k.p, k.v), teurastetaan);
+        EXPECT_EQ(k.m.Eläinmäärät[l.laji][l.ryhmä], teurastetaan ? 0 : 1);
+        EXPECT_EQ(k.m.Varasto[L::Liha], l.liha);
+        EXPECT_EQ(k.m.Varasto[L::Turkki], l.turkki);
+    }
+    for (const char* loppu : {"Tammaa ei ole mahdollista teurastaa!", "Oria ei ole mahdollista teurastaa!"}) {
+        Kauppa k;
+        k.valitse(loppu[0] == 'T' ? "Tamma" : "Ori");
+        EXPECT_TRUE(k.v.info.ends_with(loppu)) << k.v.info;
     }
     for (const char* muu : {"Eläin", "Uros kettu", "UrosKettu", "lehmä", ""})
         EXPECT_EQ(eläinTyyppiNimellä(muu), -1) << muu;
@@ -160,6 +221,43 @@ TEST(AnimalTrade, BuyingPastAnActiveLimitWarnsButBuysAll)
     k.valitse("Ori", 10);
     EXPECT_FALSE(OstaEläimiä(k.p, k.v).rajaYlittyi);
     EXPECT_EQ(k.m.Eläinmäärät[E::Hevonen][G::Urokset], 10);
+}
+
+// Each kind's purchase is held against its own limit box, under its species' check box, by its own
+// herd: the other sex of the species stands far above every limit.
+TEST(AnimalTrade, EachKindWarnsByItsOwnLimitAndBox)
+{
+    using R = TeurasRaja::Arvo;
+    using B = TeurasLaatikko::Arvo;
+    struct Rivi { const char* nimi; E laji; G ryhmä; R raja; B laatikko; };
+    const Rivi rivit[] = {
+        {"Lehmä", E::Nauta, G::Naaraat, R::Lehmä, B::Lehmä},        {"Sonni", E::Nauta, G::Urokset, R::Sonni, B::Lehmä},
+        {"Lammas", E::Lammas, G::Naaraat, R::Lammas, B::Lammas},    {"Pässi", E::Lammas, G::Urokset, R::Pässi, B::Lammas},
+        {"Emakko", E::Sika, G::Naaraat, R::Sika, B::Sika},          {"Karju", E::Sika, G::Urokset, R::Karju, B::Sika},
+        {"Kana", E::Kana, G::Naaraat, R::Kana, B::Kana},            {"Kukko", E::Kana, G::Urokset, R::Kukko, B::Kana},
+        {"Kettu", E::Kettu, G::Naaraat, R::Kettu, B::Kettu},        {"Uros Kettu", E::Kettu, G::Urokset, R::KettuUros, B::Kettu},
+    };
+    for (const Rivi& r : rivit) {
+        SCOPED_TRACE(r.nimi);
+        struct Asetus { bool omaLaatikko; const char* omaRaja; const char* muutRajat; bool varoitus; };
+        // The herd reaches 3: a limit of 3 is not passed.
+        for (Asetus a : {Asetus{true, "2", "100", true}, {true, "3", "100", false}, {false, "2", "2", false},
+                         {true, "100", "2", false}}) {
+            Kauppa k;
+            k.m.Raha = 1e7f;
+            k.m.Eläimet.Teuras.fill(true);
+            k.m.Eläimet.Teuras[r.laatikko] = a.omaLaatikko;
+            k.m.Eläimet.Raja.fill(a.muutRajat);
+            k.m.Eläimet.Raja[r.raja] = a.omaRaja;
+            k.m.Eläinmäärät[r.laji] = {200, 200, 200, 200};
+            k.m.Eläinmäärät[r.laji][r.ryhmä] = 2;
+            k.valitse(r.nimi);
+            const KaupanTulos tulos = OstaEläimiä(k.p, k.v);
+            ASSERT_TRUE(tulos.tehty);
+            EXPECT_EQ(tulos.rajaYlittyi, a.varoitus ? std::optional(r.laatikko) : std::nullopt)
+                << a.omaLaatikko << " " << a.omaRaja;
+        }
+    }
 }
 
 TEST(AnimalTrade, SellingTheWholeHerdPassesOneMoreIsRefused)

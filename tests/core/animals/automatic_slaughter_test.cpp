@@ -118,3 +118,41 @@ TEST(AutomaticSlaughter, HugeStocksNeitherOverflowNorSlaughter)
     EXPECT_EQ(t.ui.tapahtumat, std::vector<std::string>{"Varaston tilanpuute esti teurastuksen."});
     EXPECT_EQ(t.m.Eläinmäärät[E::Sika][G::Naaraat], 20);
 }
+
+// Each box lets its own species go, each kind down to its own limit with its own yield. Every
+// species stands a little above its limits, by its own figures, young and newborn besides.
+TEST(AutomaticSlaughter, EachKindByItsOwnBoxLimitAndYield)
+{
+    using B = TeurasLaatikko::Arvo;
+    using R = TeurasRaja::Arvo;
+    struct Laji { B laatikko; E laji; R naarasRaja, urosRaja; float naaraanLiha, uroksenLiha; };
+    const Laji lajit[] = {
+        {B::Lehmä, E::Nauta, R::Lehmä, R::Sonni, 90, 140},    {B::Lammas, E::Lammas, R::Lammas, R::Pässi, 40, 45},
+        {B::Sika, E::Sika, R::Sika, R::Karju, 70, 80},        {B::Kana, E::Kana, R::Kana, R::Kukko, 10, 12},
+        {B::Kettu, E::Kettu, R::Kettu, R::KettuUros, 0, 0},
+    };
+    for (const Laji& l : lajit) {
+        SCOPED_TRACE(l.laji);
+        TestPeli t;
+        tila(t);
+        t.m.VarastonKoko = 100000;
+        const bool ketut = l.laji == E::Kettu;
+        t.m.Työntekijät[ketut ? T::Nahkuri : T::Teurastaja] = 3; // four passes a kind
+        t.m.Eläimet.Teuras[l.laatikko] = true;
+        for (const Laji& muu : lajit) { // one above the limit for the females, three for the males
+            t.m.Eläinmäärät[muu.laji] = {20 + muu.laji, 5, 5, 30 + muu.laji};
+            t.m.Eläimet.Raja[muu.naarasRaja] = std::to_string(19 + muu.laji);
+            t.m.Eläimet.Raja[muu.urosRaja] = std::to_string(27 + muu.laji);
+        }
+        AutomaattiTeurastus(t.p);
+        for (const Laji& muu : lajit) {
+            const bool tämä = muu.laji == l.laji;
+            EXPECT_EQ(t.m.Eläinmäärät[muu.laji], (std::array<int32_t, 4>{20 + muu.laji - (tämä ? 1 : 0), 5, 5,
+                                                                         30 + muu.laji - (tämä ? 3 : 0)}))
+                << muu.laji;
+        }
+        EXPECT_EQ(t.m.Varasto[L::Liha], l.naaraanLiha + 3 * l.uroksenLiha);
+        EXPECT_EQ(t.m.Varasto[L::Turkki], ketut ? 8.0f : 0.0f);
+        EXPECT_EQ(t.m.Raha, ketut ? 8000.0f : 10000.0f);
+    }
+}

@@ -20,7 +20,8 @@ TEST(HerdCondition, ByAnimalsCleanersAndDifficulty)
         t.m.Vaikeustaso = c.vaikeus;
         t.m.OmatTarvikkeet[Tarvike::AutomaattinenSyöttölinjasto] = c.linja;
         t.m.Työntekijät[Siivooja] = c.siivoojia;
-        t.m.Eläinmäärät[EläinLaji::Kana][EläinRyhmä::Nuoret] = c.eläimiä; // young count as well
+        for (int g = 0; g < 4; ++g) // every group counts, each in a species of its own
+            t.m.Eläinmäärät[g + 1][g] = c.eläimiä / 4 + (g < c.eläimiä % 4 ? 1 : 0);
         EläintenKunto(t.p);
         EXPECT_EQ(t.m.Kunto, c.kunto) << c.eläimiä << " " << c.siivoojia;
     }

@@ -166,13 +166,31 @@ TEST(Races, Stake)
     EXPECT_EQ(r.Panos, 99);
 }
 
+TEST(Races, StakeStepsAtTheirEdges)
+{
+    struct Case { int32_t panos, plus, miinus; };
+    for (Case c : {Case{0, 10, 0}, {9, 19, 9}, {10, 110, 10}, {11, 111, 10}, {99, 199, 98}, {100, 1100, 99},
+                   {101, 1101, 1}, {1000, 2000, 900}, {1001, 2001, 1}, {9999, 10999, 8999}, {10000, 10000, 9000}}) {
+        RaviTila r;
+        r.Panos = c.panos;
+        PanosPlus(r);
+        EXPECT_EQ(r.Panos, c.plus) << c.panos;
+        r.Panos = c.panos;
+        PanosMiinus(r);
+        EXPECT_EQ(r.Panos, c.miinus) << c.panos;
+    }
+}
+
 TEST(Races, Prizes)
 {
     struct Case { int32_t t, n5, n6, n7; double q5, q6, q7; };
     for (Case c : {Case{1000, 0, 0, 0, 0, 0, 0},                        // no winners: nothing paid
                    {100000, 400, 40, 1, 250 * 0.24, 2500 * 0.12, 100000 * 0.24}, // the first prizes stand
                    {100000, 200000, 40, 1, 0, 2500 * 0.2, 100000 * 0.3},         // a small 5-right prize
-                   {100000, 200000, 40, 0, 0.2 * 0, 2500 * 0.3, 0}}) {            // the same without a 7-right
+                   {100000, 200000, 40, 0, 0.2 * 0, 2500 * 0.3, 0},               // the same without a 7-right
+                   {36, 9, 4, 0, 4 * 0.2, 9 * 0.3, 0},      // 6 right 1,08 is above 1 and 5 right 0,96 below
+                   {32, 8, 4, 0, 4 * 0.24, 8 * 0.12, 0},    // 6 right 0,96 is not above 1
+                   {45, 9, 5, 0, 5 * 0.24, 9 * 0.12, 0}}) { // 5 right 1,2 is not below 1
         Ravitulos r;
         r.vaihto = c.t;
         r.n5 = c.n5;
@@ -245,4 +263,25 @@ TEST(Races, CouponChecksAndResult)
     EXPECT_TRUE(HyväksyKuponki(v.t.p, v.r));
     EXPECT_EQ(v.r.Tulos[12], "Voittajahevonen oli nro 8 - " + v.r.RaviNimi[8]);
     EXPECT_TRUE(v.t.m == ennen); // the farm is untouched
+}
+
+TEST(Races, ResultLines)
+{
+    Ravit v;
+    v.nimiä(20);
+    v.tyyppi("Voittajaveto");
+    KerroinKlikki(v.r, 4); // the winner's row marked
+    std::deque<float> arvot = {0.5f, 0.0f};       // row 4 wins; 100 participants
+    arvot.insert(arvot.end(), 101, 0.99f);        // 101 rounds of 5
+    arvot.insert(arvot.end(), {0.5f, 0.5f, 0.9f}); // 50 with five right, 2 with six, none with seven
+    v.t.rnd.käsikirjoita(arvot);
+    ASSERT_TRUE(HyväksyKuponki(v.t.p, v.r));
+    EXPECT_FALSE(v.t.rnd.käsikirjoitusKesken());
+    EXPECT_EQ(v.r.Tulos, (std::vector<std::string>{"", "", "Arvontaan osallistui 100 osaanottajaa.",
+                                                  "Kokonais vaihto oli 505",
+                                                  "7 oikein tuloksella voittosumma 0 (0)",
+                                                  "6 oikein tuloksella voittosumma 30,24 (2)",
+                                                  "5 oikein tuloksella voittosumma 2,4 (50)", "",
+                                                  std::string(60, '_'), "", "Arvonnassa selvisi 1 osumaa.", "",
+                                                  "Voittajahevonen oli nro 4 - " + v.r.RaviNimi[4]}));
 }

@@ -51,3 +51,20 @@ TEST(Stable, PriceBarPositions)
     AsetaTuntihinta(t.p, 7); // no price of its own: the last one stands
     EXPECT_EQ(t.m.RatsastustunninHinta, 100);
 }
+
+// The race button's notice and the race cost panel, word for word, with the panel's print columns.
+TEST(Stable, RaceNoticeAndCostPanel)
+{
+    EXPECT_STREQ(raviIlmoitus, "HUOM! Tämä vornan versio on ainoastaan väliversio, koska sitä haluttiin jakoon. Ravi "
+                               "ei ole toiminnassa ja saattaa olla, ettei edes tule olemaan lopullisessa pelissä, "
+                               "koska veikkaus tuottaa yllättävän paljon ongelmia.");
+    const std::pair<const char*, int> rivit[] = {
+        {"Trailerin vuokraus        : 100", 4}, {"Bensakulut raviradalle   : 20", 4}, {"Osallistumis kustannus  : 50", 4},
+        {"______________________________________", 0}, {"Yhteensä : 170", 19}, // print columns 5, 1 and 20
+    };
+    ASSERT_EQ(ravinKustannukset.size(), std::size(rivit));
+    for (size_t i = 0; i < std::size(rivit); ++i) {
+        EXPECT_EQ(ravinKustannukset[i].teksti, rivit[i].first);
+        EXPECT_EQ(ravinKustannukset[i].sisennys, rivit[i].second) << i;
+    }
+}

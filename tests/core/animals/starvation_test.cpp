@@ -78,3 +78,66 @@ TEST(Starvation, WelfareFine)
               "Eläinsuojeluviranomaiset tulivat tilallesi ja antoivat eläinten nälkäkuolemista sakkoa sinulle :501");
     EXPECT_EQ(t.ui.äänet, std::vector<std::string>{"Koputus"});
 }
+
+// The kinds roll in this order, each for its own group, and each death writes its kind's line.
+TEST(Starvation, EachKindHasItsOrderGroupAndLine)
+{
+    struct Rivi { E laji; G ryhmä; const char* rivi; };
+    const Rivi rivit[] = {
+        {E::Kana, G::Naaraat, "Kanojasi kuoli nälkään!"},    {E::Kana, G::Urokset, "Kukkojasi kuoli nälkään!"},
+        {E::Lammas, G::Naaraat, "Lampaitasi kuoli nälkään!"}, {E::Lammas, G::Urokset, "Pässejäsi kuoli nälkään!"},
+        {E::Sika, G::Naaraat, "Emakoitasi kuoli nälkään!"},   {E::Sika, G::Urokset, "Karjujasi kuoli nälkään!"},
+        {E::Kettu, G::Naaraat, "Kettujasi kuoli nälkään!"},   {E::Kettu, G::Urokset, "Kettujasi kuoli nälkään!"},
+        {E::Nauta, G::Naaraat, "Lehmiäsi kuoli nälkään!"},    {E::Nauta, G::Urokset, "Sonnejasi kuoli nälkään!"},
+        {E::Hevonen, G::Naaraat, "Hevosiasi kuoli nälkään!"}, {E::Hevonen, G::Urokset, "Orejasi kuoli nälkään!"},
+    };
+    for (size_t i = 0; i < std::size(rivit); ++i) {
+        SCOPED_TRACE(rivit[i].rivi);
+        TestPeli t;
+        t.m.Kunto = 50; // difficulty 0: dies on a draw of 0 only
+        for (auto& laji : t.m.Eläinmäärät)
+            laji = {3, 3, 3, 3};
+        std::deque<float> nostot(12, 0.99f);
+        nostot[i] = 0.0f;
+        t.rnd.käsikirjoita(nostot);
+        NälkäKuolemat(t.p);
+        EXPECT_EQ(t.ui.tapahtumat, std::vector<std::string>{rivit[i].rivi});
+        for (int s = 0; s < EläinLaji::Lukumäärä; ++s)
+            for (int g = 0; g < 4; ++g)
+                EXPECT_EQ(t.m.Eläinmäärät[s][g], s == rivit[i].laji && g == rivit[i].ryhmä ? 2 : 3) << s << " " << g;
+    }
+}
+
+// R = Int(u × N) - difficulty + condition / 50, rounded to a whole number, kills when 1 or less:
+// condition 75 spares like 100 on the easy level.
+TEST(Starvation, ConditionIsRoundedToTheNearestWhole)
+{
+    struct Case { uint8_t vaikeus; int16_t kunto; bool kuolee; };
+    for (Case c : {Case{0, 75, false}, {1, 75, true}, {0, 25, true}, {0, 100, false}, {1, 100, true}, {2, 100, true}}) {
+        TestPeli t;
+        t.m.Vaikeustaso = c.vaikeus;
+        t.m.Kunto = c.kunto;
+        t.m.Eläinmäärät[E::Kana][G::Naaraat] = 1;
+        t.rnd.käsikirjoita(std::deque<float>(12, 0.0f));
+        NälkäKuolemat(t.p);
+        EXPECT_EQ(t.m.Eläinmäärät[E::Kana][G::Naaraat], c.kuolee ? 0 : 1) << int(c.vaikeus) << " " << c.kunto;
+    }
+}
+
+// The fine is drawn for only when the cash is above 1000.
+TEST(Starvation, FineOnlyAboveAThousand)
+{
+    for (float raha : {1000.0f, 1001.0f}) {
+        TestPeli t;
+        t.m.Vaikeustaso = 2;
+        t.m.Raha = raha;
+        t.m.Eläinmäärät[E::Kana][G::Naaraat] = 1;
+        std::deque<float> nostot(12, 0.99f);
+        nostot[0] = 0.0f;    // the hen dies
+        nostot.push_back(0.99f); // no fine this time
+        t.rnd.käsikirjoita(nostot);
+        NälkäKuolemat(t.p);
+        EXPECT_EQ(t.rnd.nostoja(), raha > 1000 ? 13u : 12u) << raha;
+        EXPECT_EQ(t.m.Raha, raha);
+    }
+}

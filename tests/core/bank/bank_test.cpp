@@ -42,6 +42,10 @@ TEST(Bank, MaximumLoanAndThePeriodsRates)
     pankkiTila(m);
     // Int(6 + 100 + 2 + 100 + 3.5 + 1.25) = 212, + 4.75 + 2 + 1 = 219.75, x 30 = 6592.5
     EXPECT_EQ(MaksimiLaina(m), 6592.0f);
+    // Saha, Kasvihuone, Meijeri, Mylly, Ompelimo and Teurastamo count, the other seven do not:
+    // Int(6 + 100 + 16 + 100 + 3.5 + 1.25) = 226, + 4.75 + 2 + 1 = 233.75, x 30 = 7012.5
+    m.Rakennus = {1, 2, 3, 4, 5, 5, 1, 5, 5, 5, 5, 5, 5};
+    EXPECT_EQ(MaksimiLaina(m), 7012.0f);
     for (auto [vaikeus, korot] : {std::pair{0, std::array{3, 4, 5}}, {1, {4, 5, 6}}, {2, {5, 6, 7}}}) {
         m.Vaikeustaso = static_cast<uint8_t>(vaikeus);
         for (int j = 0; j < 3; ++j)
@@ -128,6 +132,9 @@ TEST(Bank, DepositsAreTestedWithTheirDecimalsAndBookedByTheWholePart)
     EXPECT_EQ(t.m.Raha, 0.0f);
     EXPECT_EQ(t.m.Talletus, 600.0f);
     EXPECT_TRUE(t.ui.ilmoitukset.empty());
+    t.m.Raha = 500; // 500 is no small sum, and all the cash may go
+    EXPECT_TRUE(Talleta(t.p, "500").tehty);
+    EXPECT_EQ(t.m.Raha, 0.0f);
 }
 
 // A deposit may reach its limit, not pass it: the refusal offers what still fits.
@@ -154,6 +161,10 @@ TEST(Bank, RepayingAndWithdrawing)
     t.m.Raha = 12.4f;
     EXPECT_FALSE(MaksaLaina(t.p));
     EXPECT_EQ(test::viimeinen(t.ui.viestit), "Ei sinulla ole tarpeeksi rahaa maksaa 12,5 lainaa.");
+    t.m.Raha = 12.5f; // cash equal to the loan repays it
+    EXPECT_TRUE(MaksaLaina(t.p));
+    EXPECT_EQ(t.m.Raha, 0.5f);
+    t.m.Laina = 12.5f;
     t.m.Raha = 20.25f;
     EXPECT_TRUE(MaksaLaina(t.p));
     EXPECT_EQ(t.m.Raha, 8.25f); // the loan's fraction is not charged
@@ -174,23 +185,29 @@ TEST(Bank, PriceListLinesAndOutlookBoundaries)
     m.Päivä = 12;
     m.Kuukausi = 6;
     m.Vuosi = 1980;
-    m.Kurssi[TuoteLaji::Lannoite] = -3;
+    for (int i = 0; i < TuoteLaji::Lukumäärä; ++i)
+        m.Kurssi[i] = static_cast<int16_t>(i + 1);
+    m.Kurssi[TuoteLaji::Leipä] = -14;
     m.Kurssi[TuoteLaji::Hunaja] = 1000; // not in the list nor in the average
     Hinnasto h = Pörssikurssit(m);
     EXPECT_EQ(h.otsikko, " Pörssikurssit :12.6.1980");
-    ASSERT_EQ(h.rivit.size(), 21u);
-    EXPECT_EQ(h.rivit[0], "         Maito     : 0");
-    EXPECT_EQ(h.rivit[12], "         Lannoite  : -3");
-    EXPECT_EQ(h.rivit[13], "         Vaate     : 0");
-    EXPECT_EQ(h.rivit[18], "         ");
-    EXPECT_EQ(h.rivit[19], "         Keskiarvo : -1");
-    EXPECT_EQ(h.rivit[20], "         Yleinen talousnäkymä : Lama!");
+    const std::vector<std::string> rivit = {
+        "         Maito     : 1",  "         Liha      : 2",  "         Villa     : 3",
+        "         Kananmuna : 4",  "         Turkikset : 5",  "         Rehu      : 6",
+        "         Raakapuu  : 7",  "         Lauta     : 8",  "         Vihannes  : 9",
+        "         Juusto    : 10", "         Jauho     : 11", "         Vilja     : 12",
+        "         Lannoite  : 13", "         Vaate     : 15", "         Makkara   : 16",
+        "         Leivos    : 17", "         Marja     : 18", "         Viini     : 19",
+        "         ",               "         Keskiarvo : 8",  "         Yleinen talousnäkymä : Neutraali",
+    };
+    EXPECT_EQ(h.rivit, rivit); // (190 - 14 - 14) / 19 = 8,5, taken down
     struct Tapaus {
         int keskiarvo;
         const char* näkymä;
     };
-    for (auto [keskiarvo, näkymä] : {Tapaus{17, "Huippukausi!"}, {16, "Nousukausi"}, {8, "Neutraali"},
-                                     {5, "Laskusuhdanne"}, {1, "Laskusuhdanne"}, {0, "Lama!"}}) {
+    for (auto [keskiarvo, näkymä] : {Tapaus{17, "Huippukausi!"}, {16, "Nousukausi"}, {9, "Nousukausi"},
+                                     {8, "Neutraali"}, {6, "Neutraali"}, {5, "Laskusuhdanne"}, {1, "Laskusuhdanne"},
+                                     {0, "Lama!"}, {-1, "Lama!"}}) {
         m.Kurssi.fill(0);
         m.Kurssi[TuoteLaji::Maito] = static_cast<int16_t>(19 * keskiarvo);
         h = Pörssikurssit(m);

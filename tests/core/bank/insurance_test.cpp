@@ -62,6 +62,31 @@ TEST(Insurance, WhatCountsTowardsEachPremium)
     EXPECT_EQ(maksu(m, VakuutusLaji::Tarvike), "30");
 }
 
+// Every count at its own figure, so a premium that takes a wrong building, worker kind or group
+// shows: buildings 1, 2, 3, 4, 5, 1, 2, ... in order, k + 1 workers of kind k, and males and young
+// far above the adult females.
+TEST(Insurance, EachPremiumCountsItsOwnKinds)
+{
+    Muuttujat m = uusiTila();
+    m.NavetanKoko = 7;    // 3
+    m.SiilonKoko = 3000;  // 300
+    m.VarastonKoko = 0;
+    m.Rakennus = {1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 1, 2, 3}; // 26 without the berry garden, apiary and packing plant
+    for (int k = 0; k < TyöntekijäLaji::Lukumäärä; ++k)
+        m.Työntekijät[k] = k + 1; // 120 in kinds 0 to 14
+    const int32_t naaraat[] = {2, 5, 7, 13, 11, 3}; // cows, sows, ewes, hens, vixens, mares
+    for (int s = 0; s < EläinLaji::Lukumäärä; ++s)
+        m.Eläinmäärät[s] = {naaraat[s], 100, 100, 100};
+    m.Talletus = 15000;
+    m.Tarvikkeet.Tavarat = {"Kaivo", "Kirnu", "Aura"};
+    PäivitäVakuutus(m);
+    EXPECT_EQ(maksu(m, VakuutusLaji::Palo), "339");    // 3 + 300 + 26, plus 10
+    EXPECT_EQ(maksu(m, VakuutusLaji::Työ), "12100");   // 100 x 120 + 100
+    EXPECT_EQ(maksu(m, VakuutusLaji::Eläin), "94");    // 3 x 5 + 2 x 23 + 13 + 20
+    EXPECT_EQ(maksu(m, VakuutusLaji::Varkaus), "16");  // Int(2 + 3 + 329 \ 300) + 10
+    EXPECT_EQ(maksu(m, VakuutusLaji::Tarvike), "45");
+}
+
 TEST(Insurance, TotalOfTheTickedPremiums)
 {
     Muuttujat m = uusiTila();

@@ -51,6 +51,54 @@ TEST(BuildingTables, RowsFollowTheSlotOrder)
     EXPECT_EQ(rakennusNimellä("saha"), -1);
 }
 
+// The sixteen buildings: name, tile, status label, picture, slot, the level they raise, the rate
+// and the stars that unlock them while the star system is on.
+TEST(BuildingTables, TheSixteenBuildings)
+{
+    namespace R = RakennusLaji;
+    namespace T = TuotantoTasoLaji;
+    struct Rivi { const char* nimi; int tiili; const char* nimiö; const char* kuva; int kohde, rakennus, tuotanto, tähdet; };
+    const Rivi rivit[] = {
+        {"Navetta", 1, "RakenneNavettaz", "Navetta.jpg", 0, -1, -1, 0},
+        {"Siilo", 2, "RakenneSiiloz", "Siilo.jpg", 1, -1, -1, 0},
+        {"Varasto", 9, "RakenneVarastoz", "Varasto.jpg", 2, -1, -1, 0},
+        {"Saha", 4, "RakenneSahaz", "Saha.jpg", 3, R::Saha, T::Saha, 2},
+        {"Kasvihuone", 5, "RakenneKasvihuonez", "Kasvihuone.jpg", 4, R::Kasvihuone, -1, 1},
+        {"Meijeri", 6, "RakenneMeijeriz", "Meijeri.jpg", 5, R::Meijeri, T::Meijeri, 2},
+        {"Mylly", 7, "RakenneMyllyz", "Mylly.jpg", 6, R::Mylly, T::Mylly, 1},
+        {"Ompelimo", 10, "RakenneOmpelimoz", "Ompelimo.jpg", 7, R::Ompelimo, T::Ompelimo, 2},
+        {"Leipomo", 8, "RakenneLeipomoz", "Leipomo.jpg", 8, R::Leipomo, T::Leipomo, 2},
+        {"Teurastamo", 11, "RakenneTeurastamoz", "Teurastamo.jpg", 9, R::Teurastamo, T::Teurastamo, 1},
+        {"Rehuntuotanto", 12, "RakenneRehuntuotantoz", "Rehuntuotanto.jpg", 10, R::Rehuntuotanto, T::Rehuntuotanto, 2},
+        {"Hevostalli", 13, "RakenneHevostalliz", "Hevostalli.jpg", 11, R::Hevostalli, -1, 2},
+        {"Marjatarha", 3, "RakenneMarjatarhaz", "Marjat.jpg", 12, R::Marjatarha, -1, 1},
+        {"Viinitehdas", 14, "RakenneViinitehdasz", "Viinitehdas.jpg", 13, R::Viinitehdas, T::Viinitehdas, 2},
+        {"Mehiläistarha", 15, "RakenneMehiläistarhaz", "Mehiläistarha.jpg", 14, R::Mehiläistarha, -1, 1},
+        {"Pakkaamo", 16, "RakennePakkaamoz", "Pakkaamo.jpg", 15, R::Pakkaamo, -1, 3},
+    };
+    for (const Rivi& r : rivit) {
+        SCOPED_TRACE(r.nimi);
+        ASSERT_EQ(rakennusNimellä(r.nimi), r.kohde);
+        EXPECT_EQ(rakennusTiilestä(r.tiili), r.kohde);
+        const RakennusRivi& rivi = rakennusRivit[r.kohde];
+        EXPECT_EQ(rivi.tilaNimiö, r.nimiö);
+        EXPECT_EQ(rivi.kuva, r.kuva);
+        EXPECT_EQ(rivi.rakennus, r.rakennus);
+        EXPECT_EQ(rivi.tuotanto, r.tuotanto);
+        if (r.rakennus >= 0) {
+            EXPECT_EQ(K::rakennukselle(static_cast<R::Arvo>(r.rakennus)), r.kohde);
+        }
+        Muuttujat m;
+        m.TähtiJärjestelmä = true;
+        m.Tähdet = static_cast<uint8_t>(r.tähdet);
+        EXPECT_FALSE(lukittu(m, r.kohde));
+        if (r.tähdet > 0) {
+            m.Tähdet = static_cast<uint8_t>(r.tähdet - 1);
+            EXPECT_TRUE(lukittu(m, r.kohde));
+        }
+    }
+}
+
 TEST(BuildingOrders, LockMatrixByStars)
 {
     // The processing buildings locked at 0, 1 and 2 stars, in slot order from Saha.
@@ -81,14 +129,26 @@ TEST(BuildingOrders, LockMatrixByStars)
 
 TEST(BuildingOrders, EveryBuildingAtEveryLevelCostsAndTakes)
 {
-    for (int kohde = K::EnsimmäinenRakennus; kohde < K::Lukumäärä; ++kohde) {
-        const RakennusRivi& r = rakennusRivit[kohde];
+    // Base price and build days of each processing building; a level L stands at (L + 1) x 0.75
+    // times the base price, and every level takes the same days.
+    struct Rivi { const char* nimi; float hinta; int16_t päivät; };
+    const Rivi rivit[] = {
+        {"Saha", 12000, 120},       {"Kasvihuone", 7000, 50},  {"Meijeri", 11000, 100},    {"Mylly", 9000, 90},
+        {"Ompelimo", 15000, 160},   {"Leipomo", 17000, 180},   {"Teurastamo", 14000, 150}, {"Rehuntuotanto", 11000, 90},
+        {"Hevostalli", 15000, 80},  {"Marjatarha", 6000, 30},  {"Viinitehdas", 14000, 100}, {"Mehiläistarha", 9000, 40},
+        {"Pakkaamo", 20000, 170},
+    };
+    const double kertoimet[] = {1, 1.5, 2.25, 3, 3.75, 4.5};
+    for (const Rivi& r : rivit) {
+        const int kohde = rakennusNimellä(r.nimi);
+        ASSERT_GE(kohde, K::EnsimmäinenRakennus) << r.nimi;
         for (uint8_t taso = 0; taso <= 5; ++taso) {
             Tilaus t;
-            t.m.Rakennus[r.rakennus] = taso;
+            t.m.Rakennus[kohde - K::EnsimmäinenRakennus] = taso;
             t.valitse(kohde);
-            const float hinta = taso == 0 ? r.hinta : static_cast<float>((taso + 1) * 0.75 * r.hinta);
+            const float hinta = static_cast<float>(kertoimet[taso] * r.hinta);
             EXPECT_EQ(t.v.hinta, hinta) << r.nimi << int(taso);
+            EXPECT_EQ(t.v.Kesto, r.päivät) << r.nimi << int(taso);
             EXPECT_EQ(t.v.Command2, taso == 0 ? "Rakenna" : "Laajenna");
             EXPECT_EQ(t.v.tilausKäytössä, taso < 5) << r.nimi;
             EXPECT_FALSE(t.v.määräNapit);
@@ -97,9 +157,10 @@ TEST(BuildingOrders, EveryBuildingAtEveryLevelCostsAndTakes)
             ASSERT_TRUE(Rakenna(t.p, t.v)) << r.nimi << int(taso);
             EXPECT_EQ(t.m.Raha, 10'000'000 - hinta) << r.nimi << int(taso);
             EXPECT_EQ(t.m.Verovähennykset, static_cast<int32_t>(hinta) / 10);
-            EXPECT_EQ(t.päivät(kohde), r.kertoimet[0]) << r.nimi;
+            EXPECT_EQ(t.päivät(kohde), r.päivät) << r.nimi;
             EXPECT_EQ(t.lisäys(kohde), 1);
-            EXPECT_EQ(t.v.info, tilausAnnettu);
+            EXPECT_EQ(t.v.info, "Rakennusmääräys kyseisestä rakennuksesta annettu. Voit nopeuttaa rakennuksen "
+                                "valmistumista hankkimalla lautatavaraa rakennukselle.");
             EXPECT_TRUE(t.ui.viestit.empty());
         }
     }

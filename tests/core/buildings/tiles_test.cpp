@@ -34,10 +34,13 @@ std::string rivi(const std::string& paneeli, const std::string& alku)
 
 TEST(BuildingTiles, UnitPricesFollowTheTemperature)
 {
-    EXPECT_FLOAT_EQ(yksikköhinnat(-20).sähkö, 3.6f);
-    EXPECT_FLOAT_EQ(yksikköhinnat(-20).vesi, 1);
-    EXPECT_FLOAT_EQ(yksikköhinnat(30).sähkö, 1);
-    EXPECT_FLOAT_EQ(yksikköhinnat(30).vesi, 3.1f);
+    // Electricity (40 - t) x 0.06 and water (t + 32) x 0.05, neither below 1.
+    struct Case { int16_t lämpötila; float sähkö, vesi; };
+    for (Case c : {Case{-20, 3.6f, 1}, {-13, 3.18f, 1}, {-12, 3.12f, 1}, {-11, 3.06f, 1.05f}, {0, 2.4f, 1.6f},
+                   {20, 1.2f, 2.6f}, {23, 1.02f, 2.75f}, {24, 1, 2.8f}, {30, 1, 3.1f}}) {
+        EXPECT_FLOAT_EQ(yksikköhinnat(c.lämpötila).sähkö, c.sähkö) << c.lämpötila;
+        EXPECT_FLOAT_EQ(yksikköhinnat(c.lämpötila).vesi, c.vesi) << c.lämpötila;
+    }
 }
 
 TEST(BuildingTiles, EstimatesOfTheFirstDayAreTheDaysBill)
@@ -162,5 +165,109 @@ TEST(BuildingTiles, ClickFillsTheInfoPanel)
         t.m.Rakennustyö[kohde(b)][S::PäiviäJäljellä] = 45;
         valitseRakennus(t.p, v, kohde(b), {});
         EXPECT_EQ(v.info == tilausAnnettu, note) << b << " " << taso;
+    }
+}
+
+// Each standing building's panel: its heading, the month's income it counts as gross, its own
+// electricity and water factors and the wages of its own workers. Level 1, "Normaali", day 2, unit
+// prices 1: each bill is six times the factor. Every product sold 7, every kind one worker at
+// 100 + its index.
+TEST(BuildingTiles, EachPanelsHeadingGrossBillsAndWages)
+{
+    namespace P = TuoteLaji;
+    struct Rivi { R::Arvo b; const char* otsikko; std::vector<int> tuotteet; const char* sähkö; const char* vesi; const char* netto; };
+    const Rivi rivit[] = {
+        {R::Saha, "Sahan tämän kk:n tuotto: ", {P::Lauta}, "2,52", "0,09", "892,39"},
+        {R::Kasvihuone, "Kasvihuoneen tämän kk:n tuotto: ", {P::Vihannes}, "1,2", "0,9", "896,9"},
+        {R::Meijeri, "Meijerin tämän kk:n tuotto: ", {P::Juusto}, "1,8", "0,84", "890,36"},
+        {R::Mylly, "Myllyn tämän kk:n tuotto: ", {P::Jauho}, "0,15", "", "889,85"},
+        {R::Ompelimo, "Ompelimon tämän kk:n tuotto: ", {P::Vaate}, "2,1", "0,06", "891,84"},
+        {R::Leipomo, "Leipomon tämän kk:n tuotto: ", {P::Leivos, P::Leipä}, "3", "0,9", "894,1"},
+        {R::Teurastamo, "Teurastamon tämän kk:n tuotto: ", {P::Makkara}, "2,64", "0,78", "893,58"},
+        {R::Hevostalli, "Hevostallin tämän kk:n tuotto: ", {}, "0,2", "0,72", "887,08"},
+        {R::Marjatarha, "Marjatarhan tämän kk:n tuotto: ", {P::Marja}, "", "1,08", "897,92"},
+        {R::Viinitehdas, "Viinitehtaan tämän kk:n tuotto: ", {P::Viini}, "2,7", "0,78", "882,52"},
+        {R::Mehiläistarha, "Mehiläisten tämän kk:n tuotto : ", {P::Hunaja}, "", "", "885"},
+    };
+    for (const Rivi& r : rivit) {
+        SCOPED_TRACE(r.otsikko);
+        Muuttujat m;
+        m.Vaikeustaso = 1;
+        m.Päivä = 2;
+        m.Vuodenaika = "Kesä";
+        m.Rakennus[r.b] = 1;
+        m.KuukausiMyynnit.fill(7);
+        for (size_t i = 0; i < r.tuotteet.size(); ++i) // a building of two products has 600 + 400
+            m.KuukausiMyynnit[r.tuotteet[i]] = r.tuotteet.size() == 1 ? 1000.0f : i == 0 ? 600.0f : 400.0f;
+        if (r.b == R::Hevostalli)
+            m.RatsastusTulot = 1000;
+        for (int k = 0; k < TyöntekijäLaji::Lukumäärä; ++k) {
+            m.Työntekijät[k] = 1;
+            m.Palkka[k] = static_cast<int16_t>(100 + k);
+        }
+        const std::string p = rakennuksenPaneeli(m, kohde(r.b), {});
+        EXPECT_TRUE(p.starts_with(std::string(r.otsikko) + "\r\n\r\nBruttotuotto :1000/kk\r\n")) << p;
+        EXPECT_EQ(rivi(p, "Sähkölasku arvio : "), r.sähkö);
+        EXPECT_EQ(rivi(p, "Arvioitu vesilasku: "), r.vesi);
+        EXPECT_EQ(rivi(p, "Nettotuotto : "), std::string(r.netto) + " /kk");
+    }
+}
+
+// What a tile tells: the building's description while it is not built (the capacity tiles always),
+// its topic and help text, and for the eight with a rate the raw material and product it shows.
+TEST(BuildingTiles, DescriptionsHelpAndGoods)
+{
+    struct Rivi { const char* nimi; const char* kuvaus; const char* aihe; const char* ohje; const char* raaka; const char* jaloste; };
+    const Rivi rivit[] = {
+        {"Navetta", "Navatta on tila missä kaikki eläimet asustavat.", "Navetta", "Navetta on kaikkien eläinten koti.", "", ""},
+        {"Siilo", "Siilo on rakennus, johon varastoit kaiken rehun.", "Siilo", "Siilo on sinun rehuvarastosi.", "", ""},
+        {"Varasto", "Varasto on rakennus mihin kaikki tuotteesi säilötään.", "Varasto",
+         "Varasto on paikka johon säilöt kaikki tuotteesi ennen niiden myymistä.", "", ""},
+        {"Saha", "Sahan rakennus mahdollistaa raakapuun jalostuksen laudoiksi.", "Saha",
+         "Saha mahdollistaa lautojen tuotannon.", "puu.jpg", "lauta.jpg"},
+        {"Kasvihuone", "Kasvihuoneen rakennus mahdollistaa vihannesten tuoton.", "Kasvihuone",
+         "Kasvihuone tuottaa sinulle vihanneksia kevällä, kesällä ja syksyllä.", "", ""},
+        {"Meijeri", "Meijerin rakennus Mahdollistaa juuston tuoton maidosta.", "Meijeri",
+         "Meijeri jalostaa sinulle maidosta juustoa.", "maito.jpg", "juusto.jpg"},
+        {"Mylly", "Myllyn rakennus mahdollistaa jauhon tuoton viljasta.", "Mylly",
+         "Mylly tuottaa sinulle viljasta jauhoja.", "vilja.jpg", "jauho.jpg"},
+        {"Ompelimo", "Ompelimon rakennus mahdollistaa villan jalostuksen vaatteiksi.", "Ompelimo",
+         "Ompelimo jalostaa villastasi vaatteita.", "villa.jpg", "vaate.jpg"},
+        {"Leipomo", "Leipomon rakennus mahdollistaa jauhojen tuoton leiväksi tai leivoksiksi.", "Leipomo",
+         "Leipomo tuottaa sinulle leivoksia sekä leipiä.", "jauho.jpg", "leipä.jpg"},
+        {"Teurastamo",
+         "Teurastamon rakennus mahdollistaa raakalihan jalostuksen lihatuotteiksi, jos olet palkannut teurastajan.",
+         "Teurastamo", "Teurastamo mahdollistaa parempituottoisen teurastuksen, sekä raaka-lihan jatkojalostuksen.",
+         "liha.jpg", "makkara.jpg"},
+        {"Rehuntuotanto", "Rehuntuotantolaitoksen rakennus mahdollistaa viljan jalostuksen rehuksi.", "Rehuntuotanto",
+         "Rehuntuotanto laitos tuottaa sinulle ylijäämä viljasta rehua.", "vilja.jpg", "rehu.jpg"},
+        {"Hevostalli", "Hevostallilla pääset pitämään ratsastustunteja.", "Hevostalli",
+         "Hevostalli mahdollistaa ratsastustuntejen pitämisen.", "", ""},
+        {"Marjatarha", "Marjaviljelmä tuottaa sinulle marjoja, jos olet palkannut puutarhurin.", "Marjatarha",
+         "Marjatarha tuottaa sinulle erilaisia marjoja.", "", ""},
+        {"Viinitehdas", "Viininvalmistamo tuottaa marjoista viiniä.", "Viinin valmistamo",
+         "Viinin valmistamo jatkojalostaa marjasi viiniksi.", "marja.jpg", "viini.jpg"},
+        {"Mehiläistarha", "Mehiläistarha mahdollistaa hunajan tuotannon, jos mehiläishoitaja on palkattuna.",
+         "Mehiläistarha", "", "", ""},
+        {"Pakkaamo", "Pakkaamossa pakataan ja merkitään logollasi tuotteet, ennen niiden lähettämistä tukkuun.",
+         "Pakkaamo", "", "", ""},
+    };
+    for (const Rivi& r : rivit) {
+        SCOPED_TRACE(r.nimi);
+        const int k = rakennusNimellä(r.nimi);
+        ASSERT_GE(k, 0);
+        EXPECT_EQ(rakennusRivit[k].aihe, r.aihe);
+        EXPECT_TRUE(rakennusRivit[k].ohje.starts_with(r.ohje)) << rakennusRivit[k].ohje;
+        EXPECT_EQ(rakennusRivit[k].ohje.empty(), *r.ohje == '\0');
+        TestPeli t;
+        RakennusValinta v;
+        valitseRakennus(t.p, v, k, {});
+        EXPECT_TRUE(v.info.starts_with(r.kuvaus)) << v.info;
+        if (k < RakennusTyöKohde::EnsimmäinenRakennus)
+            continue;
+        t.m.Rakennus[k - RakennusTyöKohde::EnsimmäinenRakennus] = 1;
+        valitseRakennus(t.p, v, k, {});
+        EXPECT_EQ(v.Tuote1, *r.raaka ? std::string("/Kuvat/Tuotteet/") + r.raaka : "");
+        EXPECT_EQ(v.Tuote2, *r.jaloste ? std::string("/Kuvat/Tuotteet/") + r.jaloste : "");
     }
 }

@@ -86,6 +86,38 @@ TEST(ContractOffers, NoDaysLeftSentenceOnTheLastTwoDays)
         Sopimuksia_Click(t.p, 0);
         EXPECT_TRUE(t.m.Sopimukset.infoa.ends_with("Sinulla on varastossa tuotetta 0 kpl.")) << päivä;
     }
+    // Nor when the stock already covers the amount a month (90 here).
+    for (float varasto : {90.0f, 89.0f}) {
+        TestPeli t;
+        maitotila(t, 1);
+        t.m.Varasto[TuoteLaji::Maito] = varasto;
+        ehdot(t, 5, 5, 0);
+        Sopimuksia_Click(t.p, 0);
+        const std::string loppu = varasto == 90 ? "Sinulla on varastossa tuotetta 90 kpl."
+                                                : "Sinulla on varastossa tuotetta 89 kpl.Sinulla on 25 päivää aikaa "
+                                                  "saada 1 tuotetta, ennen sopimuksen alkamista.";
+        EXPECT_TRUE(t.m.Sopimukset.infoa.ends_with(loppu)) << t.m.Sopimukset.infoa;
+    }
+}
+
+// The company's name: a first word of six and a company word of five, each by its own draw.
+TEST(ContractOffers, CompanyNames)
+{
+    const char* alut[] = {"Paikallinen", "Lähialueen", "Eräs Kunnan", "Eräs Kylän", "Naapurikylän", "Eräs Pitäjän"};
+    const char* sanat[] = {"yhtiö", "firma", "tukku", "välittäjä", "kauppa"};
+    for (int a = 0; a < 6; ++a) {
+        for (int b = 0; b < 5; ++b) {
+            TestPeli t;
+            maitotila(t, 1);
+            t.rnd.käsikirjoita({arpa(5, 13), arpa(5, 12), 0, arpa(a, 6), arpa(b, 5), 0, 0});
+            Sopimuksia_Click(t.p, 0);
+            const std::string sana = sanat[b];
+            EXPECT_TRUE(t.m.Sopimukset.infoa.starts_with(std::string(alut[a]) + " " + sana +
+                                                         " on valmis tekemään kanssasi Maito-sopimuksen. " + sana +
+                                                         " haluaa"))
+                << t.m.Sopimukset.infoa;
+        }
+    }
 }
 
 TEST(ContractOffers, BonusShowsRoundedOnThePanelButTruncatedInTheText)
@@ -167,6 +199,11 @@ TEST(ContractOffers, OwnContractsDisplay)
     EXPECT_EQ(n.paikat[0].bonus, "5040");
     EXPECT_EQ(n.paikat[1].kesto, "1 v 5 kk");
     EXPECT_EQ(n.paikat[2].kesto, "0");
+    for (auto [kesto, teksti] : {std::pair{1, "1 kk"}, {11, "11 kk"}, {13, "1 v 1 kk"}}) {
+        m.Sopimus[3].Kesto = kesto;
+        EXPECT_EQ(sopimustenNäkymä(m).paikat[2].kesto, teksti) << kesto;
+    }
+    m.Sopimus[3].Kesto = 0;
     EXPECT_EQ(n.yhttulot, "1190");
     EXPECT_EQ(n.läpi, "4");
     EXPECT_EQ(n.epä, "2");
@@ -213,4 +250,27 @@ TEST(ContractOffers, HugeFarmsNeverOverflow)
     ASSERT_TRUE(HyväksyTarjous(t.p));
     t.m.Sopimus[2] = t.m.Sopimus[3] = t.m.Sopimus[1];
     EXPECT_EQ(sopimustenNäkymä(t.m).yhttulot, "6442450941");
+}
+
+// "Uudet sopimukset" tells whether requests wait; an open offer holds the panel and the window.
+TEST(ContractOffers, PanelHelpAndAnOpenOffersRefusals)
+{
+    TestPeli t;
+    UudetSopimuksetOhje(t.p);
+    EXPECT_EQ(t.m.Sopimukset.infoa, "Sinulla ei ole tällä hetkellä tullut yhtään sopimustarjousta. Sopimustarjouksia "
+                                    "saattaa ilmestyä sinulle, kun kykenet tuottamaan yhtiöiden haluamia tuotteita.");
+    maitotila(t, 1);
+    UudetSopimuksetOhje(t.p);
+    EXPECT_EQ(t.m.Sopimukset.infoa,
+              "Sopimus listalla on sinulle jätetyt soittopyynnöt. Valitsemalla haluttu sopimus soitat sopimuksen "
+              "tarjoajalle. Tarjouksen kuultua sinun on päätettävä välittömästi hyväksytkö sopimuksen, vai hylkäätkö "
+              "tehdyn tarjouksen.");
+    ehdot(t, 5, 5, 0);
+    Sopimuksia_Click(t.p, 0);
+    EXPECT_FALSE(TarjouksetSuljettavissa(t.p));
+    EXPECT_EQ(test::viimeinen(t.ui.viestit), "Olet parhaillaan yhteydessä juuri kyseiseen firmaan, sinun on päätettävä "
+                                             "hyväksytkö vai hylkäätkö sopimuksen.");
+    EXPECT_FALSE(SopimuksetSuljettavissa(t.p));
+    EXPECT_EQ(test::viimeinen(t.ui.viestit),
+              "Olet yhteydessä juuri kyseiseen firmaan, sinun on päätettävä hyväksytkö vai hylkäätkö sopimuksen.");
 }

@@ -21,6 +21,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+const std::string eiListalle = "Harmi, et päässyt Topten listalle";
+const std::string kehote = "Onneksi olkoon, pääsit Top 10 joukkoon. Kirjoita nimesi";
+const std::string tyhjäTavoite = "Nyt on jotain kummaa tapahtunut (virhe). Pelimode on tyhjä eikä ole tallenntunut. "
+                                 "Pelimoodi on nyt muutettu normaaliksi vapaa ura moodiksi";
+const std::string vaurio = "Vorna suoritti virhetilan. Todennäköisesti topten listaa on muokattu, tai tiedostossa "
+                           "esiintyi lukema, jota Vorna ei voinut lukea. Liika pistemäärä saattaa aiheuttaa tämän.";
+
 const EnnätysLaji& vapaa = ennätysLajit[0];
 const EnnätysLaji& miljoona = ennätysLajit[1];
 
@@ -115,13 +122,28 @@ TEST(HighScores, ListsRoundTripScrambledAndResetWritesTheDefaults)
     EXPECT_EQ(readBytes(tiedosto(k, vapaa)), tavut);
     t.ui.vastaukset = {"Kyllä"};
     EXPECT_TRUE(TyhjennäListat(t.p, k.kansiot));
-    EXPECT_EQ(test::viimeinen(t.ui.viestit), tyhjennysKysymys);
-    for (const EnnätysLaji& laji : ennätysLajit) {
-        const LuettuLista l = LueEnnätyslista(k.kansiot, laji);
-        EXPECT_FALSE(l.vaurioitunut);
-        EXPECT_EQ(l.lista, oletusLista(laji)) << laji.tiedosto;
-        EXPECT_EQ(PuraTiedosto(readBytes(tiedosto(k, laji))), listanRivit(laji, oletusLista(laji)));
+    EXPECT_EQ(test::viimeinen(t.ui.viestit), "Olet tyhjentämässä ennätyslistoja!\n\nJatkamalla kaikki ennätykset "
+                                             "menetetään\n\n      Oletko asiasta täysin varma ?");
+    // Each goal's file and title; the reset writes "Testi" at every place over the list's defaults.
+    struct Lista { const char* tavoite; const char* tiedosto; const char* otsikko; std::vector<std::string> arvot; };
+    const std::vector<std::string> kymmenestä = {"100", "90", "80", "70", "60", "50", "40", "30", "20", "10"};
+    const Lista listat[] = {
+        {"Vapaa", "\\Data\\Topten.dat", "Vapaan uran parhaat 10 maajussia", kymmenestä},
+        {"Miljoona", "\\Data\\Topmilj.dat", "Nopeiten miljoonan keränneiden top 10",
+         {"1800", "2160", "2520", "2880", "3240", "3600", "3960", "4320", "4680", "5040"}},
+        {"10 vuotta", "\\Data\\Top10v.dat", "Eniten 10 vuodessa tienanneiden top 10", kymmenestä},
+    };
+    for (const Lista& l : listat) {
+        const EnnätysLaji* laji = ennätysLaji(l.tavoite);
+        ASSERT_NE(laji, nullptr);
+        EXPECT_EQ(laji->tiedosto, l.tiedosto);
+        EXPECT_EQ(laji->otsikko, l.otsikko);
+        std::vector<std::string> rivit(10, "Testi");
+        rivit.insert(rivit.end(), l.arvot.begin(), l.arvot.end());
+        EXPECT_EQ(PuraTiedosto(readBytes(pelinPolku(k.kansiot, l.tiedosto))), rivit) << l.tavoite;
+        EXPECT_FALSE(LueEnnätyslista(k.kansiot, *laji).vaurioitunut);
     }
+    EXPECT_EQ(ennätysLaji("vapaa"), nullptr);
     EXPECT_FALSE(fs::exists(k.data() / "temp.dat")); // no list is left on the disk unscrambled
 }
 
@@ -223,14 +245,15 @@ TEST(HighScores, RankingAsksTheNameOrTellsThereIsNoPlace)
     EXPECT_EQ(n.otsikko, std::string(vapaa.otsikko));
     EXPECT_EQ(n.uusiSija, 6);
     EXPECT_EQ(n.lista[5], (Ennätys{"MattiM", "55"}));
-    EXPECT_EQ(t.ui.syöttöKehotteet, std::vector<std::string>{nimiKehote});
+    EXPECT_EQ(t.ui.syöttöKehotteet, std::vector<std::string>{kehote});
+    EXPECT_EQ(t.ui.syöttöOtsikot, std::vector<std::string>{"Top 10 Farmari"});
     EXPECT_TRUE(t.ui.viestit.empty());
 
     t.m.Pisteet = 10;
     n = LaskeListat(t.p, k.kansiot);
     EXPECT_EQ(n.uusiSija, std::nullopt);
     EXPECT_EQ(n.lista, oletusLista(vapaa));
-    EXPECT_EQ(t.ui.viestit, std::vector<std::string>{eiListalleViesti});
+    EXPECT_EQ(t.ui.viestit, std::vector<std::string>{eiListalle});
     EXPECT_EQ(t.ui.syöttöKehotteet.size(), 1u);
 
     // A damaged file is told once and takes no game, however good.
@@ -240,10 +263,10 @@ TEST(HighScores, RankingAsksTheNameOrTellsThereIsNoPlace)
     n = LaskeListat(t.p, k.kansiot);
     EXPECT_EQ(n.otsikko, std::nullopt);
     EXPECT_EQ(t.m.Tavoite, "Vapaa");
-    EXPECT_EQ(t.ui.ilmoitukset, (std::vector<std::string>{tyhjäTavoiteViesti, vaurioViesti}));
+    EXPECT_EQ(t.ui.ilmoitukset, (std::vector<std::string>{tyhjäTavoite, vaurio}));
     EXPECT_EQ(t.m.VirhePaikka, "Top ten listaan pääsy");
     EXPECT_EQ(n.uusiSija, std::nullopt);
-    EXPECT_EQ(t.ui.viestit, (std::vector<std::string>{eiListalleViesti, eiListalleViesti}));
+    EXPECT_EQ(t.ui.viestit, (std::vector<std::string>{eiListalle, eiListalle}));
     EXPECT_EQ(t.ui.syöttöKehotteet.size(), 1u);
 }
 
@@ -262,8 +285,8 @@ TEST(HighScores, DamagedListIsNeverWrittenOver)
     EXPECT_EQ(n.uusiSija, std::nullopt);
     EXPECT_EQ(n.lista[3].arvo, "x400");
     EXPECT_EQ(n.lista[4], (Ennätys{"Testi", "60"}));
-    EXPECT_EQ(t.ui.ilmoitukset, std::vector<std::string>{vaurioViesti});
-    EXPECT_EQ(t.ui.viestit, std::vector<std::string>{eiListalleViesti});
+    EXPECT_EQ(t.ui.ilmoitukset, std::vector<std::string>{vaurio});
+    EXPECT_EQ(t.ui.viestit, std::vector<std::string>{eiListalle});
     EXPECT_TRUE(SuljeListat(t.p, k.kansiot, n));
     EXPECT_EQ(readBytes(tiedosto(k, vapaa)), tavut);
 
@@ -291,4 +314,15 @@ TEST(HighScores, ClosingAfterTheEndWritesTheListAndEndsTheProgram)
     EXPECT_FALSE(t.m.Tilanne.TarinaNäkyy);
     EXPECT_EQ(t.ui.lopetuksia, 1);
     EXPECT_EQ(LueEnnätyslista(k.kansiot, miljoona).lista[0].arvo, "1080");
+}
+
+TEST(HighScores, AResetThatCannotWriteIsTold)
+{
+    TilapäinenKansio k;
+    const Kansiot ei{k.kansiot.ohjelma, k.data() / "puuttuu"};
+    TestPeli t;
+    t.ui.vastaukset = {"Kyllä"};
+    EXPECT_FALSE(TyhjennäListat(t.p, ei));
+    EXPECT_EQ(t.ui.ilmoitukset, std::vector<std::string>{"TopTen sub:issa häiriö tyhjennettäessä listoja. Ilmoita "
+                                                         "asiasta pelin tekijälle."});
 }

@@ -47,6 +47,13 @@ TEST(Forester, OneForesterPlantsTwoHectaresAtTheMonthEnd)
 
 TEST(Forester, PlantingStopsWhenTheCashRunsOut)
 {
+    // A hectare is planted while the cash is 1000 or more.
+    for (float raha : {2000.0f, 1999.0f}) {
+        Istutus t(1, raha);
+        EXPECT_EQ(IstutaMetsää(t.p), raha == 2000 ? 2000 : 1000) << raha;
+        EXPECT_EQ(t.ui.tapahtumat.size(), raha == 2000 ? 0u : 1u) << raha;
+    }
+
     Istutus t(2, 1500);
     EXPECT_EQ(IstutaMetsää(t.p), 1000);
     EXPECT_EQ(t.m.Raha, 500.0f);

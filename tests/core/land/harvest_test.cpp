@@ -49,8 +49,8 @@ TEST(HarvestReport, TenHectaresOfPotatoSownFor41000)
     EXPECT_EQ(toText(n.t.rivit[C::Peruna].hinta), "0,4");
     EXPECT_EQ(toText(n.t.rivit[C::Rypsi].hinta), "0,7");
     EXPECT_EQ(n.t.yhteensä, 0.0);
-    EXPECT_EQ(n.rivit(), (std::vector<std::string>{"Koneisiin", "     traktorin vuokraus : 100 / ha = 1000", "Palkat",
-                                                   "     traktorin kuljettajat : 15000", "",
+    EXPECT_EQ(n.rivit(), (std::vector<std::string>{"Koneisiin", "    traktorin vuokraus : 100 / ha = 1000", "Palkat",
+                                                   "    traktorin kuljettajat : 15000", "",
                                                    "Sadon nosto kustannus : 16000", "", "Kylvämisen kulut : 41000",
                                                    "Koko sadon kulut : 57000", "", "Sadon tuotanto : 0",
                                                    "Sadon brutto tuotto : -57000"}));
@@ -59,21 +59,21 @@ TEST(HarvestReport, TenHectaresOfPotatoSownFor41000)
 TEST(HarvestReport, MachineAndWorkerLinesReckonOnAllHectares)
 {
     Nosto rypsi({0, 10, 1});
-    EXPECT_TRUE(rypsi.rivillä("     puimurin vuokraus : 250 / ha = 2750"));
-    EXPECT_TRUE(rypsi.rivillä("     puimurin kuljettajat : 22000"));
-    EXPECT_FALSE(rypsi.rivillä("     marjan poimijat : 11000"));
+    EXPECT_TRUE(rypsi.rivillä("    puimurin vuokraus : 250 / ha = 2750"));
+    EXPECT_TRUE(rypsi.rivillä("    puimurin kuljettajat : 22000"));
+    EXPECT_FALSE(rypsi.rivillä("    marjan poimijat : 11000"));
 
     Nosto mansikka({5, 0, 0});
-    EXPECT_TRUE(mansikka.rivillä("     marjan poimijat : 5000"));
-    EXPECT_EQ(mansikka.rivit()[1], "     traktorin vuokraus : 100 / ha = 500");
+    EXPECT_TRUE(mansikka.rivillä("    marjan poimijat : 5000"));
+    EXPECT_EQ(mansikka.rivit()[1], "    traktorin vuokraus : 100 / ha = 500");
     EXPECT_EQ(mansikka.rivit().size(), 13u); // the pickers, no combine lines
 
     Nosto omat({0, 10, 1});
     omat.m.OmatTarvikkeet[Tarvike::Traktori] = true;
     omat.m.OmatTarvikkeet[Tarvike::Puimuri] = true;
     NostoKustannukset(omat.m, omat.t);
-    EXPECT_EQ(omat.rivit()[1], "     puimurin polttoaineisiin : 2 / ha = 22");
-    EXPECT_EQ(omat.rivit()[2], "     traktorin polttoaineisiin : 2 / ha = 22");
+    EXPECT_EQ(omat.rivit()[1], "    puimurin polttoaineisiin : 2 / ha = 22");
+    EXPECT_EQ(omat.rivit()[2], "    traktorin polttoaineisiin : 2 / ha = 22");
 }
 
 // The crop's value comes in and the harvest cost goes out; the sowing was paid when sown.

@@ -39,15 +39,47 @@ struct Maat : TestPeli {
 
 TEST(LandPrice, BasePriceByDifficultyPlusTheMarketChange)
 {
-    struct Case { L laji; uint8_t vaikeus; int32_t kurssi; int32_t hinta; };
-    for (Case c : {Case{L::Metsä, 0, 0, 10000}, {L::Pelto, 2, 250, 14250}, {L::Joutomaa, 1, -300, 5700},
-                   {L::Laidunmaa, 2, 0, 11000}, {L::Laidunmaa, 0, 40, 8040}}) {
-        Maat t(c.vaikeus);
-        t.m.MaaKurssi[c.laji] = c.kurssi;
-        t.valitse(c.laji, 10);
-        EXPECT_EQ(t.v.hinta, c.hinta) << c.laji;
-        EXPECT_EQ(t.v.yhteensä, 10.0 * c.hinta) << c.laji;
-        EXPECT_EQ(valinnanNimi(t.v), maaLajit[c.laji].nimi);
+    struct Case { L laji; const char* nimi; int32_t perus[3]; };
+    for (Case c : {Case{L::Metsä, "Metsä", {10000, 12000, 14000}}, {L::Pelto, "Pelto", {10000, 12000, 14000}},
+                   {L::Joutomaa, "Joutomaa", {5000, 6000, 7000}}, {L::Laidunmaa, "Laidunmaa", {8000, 9500, 11000}}}) {
+        for (uint8_t vaikeus = 0; vaikeus < 3; ++vaikeus) {
+            for (int32_t kurssi : {0, 250, -300}) {
+                Maat t(vaikeus);
+                t.m.MaaKurssi[c.laji] = kurssi;
+                t.valitse(c.laji, 10);
+                const int32_t hinta = c.perus[vaikeus] + kurssi;
+                EXPECT_EQ(t.v.hinta, hinta) << c.nimi << " " << int(vaikeus);
+                EXPECT_EQ(t.v.yhteensä, 10.0 * hinta) << c.nimi;
+                EXPECT_EQ(valinnanNimi(t.v), c.nimi);
+            }
+        }
+    }
+}
+
+// The four kinds: the name the trades go by, the tile and its picture, and the description.
+TEST(LandTables, TheFourKinds)
+{
+    struct Rivi { L laji; const char* nimi; const char* tiili; const char* kuva; const char* kuvaus; };
+    const Rivi rivit[] = {
+        {L::Metsä, "Metsä", "Image1", "\\kuvat\\maat\\metsä.jpg",
+         "Metsä tuottaa raakapuuta jos olet palkannut metsurin. Metsää voi istuttaa takaisin hakkuiden jälkeen. "
+         "Hakattu metsä muuttuu joutomaaksi. Jatkojalostuksena lautaa, jos omistat sahan ja kirvesmiehen."},
+        {L::Pelto, "Pelto", "Image2", "\\kuvat\\maat\\pelto.jpg",
+         "Tuottaa viljaa. Tuotantoa voidaan parantaa lannoitteilla. Jatkojalostuksena jauhoja, jos olet rakentanut "
+         "myllyn ja palkannut myllärin. Voidaan tuottaa myös rehua, jos omistat rehuntuotantolaitoksen."},
+        {L::Joutomaa, "Joutomaa", "Image3", "\\kuvat\\maat\\jouto.jpg",
+         "Joutomaa on maata jossa ei ole peltoa tai metsää. Hakatut metsät muuttuvat joutomaaksi. Joutomaan voi "
+         "istuttaa takaisin metsäksi, jos olet palkannut metsurin. Joutomaa ei tuota mitään."},
+        {L::Laidunmaa, "Laidunmaa", "Image6", "\\kuvat\\maat\\laidun.jpg",
+         "Laidunmaa on aluetta, jossa lehmät, lampaat ja hevoset voivat olla kesäisin. Laidunmaa mahdollistaa "
+         "ratsastustunnit, sekä parantaa rehun suhteen omavaraisuutta."},
+    };
+    for (const Rivi& r : rivit) {
+        EXPECT_EQ(maaNimellä(r.nimi), r.laji);
+        const MaanTiedot& t = maaLajit[r.laji];
+        EXPECT_EQ(t.tiili, r.tiili);
+        EXPECT_EQ(t.kuva, r.kuva);
+        EXPECT_EQ(t.kuvaus, r.kuvaus);
     }
 }
 

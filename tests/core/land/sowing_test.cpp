@@ -2,6 +2,7 @@
 // the sowing that pays it.
 #include "core/land/sowing.h"
 
+#include "core/land/land_tables.h"
 #include "core/state/tables.h"
 #include "support/last_entry.h"
 #include "support/scripted_ui.h"
@@ -50,25 +51,26 @@ TEST(SowingEstimate, TenHectaresOfPotatoWithAndWithoutATractor)
     Kylvö k;
     k.suunnittele(C::Peruna, 10);
     EXPECT_EQ(k.rivit(), (std::vector<std::string>{"Siemeniin : 30000", "", "Maan kääntäminen",
-                                                   "     traktorin vuokraus : 100 / ha = 1000",
-                                                   "     traktorin kuljettajan palkka :10000", "",
+                                                   "    traktorin vuokraus : 100 / ha = 1000",
+                                                   "    traktorin kuljettajan palkka :10000", "",
                                                    "Kokonais kustannus : 41000"}));
     EXPECT_EQ(k.t.KustannusArvio, 41000);
     EXPECT_EQ(k.t.SuunniteltuAla, 10);
     k.m.OmatTarvikkeet[Tarvike::Traktori] = true;
     LaskeKylvönKulut(k.m, k.t);
-    EXPECT_EQ(k.rivit()[3], "     traktorin polttoaineisiin : 2 / ha = 20");
+    EXPECT_EQ(k.rivit()[3], "    traktorin polttoaineisiin : 2 / ha = 20");
     EXPECT_EQ(k.viimeinen(), "Kokonais kustannus : 40020");
 }
 
 TEST(SowingEstimate, SeedCostPerCropAndThePanelsReadBackPrice)
 {
-    struct Case { C kasvi; const char* hinta; const char* siemenet; double paneli; };
-    for (Case c : {Case{C::Rypsi, "0,35", "Siemeniin : 174", 175}, {C::Mansikka, "0,5", "Siemeniin : 25000", 25000},
-                   {C::Peruna, "0,2", "Siemeniin : 3000", 3000}}) {
+    struct Case { C kasvi; const char* nimi; const char* hinta; const char* siemenet; double paneli; };
+    for (Case c : {Case{C::Rypsi, "Rypsi", "0,35", "Siemeniin : 174", 175},
+                   {C::Mansikka, "Mansikka", "0,5", "Siemeniin : 25000", 25000},
+                   {C::Peruna, "Peruna", "0,2", "Siemeniin : 3000", 3000}}) {
         Kylvö k;
         k.suunnittele(c.kasvi, 1);
-        EXPECT_EQ(kasvinOtsikko(k.t), kasvit[c.kasvi].nimi);
+        EXPECT_EQ(kasvinOtsikko(k.t), c.nimi);
         EXPECT_EQ(kasvinHintaTeksti(k.t), c.hinta);
         EXPECT_EQ(k.t.yhteensä, c.paneli); // the amount stays 1 while field is left
         EXPECT_EQ(test::ensimmäinen(k.t.kustannukset).teksti, c.siemenet);
@@ -83,13 +85,13 @@ TEST(SowingEstimate, ManurePestControlAndDrainage)
     asetaKylvöValinta(k.m, k.t, KylvöValinta::Lannoitetaan, true);
     EXPECT_EQ(k.t.KustannusArvio, 41000);
     EXPECT_EQ(k.t.lantaaVarastosta, 1000);
-    const std::vector<std::string> lannoitus = {"", "Lannoittamiseen", "     Lantaa kuluu 100 kg / ha.",
-                                                "     Lantaa kuluu : 1000"};
+    const std::vector<std::string> lannoitus = {"", "Lannoittamiseen", "    Lantaa kuluu 100 kg / ha.",
+                                                "    Lantaa kuluu : 1000"};
     const std::vector<std::string> rivit = k.rivit();
     EXPECT_TRUE(std::search(rivit.begin(), rivit.end(), lannoitus.begin(), lannoitus.end()) != rivit.end());
     k.m.Varasto[TuoteLaji::Lannoite] = 999;
     LaskeKylvönKulut(k.m, k.t);
-    EXPECT_EQ(k.rivit()[8], "     Lannan ostamiseen : 3000");
+    EXPECT_EQ(k.rivit()[8], "    Lannan ostamiseen : 3000");
     EXPECT_EQ(k.t.KustannusArvio, 44000);
     EXPECT_EQ(k.t.lantaaVarastosta, 0);
 
@@ -99,10 +101,10 @@ TEST(SowingEstimate, ManurePestControlAndDrainage)
     k.m.OmatTarvikkeet[Tarvike::MyrkkyKärry] = true;
     LaskeKylvönKulut(k.m, k.t);
     EXPECT_EQ(k.t.KustannusArvio, 41000 + 5000 + 20);
-    EXPECT_EQ(k.rivit()[8], "     Myrkyttämisen bensakulut : 20");
+    EXPECT_EQ(k.rivit()[8], "    Myrkyttämisen bensakulut : 20");
     asetaKylvöValinta(k.m, k.t, KylvöValinta::Ojitetaan, true);
     EXPECT_EQ(k.t.KustannusArvio, 46020 + 2500);
-    EXPECT_EQ(k.rivit()[11], "     Salaojitus maksaa : 2500");
+    EXPECT_EQ(k.rivit()[11], "    Salaojitus maksaa : 2500");
 }
 
 // The plan never outgrows the field: an accept adds at most the unplanned hectares, and a field
@@ -200,4 +202,37 @@ TEST(Sowing, TooLittleCashIsRefusedWithTheShortage)
     k.m.Raha = 0;
     EXPECT_TRUE(AloitaKylväminen(k.p, k.t));
     EXPECT_EQ(k.m.KylvettyYhteensä, 0);
+}
+
+// The three crops: their rows of the plan and of the harvest table, the seed panel's unit, the
+// units a hectare takes, and the description.
+TEST(CropTables, TheThreeCrops)
+{
+    struct Rivi {
+        C kasvi;
+        const char *riviNimi, *ala, *kilot, *hinta, *arvo, *kuva, *tyyppi, *pääte;
+        int32_t kulu;
+        const char* kuvaus;
+    };
+    const Rivi rivit[] = {
+        {C::Mansikka, "Mansikkaa", "mansikkaaz", "mansikkaz", "mansikkah", "mansikkay", "Picture1", "Taimia", "kpl",
+         50000, "Mansikka on monivuotinen kasvi."},
+        {C::Peruna, "Perunaa", "perunaaz", "perunaz", "perunah", "perunay", "Picture2", "Perunoita", "kg", 15000,
+         "Peruna on yksivuotinen kasvi"},
+        {C::Rypsi, "Rypsiä", "rypsiäz", "rypsiz", "rypsih", "rypsiy", "Picture3", "Jyviä", "kg", 500,
+         "Rypsi on yksivuotinen kasvi"},
+    };
+    for (const Rivi& r : rivit) {
+        const KasvinTiedot& k = kasvit[r.kasvi];
+        EXPECT_EQ(k.riviNimi, r.riviNimi);
+        EXPECT_EQ(k.ala, r.ala);
+        EXPECT_EQ(k.kilot, r.kilot);
+        EXPECT_EQ(k.hinta, r.hinta);
+        EXPECT_EQ(k.arvo, r.arvo);
+        EXPECT_EQ(k.kuva, r.kuva);
+        EXPECT_EQ(k.tyyppi, r.tyyppi);
+        EXPECT_EQ(k.pääte, r.pääte);
+        EXPECT_EQ(k.kulu, r.kulu);
+        EXPECT_EQ(k.kuvaus, r.kuvaus);
+    }
 }

@@ -4,6 +4,7 @@
 
 #include "core/daycycle/day_step.h"
 #include "core/daycycle/month_end.h"
+#include "core/daycycle/monthly_report.h"
 #include "core/start/new_game.h"
 #include "core/state/numerics.h"
 #include "core/state/save_game.h"
@@ -175,4 +176,78 @@ TEST(ChartTables, EveryButtonDrawsItsOwnHistory)
             EXPECT_LT(k.askeleet[i - 1], k.askeleet[i]) << k.nappi;
     }
     EXPECT_EQ(kuvaajaNapille("Command2"), nullptr);
+}
+
+// The six charts: button, history, title, the scale's steps and the top above them, the unit of
+// the captions and the error's place text. A largest value of a step takes that step, a little
+// more the next.
+TEST(ChartTables, TheSixCharts)
+{
+    struct Rivi {
+        const char* nappi;
+        const char* lista;
+        const char* otsikko;
+        std::vector<float> askeleet;
+        float katto;
+        const char* yksikkö;
+        const char* paikka;
+    };
+    const Rivi rivit[] = {
+        {"Command4", "LV", "Brutto liikevaihto",
+         {100, 500, 1000, 5000, 10000, 50000, 100000, 200000, 500000, 1000000, 2000000, 5000000, 10000000},
+         100000000, ";-", "Käyrät formi. Command4 click"},
+        {"Command5", "Netto", "Netto liikevaihto",
+         {100, 500, 1000, 5000, 10000, 50000, 100000, 500000, 1000000, 5000000}, 10000000, ";-",
+         "Käyrät formi. Command5 click"},
+        {"Command6", "Rahatila", "Rahatilanteesi",
+         {100, 1000, 5000, 10000, 50000, 100000, 250000, 500000, 750000, 1000000, 2500000, 5000000, 7500000},
+         10000000, ";-", "Käyrät formi. Command6 click"},
+        {"Command1", "YHTPalkat", "Kokonais palkat",
+         {100, 500, 1000, 5000, 10000, 50000, 100000, 500000, 1000000, 5000000}, 10000000, ";-",
+         "Käyrät formi. Command1 click"},
+        {"Command3", "Eläimiä", "Kaikki eläimet",
+         {10, 20, 50, 100, 200, 500, 1000, 2000, 5000, 10000, 50000, 100000, 1000000}, 10000000, " eläintä",
+         "Käyrät formi. Command3 click"},
+        {"Command7", "Rakennuksia", "Rakennusten yhteis neliöt",
+         {10, 100, 1000, 5000, 10000, 50000, 100000, 500000, 1000000, 5000000}, 10000000, " m/4",
+         "Käyrät formi. Command7 click"},
+    };
+    for (const Rivi& r : rivit) {
+        SCOPED_TRACE(r.nappi);
+        const Kuvaajalaji* k = kuvaajaNapille(r.nappi);
+        ASSERT_NE(k, nullptr);
+        EXPECT_EQ(k->lista, r.lista);
+        for (size_t i = 0; i < r.askeleet.size(); ++i) {
+            const float seuraava = i + 1 < r.askeleet.size() ? r.askeleet[i + 1] : r.katto;
+            TestPeli t;
+            EXPECT_EQ(piirrä(t, r.lista, {toText(r.askeleet[i])}).huippu, r.askeleet[i]);
+            const float yli = r.askeleet[i] + std::max(1.0f, r.askeleet[i] / 1e6f); // within seven digits
+            EXPECT_EQ(piirrä(t, r.lista, {toText(yli)}).huippu, seuraava);
+        }
+        TestPeli t;
+        const Kuvaaja tyhjä = piirrä(t, r.lista, {});
+        EXPECT_EQ(tyhjä.otsikko, r.otsikko);
+        ASSERT_TRUE(tyhjä.tekstit.has_value());
+        EXPECT_EQ(tyhjä.tekstit->Minimi, std::string("0") + r.yksikkö);
+        piirrä(t, r.lista, {"x"});
+        ASSERT_FALSE(t.ui.kysymykset.empty());
+        EXPECT_NE(t.ui.kysymykset[0].find(r.paikka), std::string::npos);
+    }
+}
+
+// The building size the month end records: 10 x barn + silo + store + 100 x the levels, the
+// greenhouse counted twice.
+TEST(Charts, BuildingSizeCountsTheGreenhouseTwice)
+{
+    for (auto [saha, koko] : {std::pair{0, "570"}, {2, "770"}}) {
+        TestPeli t;
+        t.m.NavetanKoko = 7;
+        t.m.SiilonKoko = 150;
+        t.m.VarastonKoko = 150;
+        t.m.Rakennus[RakennusLaji::Kasvihuone] = 1;
+        t.m.Rakennus[RakennusLaji::Saha] = static_cast<uint8_t>(saha);
+        KuukaudenSummat s;
+        KuukausiRaportti(t.p, Naapurit{}, s);
+        EXPECT_EQ(t.m.Käyrät.Rakennuksia, std::vector<std::string>{koko});
+    }
 }

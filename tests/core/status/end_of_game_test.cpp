@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 using namespace vorna;
 using test::TestPeli;
@@ -127,7 +128,7 @@ TEST(Story, RetirementAsksAndAFreeCareerIsToldOnce)
     t.ui.vastaukset = {"Ei"};
     EXPECT_TRUE(Eläkkeelle(t.p).empty());
     EXPECT_FALSE(t.m.Tilanne.TarinaNäkyy);
-    EXPECT_EQ(t.ui.viestit, std::vector<std::string>{eläkeKysymys});
+    EXPECT_EQ(t.ui.viestit, std::vector<std::string>{"Haluatko varmasti siirtyä eläkkeelle?"});
 
     t.ui.vastaukset = {"Kyllä", "Kyllä"};
     const std::vector<std::string> rivit = Eläkkeelle(t.p);
@@ -152,4 +153,90 @@ TEST(Story, TheGoalsEndTellsTheStoryThroughTheNeighbours)
     TarkistaTavoite(t.p, Naapurit{});
     EXPECT_TRUE(t.m.Tilanne.TarinaNäkyy);
     EXPECT_EQ(t.m.Tilanne.Tarina, tarinanRivit(t.m));
+}
+
+// Each table of the story at both sides of its bounds, and the counts by their own kinds. A free
+// career of 5 years unless the case says otherwise.
+TEST(Story, EveryLineAtItsBounds)
+{
+    using Asetus = std::function<void(Muuttujat&)>;
+    auto pisteet = [](float p) { return Asetus([p](Muuttujat& m) { m.Pisteet = p; }); };
+    auto kymmenen = [](float p) { return Asetus([p](Muuttujat& m) { m.Tavoite = "10 vuotta"; m.Pisteet = p; }); };
+    auto raha = [](float r) { return Asetus([r](Muuttujat& m) { m.Raha = r; }); };
+    auto eläimiä = [](int32_t n) { return Asetus([n](Muuttujat& m) { m.Eläinmäärät[EläinLaji::Lammas] = {n, 7, 7, 0}; }); };
+    auto tasoja = [](uint8_t n) { return Asetus([n](Muuttujat& m) { m.Rakennus[RakennusLaji::Viinitehdas] = n; }); };
+    auto maata = [](float ha) { return Asetus([ha](Muuttujat& m) { m.Joutomaa = ha; }); };
+    auto väkeä = [](int32_t n) { return Asetus([n](Muuttujat& m) { m.Työntekijät[TyöntekijäLaji::Siivooja] = n; }); };
+    const std::pair<Asetus, std::string> tapaukset[] = {
+        {pisteet(9999), "  aikana et ehtinyt saavuttaa mitään tavoitteita. tulet elämään köyhyydessä."},
+        {pisteet(10000), "  aikana  saavutit itsellesi surkean eläkkeen, jolla ei tee mitään."},
+        {pisteet(49999), "  aikana  saavutit itsellesi surkean eläkkeen, jolla ei tee mitään."},
+        {pisteet(50000), "  aikana  saavutit itsellesi pienehkön maatilan ja eläkkeen."},
+        {pisteet(99999), "  aikana  saavutit itsellesi pienehkön maatilan ja eläkkeen."},
+        {pisteet(100000), "  aikana  saavutit itsellesi kohtalaisen maatilan ja sopivan eläkkeen."},
+        {pisteet(199999), "  aikana  saavutit itsellesi kohtalaisen maatilan ja sopivan eläkkeen."},
+        {pisteet(200000), "  aikana saavutit itsellesi valtavan omaisuuden sekä mukavan eläkerahaston."},
+        {kymmenen(99999), "  aikana Ehdit 10 vuoden aikana saavuttaa itsellesi hyvän eläkkeen."},
+        {kymmenen(99999), "        Kerätä mahdollisimman paljon omaisuutta 10:ssä vuodessa."},
+        {raha(1), "  Rahaa sinulle jäi kouraan vaivaiset 1 yhteensä."},
+        {raha(10000), "  Rahaa sinulle jäi kouraan vaivaiset 10000 yhteensä."},
+        {raha(10001), "  Rahaa sinulle jäi kouraan sopivat 10001 yhteensä."},
+        {raha(50000), "  Rahaa sinulle jäi kouraan sopivat 50000 yhteensä."},
+        {raha(50001), "  Rahaa sinulle jäi kouraan mukavat 50001 yhteensä."},
+        {raha(100000), "  Rahaa sinulle jäi kouraan mukavat 100000 yhteensä."},
+        {raha(100001), "  Rahaa sinulle jäi kouraan mahtavat 100001 yhteensä."},
+        {raha(200000), "  Rahaa sinulle jäi kouraan mahtavat 200000 yhteensä."},
+        {raha(200001), "  Rahaa sinulle jäi kouraan valtavat 200001 yhteensä."},
+        {eläimiä(1), "Omistat vaivaiset 1 eläintä."},
+        {eläimiä(10), "Omistat ainoastaan 10 eläintä."},
+        {eläimiä(49), "Omistat ainoastaan 49 eläintä."},
+        {eläimiä(50), "Omistat kohtalaiset 50 eläintä."},
+        {eläimiä(99), "Omistat kohtalaiset 99 eläintä."},
+        {eläimiä(100), "Omistat mukavat 100 eläintä"},
+        {eläimiä(199), "Omistat mukavat 199 eläintä"},
+        {tasoja(0), "Et rakentanut tilallesi yhtään rakennusta!"},
+        {tasoja(1), "Rakensit tilallesi vaivaiset 1 rakennusta."},
+        {tasoja(4), "Rakensit tilallesi vaivaiset 4 rakennusta."},
+        {tasoja(5), "Rakennutit tilallesi mukavat5 rakennusta."},
+        {tasoja(8), "Rakennutit tilallesi mukavat8 rakennusta."},
+        {tasoja(9), "Rakennutit tilallesi valtavat 9 rakennusta!"},
+        {maata(9.5f), "Maata omistit vain vaivaiset 9,5 hehtaaria."},
+        {maata(10), "Omistit maata kohtalaiset 10 hehtaaria."},
+        {maata(49.5f), "Omistit maata kohtalaiset 49,5 hehtaaria."},
+        {maata(100.5f), "Omistit maata valtavat 100,5 hehtaaria, joka on hyvin!"},
+        {väkeä(9), "Sinulla on 9 alaista palkkalistoilla."},
+        {väkeä(10), "Sinulla on 10 alaista palkkalistoilla, joka on hyvin."},
+        {pisteet(10000), "Loppujen lopuksi olit vain surkea maanviljelijä, jolla ei ole tulevaisuutta."},
+        {pisteet(10001), "Sinusta ei vain ole kunnon maanviljelijäksi."},
+        {pisteet(50000), "Sinusta ei vain ole kunnon maanviljelijäksi."},
+        {pisteet(50001), "Osaat maatilan hoidon, mutta et menesty taloudellisesti."},
+        {pisteet(100001), "Olet ihan hyvä maanviljelijä, joka osaa myös menestyä taloudellisesti."},
+        {pisteet(200000), "Olet ihan hyvä maanviljelijä, joka osaa myös menestyä taloudellisesti."},
+        {pisteet(200001), "Olet todella taitava maanviljelijä ja osaat ottaa taloudellisen hyödyn irti."},
+        {pisteet(400000), "Olet todella taitava maanviljelijä ja osaat ottaa taloudellisen hyödyn irti."},
+        // Adults of every species, the eleven buildings, thirteen trades: each once, nothing else.
+        {[](Muuttujat& m) {
+             for (auto& laji : m.Eläinmäärät)
+                 laji = {1, 100, 100, 1};
+         },
+         "Omistat ainoastaan 12 eläintä."},
+        {[](Muuttujat& m) { m.Rakennus = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 5, 5}; },
+         "Rakennutit tilallesi valtavat 11 rakennusta!"},
+        {[](Muuttujat& m) {
+             m.Työntekijät.fill(1);
+             for (int k : {TyöntekijäLaji::Nahkuri, TyöntekijäLaji::Siementäjä, TyöntekijäLaji::Mehiläishoitaja,
+                           TyöntekijäLaji::Varastotyöntekijä})
+                 m.Työntekijät[k] = 100;
+         },
+         "Sinulla on 13 alaista palkkalistoilla, joka on hyvin."},
+    };
+    for (const auto& [asetus, rivi] : tapaukset) {
+        Muuttujat m;
+        m.Tavoite = "Vapaa";
+        m.Vuosi = 1985;
+        asetus(m);
+        const std::vector<std::string> rivit = tarinanRivit(m);
+        EXPECT_TRUE(sisältää(rivit, rivi)) << rivi;
+        EXPECT_EQ(rivit.size(), 16u) << rivi; // one line of each table: none overlaps another
+    }
 }

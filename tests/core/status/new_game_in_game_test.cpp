@@ -57,7 +57,7 @@ TEST(NewGameInGame, NoKeepsEverything)
     t.m.ViestiTeksti = ennen.ViestiTeksti;
     t.m.ViestiTyyppi = ennen.ViestiTyyppi;
     EXPECT_EQ(t.m, ennen);
-    EXPECT_EQ(t.ui.viestit, std::vector<std::string>{uusiTilanneKysymys});
+    EXPECT_EQ(t.ui.viestit, std::vector<std::string>{"Menetät nykyisen tilanteesi. Oletko aivan varma?"});
 }
 
 // The forester's tick, the production rates and the stable's price bar stay; the conveyor, the
@@ -95,7 +95,8 @@ TEST(NewGameInGame, ReloadsTheSevenWindowsWithNewDraws)
     t.ui.vastaukset = sama.ui.vastaukset = {"Kyllä"};
     ASSERT_TRUE(UusiTilanne(t.p));
     Kysy(sama.p, uusiTilanneKysymys);
-    for (std::string_view ikkuna : uudelleenLadattavat)
+    // The seven windows in the order they are reloaded, each drawing its header.
+    for (std::string_view ikkuna : {"Tarvikkeet", "Eläimet", "Käyrät", "Rakennukset", "Sopimukset", "Tuotteet", "Työvoima"})
         EXPECT_EQ(t.ui.luodut.arvo(ikkuna), static_cast<int>(sama.rnd.rnd() * 3) + 1) << ikkuna;
     EXPECT_EQ(t.rnd.rnd(), sama.rnd.rnd());
 }

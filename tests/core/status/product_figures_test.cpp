@@ -105,3 +105,33 @@ TEST(ProductFigures, TheButtonPlaysItsSound)
     TulostaTuotteet(t.p, true);
     EXPECT_EQ(t.ui.äänet, std::vector<std::string>{"siirto"});
 }
+
+// Every line's label and what its net takes off: each species' feed and each kind's wages at their
+// own figures (feed 1000 + 10 x species, one worker of kind w at 100 + w), every building standing.
+TEST(ProductFigures, EveryLineByItsOwnCosts)
+{
+    Muuttujat m;
+    m.EdellisetMyynnit.fill(10000);
+    for (int s = 0; s < EläinLaji::Lukumäärä; ++s)
+        m.SyöntiKulut[s] = static_cast<float>(1000 + 10 * s);
+    for (int w = 0; w < T::Lukumäärä; ++w)
+        palkkaa(m, w, 1, static_cast<int16_t>(100 + w));
+    m.Rakennus.fill(1);
+    const char* nimiöt[] = {"Maito : ",    "Liha : ",  "Villa : ", "Muna : ",     "Turkki : ", "Rehu : ",  "Raakapuu : ",
+                           "Lauta : ",    "Vihannes : ", "Juusto : ", "Jauho : ",  "Vilja : ",  "Lanta : ", "Leipä : ",
+                           "Vaate : ",    "Makkara : ", "Leivos : ", "Marja : ",   "Viini : ",  "Hunaja : "};
+    const char* netot[] = {"9000", "9897", "8980", "8970", "8860", "10000", "9896", "9895", "9950", "9893",
+                           "9890", "10000", "10000", "9898", "9894", "9897", "9898", "9899", "9886", "9885"};
+    struct Kausi { uint8_t kuukausi; bool kasvaa; };
+    for (Kausi k : {Kausi{3, false}, {4, true}, {6, true}, {11, true}, {12, false}}) {
+        m.Kuukausi = k.kuukausi;
+        const TuoteTaulu brutto = tuotteidenLuvut(m, false);
+        const TuoteTaulu netto = tuotteidenLuvut(m, true);
+        for (int p = 0; p < P::Lukumäärä; ++p) {
+            EXPECT_EQ(rivi(brutto, p).teksti, std::string(nimiöt[p]) + "10000") << p;
+            const bool kausituote = p == P::Vihannes || p == P::Marja || p == P::Hunaja;
+            const std::string odotus = kausituote && !k.kasvaa ? "10000" : netot[p];
+            EXPECT_EQ(rivi(netto, p).teksti, std::string(nimiöt[p]) + odotus) << p << " " << int(k.kuukausi);
+        }
+    }
+}

@@ -88,7 +88,8 @@ TEST(SavePanel, SaveRefusesBadNames)
         const char* viestinAlku;
     };
     const Tapaus tapaukset[] = {
-        {"", "Olet tallentamassa ilman nimeä\n\nKirjoita tallennettavalle tilanteelle nimi"},
+        {"", "Olet tallentamassa ilman nimeä\n\nKirjoita tallennettavalle tilanteelle nimi tai valitse korvattava "
+             "tilanne listalta."},
         {"123456789012", "Tallennettava tiedostonimi on liian pitkä. Kirjoita lyhempi nimi"},
         {"ääkkösiä_123", "Tallennettava tiedostonimi on liian pitkä."},
         {"../ulos", "Tilannetta ei voi tallentaa tai avata tällä nimellä."},
@@ -157,7 +158,8 @@ TEST(SavePanel, OpenRefusals)
     t.m.Tilanne.Kohde = "Tila"; // not on the list
     EXPECT_FALSE(AvaaKomento(t.p, kansio.kansiot, tilanteidenLista(kansio.kansiot), {}));
     ASSERT_EQ(t.ui.ilmoitukset.size(), 1u);
-    EXPECT_TRUE(alkaa(t.ui.ilmoitukset[0], "Olet käytänyt tilanteen nimessä pisteitä"));
+    EXPECT_EQ(t.ui.ilmoitukset[0], "Olet käytänyt tilanteen nimessä pisteitä ja Vorna ei saa nyt avattua tilannetta. "
+                                   "Poista virheellinen tiedosto ja tallenna tilanne uudestaan.");
 
     // A save whose signature is gone is refused by the load; the running game stays.
     fs::remove(kansio.data() / "Tila.1.fxf");
@@ -195,10 +197,10 @@ TEST(SavePanel, OpenBringsTheGameUpToDate)
         const char* kuva;
     };
     const Tapaus tapaukset[] = {
-        {2, "Talvi", "\\Kuvat\\Talvi.jpg"},
-        {3, "Kevät", "\\Kuvat\\Kevät.jpg"},
-        {8, "Kesä", "\\Kuvat\\Kesä.jpg"},
-        {9, "Syksy", "\\Kuvat\\Syksy.jpg"},
+        {1, "Talvi", "\\Kuvat\\Talvi.jpg"},  {2, "Talvi", "\\Kuvat\\Talvi.jpg"},  {3, "Kevät", "\\Kuvat\\Kevät.jpg"},
+        {4, "Kevät", "\\Kuvat\\Kevät.jpg"},  {5, "Kesä", "\\Kuvat\\Kesä.jpg"},    {8, "Kesä", "\\Kuvat\\Kesä.jpg"},
+        {9, "Syksy", "\\Kuvat\\Syksy.jpg"},  {10, "Syksy", "\\Kuvat\\Syksy.jpg"}, {11, "Talvi", "\\Kuvat\\Talvi.jpg"},
+        {12, "Talvi", "\\Kuvat\\Talvi.jpg"},
     };
     for (const Tapaus& tapaus : tapaukset) {
         SCOPED_TRACE(tapaus.kausi);
@@ -294,5 +296,6 @@ TEST(SavePanel, Delete)
     t.m.Tilanne.Kohde = "Jää";
     t.ui.vastaukset = {"Kyllä"};
     EXPECT_TRUE(PoistaKomento(t.p, kansio.kansiot, vanha, std::nullopt));
-    EXPECT_TRUE(alkaa(test::viimeinen(t.ui.ilmoitukset), "Tilannetta ei löydetty Data/ kansiosta"));
+    EXPECT_EQ(test::viimeinen(t.ui.ilmoitukset), "Tilannetta ei löydetty Data/ kansiosta jostain kumman syystä. Peli "
+                                                 "ohittaa vian itsestään. Vian jatkuessa ota yhteyytä tekijään.");
 }

@@ -174,3 +174,53 @@ TEST(Overtime, SwitchesTheListedKindAndRatesTheStress)
     EXPECT_FALSE(k.t.m.Ylityö[T::Nahkuri]);
     EXPECT_EQ(n.akkuna.YliTyö, "Kyllä");
 }
+
+// Each trade is held by its own building: with every other building at level 5 and its own at 1 it
+// takes two workers, with its own at 0 none. The trades without a building hire on a bare farm.
+TEST(Hiring, EachTradeIsHeldByItsOwnBuilding)
+{
+    struct Rivi { const char* nimi; std::vector<B> rakennukset; };
+    const Rivi rivit[] = {
+        {"Nahkuri", {}}, {"Puutarhuri", {B::Marjatarha, B::Kasvihuone}}, {"Leipuri", {B::Leipomo}},
+        {"Teurastaja", {B::Teurastamo}}, {"Metsuri", {}}, {"Kirvesmies", {B::Saha}}, {"Ompelija", {B::Ompelimo}},
+        {"Meijerityöntekijä", {B::Meijeri}}, {"Vahtikoira", {}}, {"Siivooja", {}}, {"Mylläri", {B::Mylly}},
+        {"Kirjanpitäjä", {}}, {"Tallimestari", {B::Hevostalli}}, {"Siementäjä", {}},
+        {"Viinimestari", {B::Viinitehdas}}, {"Mehiläishoitaja", {B::Mehiläistarha}},
+        {"Varastotyöntekijä", {B::Pakkaamo}},
+    };
+    for (const Rivi& r : rivit) {
+        SCOPED_TRACE(r.nimi);
+        if (r.rakennukset.empty()) {
+            Työvoimakoe k;
+            TyövoimaNäkymä n;
+            EXPECT_EQ(palkkaa(k, n, r.nimi, 3), 3);
+            EXPECT_TRUE(k.t.ui.viestit.empty());
+            continue;
+        }
+        for (B oma : r.rakennukset) { // the gardener: either of his two is enough
+            Työvoimakoe k;
+            TyövoimaNäkymä n;
+            k.t.m.Rakennus.fill(5);
+            for (B b : r.rakennukset)
+                k.t.m.Rakennus[b] = 0;
+            EXPECT_EQ(palkkaa(k, n, r.nimi, 1), 0);
+            EXPECT_EQ(k.t.ui.viestit, std::vector<std::string>{eiRakennustaViesti});
+            k.t.m.Rakennus[oma] = 1;
+            EXPECT_EQ(palkkaa(k, n, r.nimi, 3), 2);
+            EXPECT_EQ(test::viimeinen(k.t.ui.viestit), täynnäViesti);
+        }
+    }
+}
+
+// Overtime switches for fifteen kinds; the tanner and the dog have none.
+TEST(Overtime, FifteenKindsSwitch)
+{
+    for (int k = 0; k < TyöntekijäLaji::Lukumäärä; ++k) {
+        Työvoimakoe t;
+        TyövoimaNäkymä n;
+        const std::string nimi(työntekijänNimi[k]);
+        ValitseLista(t.t.p, n, nimi);
+        AsetaYlityö(t.t.p, n, true);
+        EXPECT_EQ(t.t.m.Ylityö[k], nimi != "Nahkuri" && nimi != "Vahtikoira") << nimi;
+    }
+}

@@ -147,3 +147,63 @@ TEST(WageTalks, AWorkerWhoQuitsEndsTheRun)
     EXPECT_TRUE(k.t.rnd.käsikirjoitusKesken()); // the gardener's draws were never taken
     EXPECT_EQ(k.t.rnd.nostoja(), 11u);
 }
+
+// The thirteen trades in the order they are examined, each with its word, its normal-wage trade j
+// (normal wages 5000 + 10 j here), its popup and its agreement text. A wage of the normal wage +
+// 598 lets the highest demand start the talks; + 599 does not.
+TEST(WageTalks, TheThirteenTradesInTheirOrder)
+{
+    struct Rivi { T k; const char* sana; int j; const char* alku; bool heti; };
+    const char* lopuksi = " on tyytymätön palkkaan ja haluaa palkankorotuksen. Palkkaneuvottelut ovat käynnissä.";
+    const Rivi rivit[] = {
+        {T::Tallimestari, "Tallimestari", 1, "Tallimestarisi", false}, {T::Metsuri, "Metsuri", 2, "Metsurisi", true},
+        {T::Puutarhuri, "Puutarhuri", 3, "Puutarhurisi", true},       {T::Teurastaja, "Teurastaja", 4, "Teurastajasi", true},
+        {T::Meijerityöntekijä, "Meijerityöntekijä", 5, "Meijerityöntekijäsi", true},
+        {T::Ompelija, "Ompelija", 6, "Ompelijasi", true},             {T::Leipuri, "Leipuri", 7, "Leipurisi", true},
+        {T::Kirvesmies, "Kirvesmies", 8, "Kirvesmies", true},         {T::Mylläri, "Mylläri", 9, "Myllärisi", true},
+        {T::Siementäjä, "Siementäjä", 12, "Siementäjäsi", true},      {T::Viinimestari, "Viinimestari", 14, "Viinimestarisi", true},
+        {T::Mehiläishoitaja, "Mehiläishoitaja", 15, "Mehiläishoitajasi", true},
+        {T::Siivooja, "Siivooja", 10, "siivoojasi", true},
+    };
+    for (size_t i = 0; i < std::size(rivit); ++i) {
+        const Rivi& r = rivit[i];
+        SCOPED_TRACE(r.sana);
+        for (int lisä : {598, 599}) {
+            Työvoimakoe k;
+            Muuttujat& m = k.t.m;
+            m.Äänitehosteet = false;
+            m.Työntekijät.fill(1);
+            for (int j = 0; j < NormaaliPalkkaLaji::Lukumäärä; ++j)
+                m.NormaaliPalkka[j] = static_cast<int16_t>(5000 + 10 * j);
+            const int16_t palkka = static_cast<int16_t>(5000 + 10 * r.j + lisä);
+            m.Palkka[r.k] = palkka;
+            k.t.ui.oletusVastaus = "Kyllä";
+            std::deque<float> arvot;
+            for (size_t j = 0; j < std::size(rivit); ++j) {
+                const std::deque<float>& osa = j == i ? osuu : ohi;
+                arvot.insert(arvot.end(), osa.begin(), osa.end());
+                if (j == i && lisä == 598)
+                    arvot.push_back(tausta[0]);
+            }
+            k.t.rnd.käsikirjoita(arvot);
+            Palkkaneuvottelut(k.t.p);
+            EXPECT_FALSE(k.t.rnd.käsikirjoitusKesken());
+            if (lisä == 599) {
+                EXPECT_TRUE(k.t.ui.viestit.empty());
+                continue;
+            }
+            const std::string sana = r.sana, uusi = std::to_string(palkka + 599);
+            EXPECT_EQ(k.t.ui.viestit, std::vector<std::string>{"\nPalkkaneuvottelu :\n\n" + sana +
+                                                               " on tyytymätön maksamaasi palkkaan ja haluaa uusia "
+                                                               "sopimuksensa.\n" + sana +
+                                                               " ilmoitti palkkavaatimukseksi " + uusi +
+                                                               " / kk.\n\nSuostutko uuteen sopimukseen?"});
+            const std::string sopimus = r.heti ? "Sopimuksessa päästiin heti yhteisymmärrykseen. Uusi palkka on "
+                                               : "Sopimuksessa päästiin yhteisymmärrykseen. Uusi palkka on ";
+            EXPECT_EQ(k.t.ui.ponnahdukset, (std::vector<std::string>{r.alku + std::string(lopuksi), sopimus + uusi + " / kk"}));
+            EXPECT_EQ(k.t.ui.tapahtumat, std::vector<std::string>{sana + " sai palkankorotuksen"});
+            EXPECT_EQ(m.Palkka[r.k], palkka + 599);
+            EXPECT_TRUE(m.Korotettu[r.k]);
+        }
+    }
+}

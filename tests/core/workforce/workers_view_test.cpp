@@ -13,24 +13,93 @@ using namespace vorna;
 using namespace vorna::test;
 using T = TyöntekijäLaji::Arvo;
 
-TEST(WorkerTables, EveryKindHasItsPortraitAndTextAndTheTalkersAreThirteenTrades)
+// The seventeen kinds: name, normal-wage trade, stars, portrait, whether overtime and the wage bar
+// can be set, and the description, as a selection shows them. Every trade's normal wage is set to
+// 1000 + its index, so the panel's normal wage tells the trade.
+TEST(WorkerTables, TheSeventeenKinds)
 {
-    std::set<std::string_view> kuvat;
-    for (const TyöntekijäRivi& r : työntekijäRivit) {
-        EXPECT_TRUE(r.kuva.ends_with(".jpg"));
-        EXPECT_FALSE(r.kuvaus.empty());
-        EXPECT_LE(r.tähtiä, 3);
-        kuvat.insert(r.kuva);
+    struct Rivi {
+        T k;
+        const char* nimi;
+        int j, tähdet;
+        const char* kuva;
+        bool ylityöKiinteä, palkkaKiinteä;
+        const char* kuvaus;
+    };
+    const Rivi rivit[] = {
+        {T::Nahkuri, "Nahkuri", 0, 0, "nahkuri.jpg", true, true,
+         "Nahkuri nylkee kettusi turkeiksi, sekä vahtii kettutarhaa. Nahkurin kuukausipalkka on 100 / kk, sekä "
+         "erillisveloitus ketun nylkemisestä 500."},
+        {T::Puutarhuri, "Puutarhuri", 3, 1, "puutarhuri.jpg", false, false,
+         "Puutarhuri hoitaa kasvihuoneestasi ja marjatarhastasi sadon. Puutarhuri ei työskentele talvella, eikä "
+         "vaadi silloin palkkaa."},
+        {T::Leipuri, "Leipuri", 7, 2, "leipuri.jpg", false, false,
+         "Leipuri tuottaa leipää sekä leivoksia. Leipään riittää pelkästään jauhot, mutta leivoksiin tarvitaan myös "
+         "kananmunia."},
+        {T::Teurastaja, "Teurastaja", 4, 1, "teurastaja.jpg", false, false,
+         "Teurastaja teurastaa eläimesi tehokkaammin ja tuottaa lihatuotteita. Teurastaja voi myös suorittaa "
+         "teurastuksen automaattisesti."},
+        {T::Metsuri, "Metsuri", 2, 1, "metsuri.jpg", false, false,
+         "Metsuri hakkaa maa-alueittesi metsiä ja tuottaa siten raakapuuta. Metsuri voi myös istuttaa joutomaasta "
+         "metsää takaisin."},
+        {T::Kirvesmies, "Kirvesmies", 8, 2, "kirvesmies.jpg", false, false,
+         "Kirvesmies työskentelee sahallasi ja höylää raakapuusta lankkuja. Kirvesmies voi osallistua myös "
+         "rakennusten rakentamiseen."},
+        {T::Ompelija, "Ompelija", 6, 2, "ompelija.jpg", false, false, "Ompelija kutoo villastasi vaatteita."},
+        {T::Meijerityöntekijä, "Meijerityöntekijä", 5, 2, "meijeri.jpg", false, false,
+         "Meijerityöntekijä tuottaa maidostasi juustoa."},
+        {T::Vahtikoira, "Vahtikoira", 13, 0, "koira.jpg", true, true,
+         "Vahtikoira pitää kettutytöt sekä porkkanavarkaat hyvin loitolla tilastasi. Vahtikoira syö 100 edestä "
+         "koiranmuonaa kuukaudessa."},
+        {T::Siivooja, "Siivooja", 10, 0, "siivooja.jpg", false, false,
+         "Siivooja pitää tilasi hygienian kunnossa ja estää tautitapauksia. Hyvä hygienia parantaa myös eläinten "
+         "poikimista ja tuotantoa."},
+        {T::Mylläri, "Mylläri", 9, 1, "mylläri.jpg", false, false,
+         "Mylläri työskentelee myllyllä ja jauhaa viljasi jauhoksi."},
+        {T::Kirjanpitäjä, "Kirjanpitäjä", 11, 0, "kirjanpitäjä.jpg", true, false,
+         "Kirjanpitäjä hoitaa rahalliset asiasi kuten verotuksen ja laskut. Kirjanpitäjä voi myös myydä tuotteitasi "
+         "automaattisesti."},
+        {T::Tallimestari, "Tallimestari", 1, 2, "Tallimestari.jpg", false, false,
+         "Tallimestari hoitaa hevostallisi kunnon ja pitää ratsastustunteja. Yhtä tallimestaria kohden kannattaa "
+         "olla aina 2 hevosta."},
+        {T::Siementäjä, "Siementäjä", 12, 2, "siementäjä.jpg", true, false,
+         "Keinosiementäjä pitää yllä eläimien lisääntymistä."},
+        {T::Viinimestari, "Viinimestari", 14, 2, "viinimestari.jpg", false, false,
+         "Viinimestari tuottaa marjoistasi viiniä."},
+        {T::Mehiläishoitaja, "Mehiläishoitaja", 15, 1, "mehiläishoitaja.jpg", false, false,
+         "Mehiläishoitaja hoitaa mehiläistarhaasi ja auttaa tuottamaan hunajaa."},
+        {T::Varastotyöntekijä, "Varastotyöntekijä", 16, 3, "Varastotyöntekijä.jpg", false, false,
+         "Varastotyöntekijä työskentelee pakkaamossasi. Yksi varastotyöntekijä voi käsitellä noin 2000 tuotetta "
+         "päivässä."},
+    };
+    for (const Rivi& r : rivit) {
+        SCOPED_TRACE(r.nimi);
+        EXPECT_EQ(työntekijäLajiNimellä(r.nimi), r.k);
+        Työvoimakoe k;
+        Muuttujat& m = k.t.m;
+        for (int j = 0; j < NormaaliPalkkaLaji::Lukumäärä; ++j)
+            m.NormaaliPalkka[j] = static_cast<int16_t>(1000 + j);
+        m.Palkka[r.k] = static_cast<int16_t>(1000 + r.j);
+        TyövoimaNäkymä n;
+        ValitseLista(k.t.p, n, r.nimi);
+        EXPECT_EQ(n.akkuna.kuva, std::string("\\Kuvat\\ihmiset\\") + r.kuva);
+        EXPECT_EQ(n.akkuna.info, r.kuvaus);
+        EXPECT_EQ(n.akkuna.palkka, r.k == T::Vahtikoira ? 100 : 1000 + r.j);
+        EXPECT_EQ(n.akkuna.YliTyö == "Ei voida määrittää", r.ylityöKiinteä);
+        EXPECT_EQ(n.akkuna.ylityöKäytössä, !r.ylityöKiinteä);
+        EXPECT_EQ(n.akkuna.mittariKäytössä, !r.palkkaKiinteä);
+        m.TähtiJärjestelmä = true;
+        auto listalla = [&] {
+            const auto lista = työvoimaLista(m);
+            return std::find(lista.begin(), lista.end(), r.nimi) != lista.end();
+        };
+        m.Tähdet = static_cast<uint8_t>(r.tähdet);
+        EXPECT_TRUE(listalla());
+        if (r.tähdet > 0) {
+            m.Tähdet = static_cast<uint8_t>(r.tähdet - 1);
+            EXPECT_FALSE(listalla());
+        }
     }
-    EXPECT_EQ(kuvat.size(), 17u);
-    std::set<int> neuvottelevat;
-    for (const NeuvotteluRivi& r : neuvottelijat) {
-        EXPECT_NE(r.alku.find("tyytymätön palkkaan"), std::string_view::npos) << r.sana;
-        neuvottelevat.insert(r.laji);
-    }
-    EXPECT_EQ(neuvottelevat.size(), 13u);
-    for (T k : {T::Nahkuri, T::Vahtikoira, T::Kirjanpitäjä, T::Varastotyöntekijä})
-        EXPECT_EQ(neuvottelevat.count(k), 0u) << työntekijänNimi[k];
 }
 
 TEST(WorkersView, TheMenuListsTheKindsTheStarsAllowSorted)
@@ -60,9 +129,10 @@ TEST(WorkersView, ListButtonsHideThePanelAndIgnoreTheStars)
     n.akkuna.näkyy = true;
     n.akkuna.kuva = "x";
     TyöläisetListaan(n);
-    EXPECT_EQ(n.Lista.size(), 15u);
-    EXPECT_EQ(std::count(n.Lista.begin(), n.Lista.end(), "Siementäjä"), 0);
-    EXPECT_EQ(std::count(n.Lista.begin(), n.Lista.end(), "Viinimestari"), 0);
+    EXPECT_EQ(n.Lista, (std::vector<std::string>{"Kirjanpitäjä", "Kirvesmies", "Leipuri", "Mehiläishoitaja",
+                                                 "Meijerityöntekijä", "Metsuri", "Mylläri", "Nahkuri", "Ompelija",
+                                                 "Puutarhuri", "Siivooja", "Tallimestari", "Teurastaja", "Vahtikoira",
+                                                 "Varastotyöntekijä"})); // no Siementäjä nor Viinimestari
     EXPECT_FALSE(n.akkuna.näkyy);
     EXPECT_EQ(n.akkuna.kuva, "x");
     KoneetListaan(n);

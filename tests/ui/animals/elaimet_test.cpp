@@ -23,6 +23,7 @@
 #include <QtTest>
 
 #include "support/last_entry.h" // after <QtTest>
+#include "ui/texts_check.h"
 
 #include <memory>
 #include <span>
@@ -234,6 +235,88 @@ private slots:
         t.m().Ohjeet = false;
         t.liiku("Image8");
         QCOMPARE(t.teksti("Ohje"), QString("Sulje eläimet valikko ja palaa takaisin vornan pää valikkoon."));
+    }
+
+    void fixedTextsAndTips()
+    {
+        Testi t;
+        t.avaa();
+        VERTAA_TEKSTIT(t.ikkuna(), {
+            {"Image1", nullptr, "Valitsee kohteeksi lehmän"}, {"Image9", nullptr, "Valitsee kohteeksi sonnin"},
+            {"Image3", nullptr, "Valitsee kohteeksi emakon"}, {"Image11", nullptr, "Valitsee kohteeksi karjun"},
+            {"Image2", nullptr, "Valitsee kohteeksi lampaan"}, {"Image10", nullptr, "Valitsee kohteeksi pässin"},
+            {"Image4", nullptr, "Valitsee kohteeksi kanan"}, {"Image12", nullptr, "Valitsee kohteeksi kukon"},
+            {"Image5", nullptr, "Valitsee kohteeksi naaraspuolisen ketun"},
+            {"Image13", nullptr, "Valitsee kohteeksi urospuolisen ketun"},
+            {"Image6", nullptr, "Valitsee kohteeksi tamman"}, {"Image14", nullptr, "Valitsee kohteeksi orin"},
+            {"lehmäz", "0", "Valitsee naaraan kohteeksi"}, {"Sonniz", "0", "Valitsee uroksen kohteeksi"},
+            {"sikaz", "0", "Valitsee naaraan kohteeksi"}, {"karjuz", "0", "Valitsee uroksen kohteeksi"},
+            {"lammasz", "0", "Valitsee naaraan kohteeksi"}, {"pässiz", "0", "Valitsee uroksen kohteeksi"},
+            {"kanaz", "0", "Valitsee naaraan kohteeksi"}, {"kukkoz", "0", "Valitsee uroksen kohteeksi"},
+            {"kettuz", "0", "Valitsee naaraan kohteeksi"}, {"kettuurosz", "0", "Valitsee uroksen kohteeksi"},
+            {"Hevonenz", "0", "Valitsee naaraan kohteeksi"}, {"oriz", "0", "Valitsee uroksen kohteeksi"},
+            {"aihe", " Eläimet :"}, {"otsikko", "Eläin"}, {"lihaa", "0"}, {"määrä", "1"},
+            {"määrämiinus", "-", "Vähentää urakan määrää"}, {"määräplus", "+", "Lisää urakan määrää"},
+            {"Command4", "Osta", "Ostaa kyseisen eläimen näytettyyn hintaan"},
+            {"Command3", "Myy", "Myy kyseisen eläimen näytettyyn hintaan"},
+            {"Command2", "Teurasta", "Teurastaa kyseisen eläimen saaden näytetyn lihamäärän"},
+            {"Command1", "Takaisin", "Palaa takaisin päävalikkoon"},
+            {"otsi", "Teurastajan tehtävät :"}, {"Label10", "Naaras"}, {"Label11", "Uros"},
+            {"TeurasLehmä", "Teurasta lehmä aina, kun lehmiä on enemmän, kuin ",
+             "Antaa käskyn teurastaa lehmä kun raja on ylittynyt"},
+            {"TeurasLammas", "Teurasta lammas aina, kun lampaita on enemmän, kuin",
+             "Antaa käskyn teurastaa lammas kun raja on ylittynyt"},
+            {"TeurasSika", "Teurasta sika aina, kun sikoja on enemmän, kuin", "Antaa käskyn teurastaa sika jos raja ylittyy"},
+            {"TeurasKana", "Teurasta kana aina, kun kanoja on enemmän, kuin", "Antaa käskyn teurastaa kana kun raja ylittyy"},
+            {"Command5", "Sulje"}, {"Label9", "Nahkurin tehtävät :"}, {"Label12", "Naaras"}, {"Label13", "Uros"},
+            {"TeurasKettu", "Nylje kettu aina, kun kettuja on enemmän, kuin",
+             "Valinta antaa käskyn nahkurille nylkeä kettu, kun raja on ylittynyt"},
+            {"TeurasKettuRaja", "10", "Voit määritellä rajan missä kettuja aletaan nylkeen"},
+            {"TeurasKettuUrosRaja", "10", "Voit määritellä rajan missä kettuja aletaan nylkeen"},
+            {"TeurasLehmäRaja", "10"}, {"TeurasKukkoRaja", "10"}, {"Command6", "Sulje"},
+        });
+        VERTAA_OTSIKOT(t.ikkuna(), {"Naaras", "Uros", "Nuori", "Poikanen", "Täysi-ikäiset eläimet",
+                                    "Keskenkasvuset eläimet", "Ostohinta :", "Myyntihinta :", "Lihaa/Eläin:",
+                                    "Yht. Osto :", "Yht. Myynti :"});
+    }
+
+    void hoverTopicsAndHelpOfEveryKind()
+    {
+        Testi t;
+        t.m().Ohjeet = true;
+        t.avaa();
+        const char* lammas = "Lammas on melko kallis ostos alussa, mutta sen tuotanto on vakaata ja villan hinta on "
+                             "kohtalainen varsinkin jos kurssit sattuvat nouseen. Suosittelen harkitsemaan lampaan ostoa.";
+        const char* sika = "Sika on keskihintainen ostos, joka ei tuota kuin lantaa ja teurastettaessa lihaa.";
+        const char* kana = "Kana on peliä aloitettaessa hyvä valinta. Kana on halpa ja se tuottaa kohtalaisesti sen "
+                           "syöntiin nähden.";
+        const char* kettu = "Ketut ovat keskihintaisia ostoksia.";
+        const char* hevonen = "Hevonen on kallis ostos, johon tarvitset lisäksi hevostallin ja tallimestarin.";
+        struct Rivi { const char* ohjain; const char* aihe; const char* ohje; };
+        const Rivi rivit[] = {
+            {"Image1", "Eläimet : Lehmä", "Lehmä on kallis ostos ja sen tuottavuus on alussa epävarmaa kurssi muutosten takia."},
+            {"Image9", "Eläimet : Sonni", "Sonni on kallis ostos ja sen tuottavuus on alussa epävarmaa kurssi muutosten takia."},
+            {"Image2", "Eläimet : Lammas", lammas}, {"Image10", "Eläimet : Pässi", lammas},
+            {"Image3", "Eläimet : Emakko", sika},   {"Image11", "Eläimet : Karju", sika},
+            {"Image4", "Eläimet : Kana", kana},     {"Image12", "Eläimet : Kukko", kana},
+            {"Image5", "Eläimet : Naaraskettu", kettu}, {"Image13", "Eläimet : Uroskettu", kettu},
+            {"Image6", "Eläimet : Tamma", hevonen}, {"Image14", "Eläimet : Ori", hevonen},
+            {"Image7", nullptr, "Urokset eivät yleensä tuota tuotteita, vaan hoitavat eläinten lisääntymisen."},
+            {"Image8", nullptr, "Nuoret ja poikaset ovat eläimiä jotka eivät ole täyskasvuisia."},
+            {"Hevonenz", "Eläimet : Tamma", nullptr}, {"kanaz", "Eläimet : Kana", nullptr},
+            {"karjuz", "Eläimet : Karju", nullptr}, {"kettuz", "Eläimet : Kettu", nullptr},
+            {"kettuurosz", "Eläimet : Uros kettu", nullptr}, {"kukkoz", "Eläimet : Kukko", nullptr},
+            {"oriz", "Eläimet : Ori", nullptr}, {"pässiz", "Eläimet : Pässi", nullptr},
+            {"sikaz", "Eläimet : Emakko", nullptr},
+        };
+        for (const Rivi& r : rivit) {
+            t.liiku(nullptr); // the background resets the topic
+            t.osa<QLabel>("Ohje")->setText("");
+            t.liiku(r.ohjain);
+            QCOMPARE(t.teksti("aihe"), QString::fromUtf8(r.aihe ? r.aihe : "Eläimet :"));
+            if (r.ohje)
+                QVERIFY2(t.teksti("Ohje").startsWith(QString::fromUtf8(r.ohje)), r.ohjain);
+        }
     }
 
     void zoomEndsAtTheDesignGeometry()

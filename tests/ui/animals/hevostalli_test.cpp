@@ -9,6 +9,7 @@
 #include "ui/animals/ravit.h"
 #include "support/last_entry.h"
 #endif
+#include "ui/texts_check.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -149,6 +150,32 @@ private slots:
         osa<QPushButton>(ravit(), "Command1")->click();
         QCOMPARE(nykyinen(), &talli());
     }
+    void fixedTextsAndTips()
+    {
+        VERTAA_TEKSTIT(talli(), {
+            {"Command1", "Sulje"}, {"Command2", "Osallistu raveihin"}, {"Command3", "Määritä hinnasto"},
+            {"Laidunz", nullptr, "Ratsastustunneille varattua laiduntilaa"},
+            {"Hevonenz", nullptr, "Hevosia ratsastustunneille käytössä"},
+            {"KapasiteettiZ", nullptr, "Jos laitumet ovat liian ruuhkaisia, saattavat ratsastustuntisi kärsiä"},
+            {"tunnitz", nullptr, "Ratsastustunneilla saatu kuukauden tuotto"},
+            {"Ratsastus", nullptr, "Erittely tuotosta"},
+            {"Hinnasto", nullptr, "Säädä ratsastustuntien hinnat. Pieni hinta tarkoittaa kovaa kysyntää, kun suuri "
+                                  "hinta pienempää kysyntää, mutta suurempia tuloja."},
+            {"kuva1", nullptr, "Tallimestarisi"}, {"summa", "60", "Säädetty tuntihinta"},
+        });
+        VERTAA_OTSIKOT(talli(), {"Laidunaluetta :                Hevosia :", "Laidunalueen käyttö :                 %",
+                                 "Tämän kuun tuotto :", "Ratsastustunnit :", "Ratsastus tunnin hinta :",
+                                 "Ratsastus tunti maksaa :"});
+        VERTAA_TEKSTIT(ravit(), {
+            {"Command2", "Lyö vetoa"}, {"Command3", "Osallistu raviin"}, {"Command1", "Sulje"},
+            {"Rivi(0)", "1"}, {"Rivi(6)", "7"}, {"Command10", "Trio"}, {"Command5", "V75"},
+            {"Command9", "Voittajaveto"}, {"otsikko", "Rivi : "}, {"RaviNimi(0)", " Hevosen nimi"},
+            {"RaviNimi(9)", " Hevosen nimi"}, {"Kerroin(0)", "1.20"}, {"Kerroin(9)", "1.20"}, {"Command6", "-"},
+            {"Command7", "+"}, {"Command4", "Hyväksy kuponki"}, {"Command8", "sulje"},
+        });
+        VERTAA_OTSIKOT(ravit(), {"Panos :"});
+    }
+
     // A names file that cannot be read is an error report, not the end of the program; the
     // races stay as they were. (/proc/self/mem is a regular file whose first bytes cannot be read.)
     void unreadableNamesFileIsReported()

@@ -8,6 +8,7 @@
 #include "ui/mainwindow/message.h"
 #include "ui/mainwindow/report.h"
 #endif
+#include "ui/texts_check.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -62,6 +63,47 @@ private slots:
         viestit_.clear();
     }
     void cleanup() { p_.reset(); }
+
+    void fixedTextsPanelTextsAndInsuranceInfo()
+    {
+        avaa();
+        VERTAA_TEKSTIT(pankki(), {
+            {"Command1", "Sulje"}, {"Command2", "Ota lainaa"}, {"Command3", "Maksa lainat"},
+            {"Command4", "Talleta rahaa"}, {"Command5", "Nosta talletukset"}, {"Command6", "Pörssikurssit"},
+            {"vaku", "Vakuutukset"}, {"Label1", "Lainaa : Tilillä :"},
+            {"textihomma", "Takaisinmaksuun aikaa:             kk"}, {"otsikko", "Lainaa vai talletus?"},
+            {"Label2", "Valitse haluamasi summa:"}, {"summa", "1000"}, {"txt1", "Lainan maksuaika :"},
+            {"Command9", "<"}, {"Command10", ">"}, {"txt2", "Lainan korkoprosentti :                  %"},
+            {"Command8", "Valmis"}, {"Command7", "Sulje"}, {"Label3", "Vakuutus sopimus"},
+            {"Label4", "Rastita haluamasi vakuutukset listalta."},
+            {"VakuutusEläin", "Eläinvakuutus tautien varalta"}, {"VakuutusPalo", "Luonnonvoima- ja palovakuutus"},
+            {"VakuutusTyö", "Tapaturmavakuutus työntekijöille"}, {"VakuutusVarkaus", "Varkaus- ja ilkivaltavakuutus"},
+            {"VakuutusTarvike", "Vakuutus tarvikkeille ja konerikoille"}, {"kk(0)", "/ kk"}, {"kk(4)", "/ kk"},
+            {"Label5", "Vakuutusmaksut yhteensä :                   / kk"}, {"Vakuinfo", "info"},
+            {"Command11", "Sulje"},
+        });
+        nappi("Command2")->click();
+        QCOMPARE(teksti("info"), QString("Ota lainaa. Pankki laskee omaisuuden mukaan maksimi lainasumman. Voit itse "
+                                         "valita maksuajan, jonka mukaan määräytyy myös korkoprosentti."));
+        nappi("Command4")->click();
+        QCOMPARE(teksti("info"), QString("Voit tallentaa käteistäsi tilille, jossa se nousee 3% korkoa."));
+        nappi("vaku")->click();
+        const std::pair<const char*, const char*> infot[] = {
+            {"VakuutusEläin", "Tämä vakuutus korvaa eläinten tapaturmaisen kuoleman tai sairastumisen."},
+            {"VakuutusPalo", "Tämä vakuutus korvaa kaikki luonnonvoimien aiheuttamat tuhot. Esimerkiksi tulipalot ja "
+                             "myrskyt."},
+            {"VakuutusTyö", "Tämä vakuutus korvaa työntekijöiden työpaikka tapaturmat ja onnettomuudet."},
+            {"VakuutusVarkaus", "Tämä vakuutus korvaa aktivistien, sekä varkaiden aiheuttamat vahingot."},
+            {"VakuutusTarvike", "Tämä vakuutus korvaa kaikkien tarvikkeiden konerikot, sekä työkoneiden hajoamiset."},
+        };
+        for (auto [laatikko, info] : infot) {
+            QWidget* w = osa(laatikko);
+            QMouseEvent e(QEvent::MouseMove, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+            QApplication::sendEvent(w, &e);
+            QCOMPARE(teksti("Vakuinfo"), QString::fromUtf8(info));
+        }
+    }
 
     void loanPanel()
     {

@@ -9,6 +9,7 @@
 #include "ui/mainwindow/message.h"
 #include "ui/mainwindow/report.h"
 #endif
+#include "ui/texts_check.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -58,6 +59,44 @@ private slots:
         p_->m().Lämpötila = 20;
     }
     void cleanup() { p_.reset(); }
+
+    void fixedTextsTipsAndHelp()
+    {
+        p_->m().Ohjeet = true;
+        avaa();
+        const char* kesto = "Laajennuksen kesto";
+        VERTAA_TEKSTIT(ikkuna(), {
+            {"RakenneNavettaz", nullptr, kesto}, {"RakenneSiiloz", nullptr, kesto}, {"RakenneVarastoz", nullptr, kesto},
+            {"RakenneSahaz", nullptr, kesto}, {"RakenneKasvihuonez", nullptr, kesto}, {"RakenneMeijeriz", nullptr, kesto},
+            {"RakenneMyllyz", nullptr, kesto}, {"RakenneOmpelimoz", nullptr, kesto}, {"RakenneLeipomoz", nullptr, kesto},
+            {"RakenneTeurastamoz", nullptr, kesto}, {"RakenneRehuntuotantoz", nullptr, kesto},
+            {"RakenneHevostalliz", nullptr, kesto}, {"RakenneMarjatarhaz", nullptr, kesto},
+            {"RakenneViinitehdasz", nullptr, kesto}, {"RakenneMehiläistarhaz", nullptr, kesto},
+            {"RakennePakkaamoz", nullptr, kesto},
+            {"Command1", "Takaisin", "Palaa takaisin päävalikkoon"}, {"aihe", " Rakennukset:"}, {"Kohde", "Rakennus"},
+            {"määrä", "1"}, {"Kesto", "0", "Kuinka kauan rakentaminen tulee kestämään"},
+            {"Label1", "Rakennus :                 päivää"}, {"hintanäky", nullptr, "Kyseisen rakennuksen/laajennuksen hinta"},
+            {"Label3", "Hinta :"}, {"määräplus", "+", "Lisää urakan määrää"}, {"määrämiinus", "-", "Vähentää urakan määrää"},
+            {"Command2", "Rakenna", "Rakentaa valitun määrän rakennusta"},
+            {"Laajennus", nullptr, "Ilmoittaa kuinka monta kertaa voit laajentaa sahaa"},
+            {"LaajennusTeksti", "Rakennuksen koko : ", "Rakennuksen laajentamisen määrä"},
+            {"Tuotanto_txt", "Tuotanto :               %",
+             "Tuotannon rajoittamista kannattaa hyödyntää, jos olet tehnyt raaka-aineesta sopimuksen."},
+            {"Tuote1", nullptr, "Raaka-aine"}, {"Tuote2", nullptr, "Jalostustuote"},
+            {"Ohje", "Rakennus valikossa voit ostaa jalostamoja sekä muita rakennuksia, jotka parantavat tuotantoa tai "
+                     "tekevät tietyn tuotteen tuotannon mahdolliseksi."},
+        });
+        auto liiku = [](QWidget* w) {
+            QMouseEvent e(QEvent::MouseMove, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+            QApplication::sendEvent(w, &e);
+        };
+        liiku(osa<QWidget>("Picture14"));
+        QCOMPARE(teksti("aihe"), QString("Rakennus : Viinin valmistamo"));
+        QVERIFY(teksti("Ohje").startsWith("Viinin valmistamo jatkojalostaa marjasi viiniksi."));
+        liiku(&ikkuna());
+        QCOMPARE(teksti("aihe"), QString("Rakennukset : "));
+    }
 
     void lockedTilesShowTheLockAtNoStars()
     {

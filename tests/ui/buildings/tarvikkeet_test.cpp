@@ -8,6 +8,7 @@
 #include "ui/mainwindow/message.h"
 #include "support/last_entry.h"
 #endif
+#include "ui/texts_check.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -53,6 +54,22 @@ private slots:
         alustaTarvikelistat(p_->m().Tarvikkeet);
     }
     void cleanup() { p_.reset(); }
+
+    void fixedTextsAndTips()
+    {
+        avaa();
+        VERTAA_TEKSTIT(ikkuna(), {
+            {"Command1", "Sulje", "Palaa takaisin alkuvalikkoon"}, {"Command2", "Työkoneet", "Maatalous koneet"},
+            {"Command3", "Lisälaitteet", "Lisälaitteet tuovat tehoa lisätehoa tuotantoon"},
+            {"Command4", "Tarvikkeet", "Tarvikkeet auttavat elämän arkisissa askareissa"},
+            {"Command6", "Ostetut laitteet", "Omistamasi laitteet"}, {"Command5", "Osta", "Ostaa valitun tuotteen"},
+            {"Lista", nullptr, "Tarvikkeiden lista"}, {"tn", "Tuote :"},
+            {"info2", nullptr, "Lisätietoa valitsemastasi tarvikkeesta"}, {"Hinta2", nullptr, "Tuotteen hinta"},
+            {"Label3", "Tarvikkeet ja työkoneet"},
+        });
+        nappi("Command6")->click();
+        VERTAA_TEKSTIT(ikkuna(), {{"Command5", "Myy", "Myy valitun tuotteen"}});
+    }
 
     void menuButtonWaitsForTheFirstStar()
     {

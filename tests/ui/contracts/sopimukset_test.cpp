@@ -8,6 +8,7 @@
 #include "ui/mainwindow/message.h"
 #include "ui/mainwindow/popup.h"
 #endif
+#include "ui/texts_check.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -72,6 +73,30 @@ private slots:
         viestit_.clear();
     }
     void cleanup() { p_.reset(); }
+
+    void fixedTextsAndTips()
+    {
+        avaa();
+        const char* peruttavaksi = "Peruutettavaksi";
+        VERTAA_TEKSTIT(sopimukset(), {
+            {"Label3", "Sopimukset:"}, {"Command5", "Uudet sopimukset", "Uusien sopimusten valinta"},
+            {"Command6", "Sopimukset", "Jo solmitut sopimukset sekä niiden peruminen"},
+            {"Command1", "Sulje", "Palaa takaisin alkuvalikkoon"},
+            {"Label5", "Onnistuneesti suoritettuja sopimuksia :"}, {"Label6", "Epäonnistuneita sopimuksia :"},
+            {"Command4", "lisää sopimus"}, {"Label1", "Sopimukset seuraavista tuotteista :"},
+            {"Sopimuksia", nullptr, "Saamasi sopimustarjoukset tuotteista"},
+            {"infoa(0)", nullptr, "Informoi sinua sopimuksissa"}, {"infoa(1)", nullptr, "Informoi sinua sopimuksissa"},
+            {"Command3", "Hyväksy", "Hyväksy ehdot ja aloita sopimus"},
+            {"Command2", "Hylkää", "Hylkää kyseinen sopimusehdoitus"}, {"Command9", "Sulje", "Sulkee ikkunan"},
+            {"Label2", "    Tuote            Tuotettava/KK      Tulot/KK        Sopimusta jäljellä   Sopimussakko       Bonus"},
+            {"s1tuotez", nullptr, peruttavaksi}, {"s2tuotez", nullptr, peruttavaksi}, {"s3tuotez", nullptr, peruttavaksi},
+            {"Label4", "Tulot sopimuksista / kk :"}, {"Peruttava", nullptr, "Sopimus minkä olet perumassa"},
+            {"Command7", "Peru sopimus", "Peruuttaa valitun sopimuksen"},
+            {"Command8", "Sulje", "Sulkee sopimus ikkunan"},
+            {"Image1", nullptr, "Solmitut sopimukset ja niiden tiedot. Valitsemalla tuote vasemmalta, voit valita "
+                                "peruttavan tuotteen"},
+        });
+    }
 
     void phoneShowsWhileRequestsWaitAndTheWindowHidesIt()
     {

@@ -10,6 +10,7 @@
 #include "ui/mainwindow/message.h"
 #include "support/last_entry.h"
 #endif
+#include "ui/texts_check.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -59,6 +60,30 @@ private slots:
         p_->m().Raha = 41000;
     }
     void cleanup() { p_.reset(); }
+
+    void fixedTexts()
+    {
+        avaaKylvö();
+        VERTAA_TEKSTIT(kylvö(), {
+            {"Label1", "Kylvettävä tuote :"}, {"Label2", "Kylvö suunnitelma :"}, {"Label3", "Mansikkaa"},
+            {"Label5", "Perunaa"}, {"Label7", "Rypsiä"}, {"Label9", "Peltoja yht :"}, {"Label10", "Kylvetään :"},
+            {"Label11", "Kylvämättä :"}, {"Lannoitetaan", "Pellot lannoitetaan"}, {"Myrkytetään", "Pellot myrkytetään"},
+            {"Ojitetaan", "Ojitetaan uudestaan"}, {"otsikko", "Otsikko"}, {"Label12", "Kurssi :"}, {"Label13", "kuluu :"},
+            {"Label14", "/ha."}, {"Label15", "Ostohinta /"}, {"Label17", "Määrä :"}, {"määrä", "0"}, {"Label18", "ha."},
+            {"plus", "+"}, {"miinus", "-"}, {"Label19", "Osto yhteishinta :"}, {"Command3", "Hyväksy"},
+            {"Label20", "Kustannus arvio :"}, {"Command2", "Aloita kylväminen"}, {"Command1", "Peruuta kylvö"},
+        });
+        klikkaa(kylvö(), "Picture3");
+        VERTAA_TEKSTIT(kylvö(), {{"otsikko", "Rypsi"}, {"tyyppi", "Jyviä"}, {"kulu", "500"}, {"pääte(0)", "kg"},
+                                 {"pääte(1)", "kg"}, {"hinta", "0,35"}, {"info", "Rypsi on yksivuotinen kasvi"}});
+        VERTAA_TEKSTIT(nosto(), {
+            {"Label1", "Arvio tulevasta sadosta :"}, {"Label2", "Tuotetta"}, {"Label3", "kylvetty"},
+            {"Label4", "poimittu/nostettu"}, {"Label5", "myyntihinta"}, {"Label6", "yhteensä"},
+            {"Label7", "Kokonaistuotannon summa :"}, {"Label8", "Kustannus arvio :"}, {"Command3", "laske"},
+            {"Command4", "Kustannukset"}, {"Command2", "Korjaa sato"}, {"Command1", "Peru sadon korjuu"},
+        });
+        VERTAA_OTSIKOT(nosto(), {"Mansikkaa", "Perunaa", "Rypsiä", "ha", "kg", "/kg"});
+    }
 
     void planSowAndHarvest()
     {

@@ -7,6 +7,7 @@
 #include "ui/land/pellot.h"
 #include "ui/mainwindow/message.h"
 #endif
+#include "ui/texts_check.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -157,6 +158,33 @@ private slots:
         QCOMPARE(teksti("otsikko"), QString());
         for (const char* nimi : {"Image1", "Image3", "Image4", "Image6"})
             QVERIFY2(!kehys(nimi), nimi);
+    }
+
+    void fixedTextsTipsAndHoverHeaders()
+    {
+        p_->m().Rakennus[RakennusLaji::Saha] = 1;
+        p_->m().Työntekijät[TyöntekijäLaji::Metsuri] = 1;
+        avaa();
+        VERTAA_TEKSTIT(pellot(), {
+            {"Label5", "Kpl Hinta :"}, {"Label6", "Määrä :"}, {"Label7", "Yhteensä :"}, {"Label8", "Maavero/kk :"},
+            {"Label9", "Tämän kk:n tuotto:"}, {"Command7", "Osta"}, {"Command8", "Myy"}, {"plus", "+"}, {"miinus", "-"},
+            {"Command1", "Takaisin"}, {"Label11", "Puuta/Hakkuu          %"}, {"Metsitä", "Istuta automaattisesti"},
+            {"Lisäkäyttö", nullptr,
+             "Peltosi kasvuun käytetään lantaan. Voit säätää lannan käyttöä tuotteet valikosta."},
+        });
+        const std::pair<const char*, const char*> otsikot[] = {
+            {"Image1", "Maa-alue : Metsä"}, {"Image2", "Maa-alue : Pelto"}, {"Image3", "Maa-alue : Joutomaa"},
+            {"Image6", "Maa-alue : Laidunmaa"}, {"Image4", "Kylvää pellot"}, {"Image5", "Korjaa sato pelloilta"},
+            {"MetsuriKuva", "Metsurin toimet"},
+        };
+        for (auto [kuva, otsikko] : otsikot) {
+            liiku(osa(kuva));
+            QCOMPARE(teksti("otsikko"), QString::fromUtf8(otsikko));
+        }
+        klikkaa("MetsuriKuva");
+        QCOMPARE(teksti("info2"), QString("Kun metsurisi on hakannut metsästäsi puita, voi se istuttaa metsää takaisin. "
+                                          "Istutus maksaa 1000 / hehtaari. Jokainen metsuri voi istuttaa 1 hehtaarin "
+                                          "/ kk metsää."));
     }
 
     void escClosesThePanelsThenTheWindow()

@@ -9,6 +9,7 @@
 #include "support/scripted_ui.h"
 #include "ui/status/kayrat.h"
 #endif
+#include "ui/texts_check.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -49,6 +50,31 @@ private:
 private slots:
     void init() { p_ = std::make_unique<test::Peliikkuna>(); }
     void cleanup() { p_.reset(); }
+
+    void fixedTextsAndTips()
+    {
+        VERTAA_TEKSTIT(käyrät(), { // as the window is made, before an opening writes the time axis
+            {"Label1", "Statistiikka"}, {"Taulu", nullptr, "Valitun sektorin statistiikka käyrä"},
+            {"otsikko", "Otsikko mitä tuotetta:", "Kyseisen ominaisuuden statistiikka"}, {"vasen", nullptr, "Arvo"},
+            {"Maximi", "Maximi", "Kyseisen ominaisuuden korkein arvo"},
+            {"Puoli", "Puoliväli", "Kyseisen ominaisuuden keskiarvo"},
+            {"Minimi", "Minimi", "Kyseisen ominaisuuden alhaisin arvo"}, {"ala", nullptr, "Aikaväli"},
+            {"aika1", "1980", "Vuosi jolloin aloitit pelin"}, {"aika2", "Aikaväli", "Puoliväli ajankulussa"},
+            {"aika3", "Nykyhetki", "Tämänhetkinen päivämäärä"},
+            {"Command4", "Brutto Liikevaihto", "Tulot ilman maksuja"},
+            {"Command5", "Netto Liikevaihto", "Tulot joista on maksettu palkat ja muut laskut"},
+            {"Command6", "   Raha   tilanne  ", "Rahatilanteesi"},
+            {"Command1", "Palkka maksut", "Kuinka paljon rahaa kuluu palkkojen maksamiseen"},
+            {"Command3", "Kaikki eläimet", "Eläinten määrä"},
+            {"Command7", "kaikki rakennukset", "Rakennusten yhteis neliöt"}, {"Command8", "Tuotteiden brutto"},
+            {"Command9", "Tuotteiden Netto"},
+            {"Command10", "Kuukauden vaihde", "Näyttää sinulle viime kuukaudenvaihteen kuukausiraportin"},
+            {"Command2", "Sulje"},
+            {"KuukaudenvaihdeKuva", nullptr,
+             "Viime kuukaudenvaihteen kuukausiraportti. Paina mitä tahansa halutessa takaisin statistiikkaan."},
+            {"Ilmoitusteksti", "Kuukausiraportti ei saatavilla, ennen kuukaudenvaihdetta"},
+        });
+    }
 
     void openedFromTheMenuWithItsTimeAxis()
     {

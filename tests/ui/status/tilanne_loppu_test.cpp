@@ -11,6 +11,7 @@
 #include "ui/start/alku.h"
 #include "ui/status/tilanne.h"
 #endif
+#include "ui/texts_check.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -129,6 +130,27 @@ private slots:
         const QString näkyy = osa<QLabel>(tilanne(), "Tarina")->text();
         QVERIFY(näkyy.startsWith("\n         Sinun tarinasi:\n"));
         QVERIFY(näkyy.contains("eläkkeelle vuonna 1990."));
+    }
+
+    void listWindowTextsAndTitlesByGoal()
+    {
+        Topten& lista = s().ikkunat().hae<Topten>();
+        VERTAA_TEKSTIT(lista, {
+            {"Otsikko", "Parhaiden maajussien taulu"}, {"Label1", "1"}, {"Label2", "2"}, {"Label9", "9"},
+            {"Label10", "10"}, {"Command2", "Tyhjennä listat"}, {"Command1", "Sulje"},
+        });
+        const std::pair<const char*, const char*> otsikot[] = {
+            {"Vapaa", "Vapaan uran parhaat 10 maajussia"},
+            {"Miljoona", "Nopeiten miljoonan keränneiden top 10"},
+            {"10 vuotta", "Eniten 10 vuodessa tienanneiden top 10"},
+        };
+        avaaTilanne();
+        for (auto [tavoite, otsikko] : otsikot) {
+            p_->m().Tavoite = tavoite;
+            nappi("Command8")->click();
+            QCOMPARE(osa<QLabel>(lista, "Otsikko")->text(), QString::fromUtf8(otsikko));
+            osa<QPushButton>(lista, "Command1")->click();
+        }
     }
 
     void viewingTheListsGoesBackToTheStatusWindow()

@@ -6,6 +6,7 @@
 #include "ui/mainwindow/message.h"
 #include "ui/status/tilanne.h"
 #endif
+#include "ui/texts_check.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -223,6 +224,45 @@ private slots:
         QVERIFY(ohje->text().startsWith("Tilanteen avaus ja tallennus"));
         liiku(&tilanne());
         QCOMPARE(nappi("Command1")->font().pointSize(), 10);
+
+        // Every button's help, word for word; the story's close button and the new game have none.
+        nappi("Command1")->click(); // the save panel's buttons come into reach
+        const std::pair<const char*, const char*> ohjeet[] = {
+            {"Command3", "Sulje tilanne valikko ja palaa takaisin Vornan pää valikkoon."},
+            {"Command4", "Tämä valikko on vaihe jota sinun ei tässä vaiheessa kannata miettiä. Eläkkeelle jäänti laskee "
+                         "vuosien tuotannot ja pisteyttää menestyksesti. Lopuksi verrataan pääsetkö parhaiden "
+                         "farmareiden joukkoon listoille."},
+            {"Command8", "Ennätys listoista näet eläkkeelle jääneiden farmareiden listan. Parhaat farmarit pääsevät "
+                         "parhaiden joukkoon."},
+            {"Command1", "Tilanteen avaus ja tallennus valikosta voit ladata vanhan tilanteesi tai tallentaa nykyisen "
+                         "tilanteesi, jotta voit jatkaa sitä ensikerralla."},
+            {"Command2", "Valikko sulkee tilanteen avauksen ja tallentamis valikon."},
+            {"Command5", "Valikko tallentaa nykyisen tilanteesi. Muista kirjoittaa tilanteelle nimi tai valita listasta "
+                         "korvattava tilanne."},
+            {"Command6", "Tilanteen avauksella voit jatkaa tallennettuja tilanteitasi. Muista että menetät nykyisen "
+                         "tilanteesi jos avaat nyt eri tilanteen."},
+        };
+        for (auto [nimi, teksti] : ohjeet) {
+            liiku(nappi(nimi));
+            QCOMPARE(ohje->text(), QString::fromUtf8(teksti));
+        }
+        const QString ennen = ohje->text();
+        liiku(nappi("Command10"));
+        QCOMPARE(ohje->text(), ennen);
+    }
+
+    void fixedTextsAndTips()
+    {
+        VERTAA_TEKSTIT(tilanne(), {
+            {"Command3", "Sulje", "Palaa takaisin päävalikkoon"},
+            {"Command4", "Jää eläkkeelle", "Lopeta peli ja jää eläkkeelle"},
+            {"Command8", "Ennätys listat", "Näyttää Vornan ennätyslistat"}, {"Command7", "Sulje"},
+            {"Command1", "Avaa/Tallenna", "Avaa tai tallentaa valitsemasi tilanteen"}, {"Label1", "Tilanteet :"},
+            {"Label2", "Nimi:"}, {"Kohde", ""}, {"Command5", "Tallenna", "Tallenna pelaamasi tilanne"},
+            {"Command6", "Avaa", "Avaa valittu tilanne"}, {"Command9", "Poista", "Poista valittu tilanne"},
+            {"Command2", "Sulje", "Sulje ikkuna"},
+            {"Command10", "Uusi tilanne", "Jos haluat päästä Vornapelin alkuvalikkoon, valitse tämä"},
+        });
     }
 };
 

@@ -9,6 +9,7 @@
 #include "ui/mainwindow/popup.h"
 #include "ui/workforce/tyovoima.h"
 #endif
+#include "ui/texts_check.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -88,6 +89,22 @@ private slots:
         viestit_.clear();
     }
     void cleanup() { p_.reset(); }
+
+    void fixedTextsAndTips()
+    {
+        VERTAA_TEKSTIT(työvoima(), { // as the window is made, before any opening computes the readouts
+            {"Command2", "Työvoima"}, {"Command4", "Koneistus"}, {"Command1", "Sulje", "Palaa takaisin päävalikkoon"},
+            {"Label1", "Työntekijöitä kaikkiaan :"}, {"Työläisiä", "0"}, {"Label2", "työläistä"},
+            {"Label3", "Työntekijöiden keskiarvo stressistä :"}, {"Stres", "Normaali"},
+            {"Label4", "Työntekijöiden keskiarvo työmotivaatiosta :"}, {"Moti", "Normaali"},
+            {"Label5", "Palkat yhteensä :"}, {"yhtpalk", "0"}, {"Label6", "/ Kuukausi"}, {"työ", "Työntekijä"},
+            {"Label7", "Peruspalkka/kk"}, {"palkka", "0"}, {"Label8", "Maksettava palkka kyseisille työntekijöille"},
+            {"palk", "0"}, {"Label9", "/   Kuukausi"}, {"Label10", "Työntekijöitä"}, {"työmies", "0"},
+            {"Command3", "Ota töihin", "Ottaa yhden työntekijän töihin"},
+            {"Command5", "Erota", "Erottaa yhden työntekijän"}, {"Label11", "Tehdäänkö ylitöitä?"}, {"YliTyö", "Ei"},
+            {"Command7", "Kyllä", "Asettaa ylityöt päälle"}, {"Command6", "Ei", "Poistaa ylityöt käytöstä"},
+        });
+    }
 
     void theStarsChooseTheKinds()
     {
