@@ -4,6 +4,7 @@
 # loads as day 1 of the new month with no second month end on the next day.
 set -euo pipefail
 sim=$1
+key=$2 # the save signature's key, for saves made by hand
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -196,6 +197,32 @@ for d in 0 1 2; do
     ! grep -q '^story:\|^rank ' "$work/${d}a/out" || fail "difficulty $d: the game ended"
     [[ -s "$work/${d}a/Autosave.sav" ]] || fail "difficulty $d: no autosave"
 done
+
+# A save whose year entry does not read, continued with "go on": the game plays past its month end,
+# and the autosave it writes over the good one loads without a report.
+dir=$work/jatko
+mkdir -p "$dir"
+settings "$dir"
+"$sim" --data "$dir" --name Testi --difficulty 1 --goal 0 --days 40 > /dev/null 2> "$dir/err" || fail "the good game"
+python3 - "$dir/Autosave.sav" "$dir/Vuosi" "$key" <<'PY'
+import sys, zlib
+sav, kohde, avain = sys.argv[1], sys.argv[2], sys.argv[3].encode()
+rivit = open(sav, "rb").read().split(b"\r\n")
+rivit[8] = bytes(c + 3 for c in b"19x80") # entry 9, the year
+tavut = b"\r\n".join(rivit)
+open(kohde + ".sav", "wb").write(tavut)
+heksa = b"%X" % zlib.crc32(tavut)
+open(kohde + ".fxf", "wb").write(bytes(c ^ avain[(i + 1) % 6] for i, c in enumerate(heksa)) + b"\r\n")
+PY
+cp "$dir/Autosave.sav" "$work/Autosave.hyvä"
+rc=0
+"$sim" --data "$dir" --load Vuosi --answers yes --days 30 > "$dir/out" 2> "$dir/err" || rc=$?
+[[ $rc == 1 ]] || fail "going on over the year exited $rc, not 1 (the year's report)"
+[[ $(grep -c 'vikanro' "$dir/err") == 1 ]] || fail "going on over the year: $(grep vikanro "$dir/err")"
+! grep -q 'notice: Tilannetta' "$dir/out" || fail "a save refused: $(grep 'notice: Tilannetta' "$dir/out")"
+cmp -s "$work/Autosave.hyvä" "$dir/Autosave.sav" && fail "no month end after the bad year"
+"$sim" --data "$dir" --load Autosave > "$dir/out" 2> "$dir/err" || fail "the autosave after going on exited $?"
+! grep -q 'vikanro' "$dir/err" || fail "the autosave after going on: $(cat "$dir/err")"
 
 # Month by month through a year and its turn (the core tests load every month of two years): the
 # autosave opens as day 1 of its month, so the day after the load is day 2, with no month end.

@@ -80,18 +80,19 @@ void Ratsastustunnit(Peli& p)
         return;
     }
     const float l = kysyntä(m);
-    int16_t tammoja = checked16(m.Eläinmäärät[E::Hevonen][G::Naaraat]);
-    int16_t yhteensä = 0;
+    // Counted wide: a full herd and a full staff sell past what 16 bits hold.
+    int32_t tammoja = m.Eläinmäärät[E::Hevonen][G::Naaraat];
+    int32_t yhteensä = 0;
     for (int32_t i = 0; i < m.Työntekijät[Tallimestari]; ++i) {
         const int16_t ensimmäinen = tunnit(p, l);
         if (tammoja >= 1)
-            yhteensä = checked16(yhteensä + ensimmäinen);
+            yhteensä += ensimmäinen;
         const int16_t toinen = tunnit(p, l);
-        tammoja = checked16(tammoja - 1);
+        tammoja -= 1;
         if (tammoja >= 1)
-            yhteensä = checked16(yhteensä + toinen);
+            yhteensä += toinen;
     }
-    const int16_t summa = checked16(static_cast<long long>(yhteensä) * m.RatsastustunninHinta);
+    const int32_t summa = clng(static_cast<double>(yhteensä) * m.RatsastustunninHinta);
     m.Hevostalli.Ratsastus.push_back(päiväys(m) + " - " + toText(yhteensä)
                                      + (m.Viikonloppu ? " tuntia (ylityö).Summa:" : " tuntia. Summa:") + toText(summa));
     m.RatsastusTulot = add32(m.RatsastusTulot, summa);

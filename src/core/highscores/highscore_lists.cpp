@@ -107,7 +107,8 @@ void KirjoitaEnnätyslista(const Kansiot& kansiot, const EnnätysLaji& laji, con
     writeBytesAtomically(pelinPolku(kansiot, laji.tiedosto), SekoitaTiedosto(listanRivit(laji, lista)));
 }
 
-bool TallennaEnnätyslista(Peli& p, const Kansiot& kansiot, const EnnätysLaji& laji, const Ennätyslista& lista)
+bool TallennaEnnätyslista(Peli& p, const Kansiot& kansiot, const EnnätysLaji& laji, const Ennätyslista& lista,
+                          bool uusiEnnätys)
 {
     for (;;) {
         try {
@@ -119,6 +120,11 @@ bool TallennaEnnätyslista(Peli& p, const Kansiot& kansiot, const EnnätysLaji& 
             const std::string syy = std::filesystem::is_directory(polku, ec)
                 ? ", sillä tiedoston " + polku.string() + " paikalla on kansio. Siirrä kansio pois sen tieltä."
                 : " (" + e.selite() + ").";
+            if (!uusiEnnätys) { // the file keeps the list as it was: nothing to lose
+                Ilmoita(p, "Ennätyslistaa ei voitu tallentaa" + syy + "\n\nListalle ei tullut uutta ennätystä, "
+                           "joten mitään ei menetetty.");
+                return false;
+            }
             if (Kysy(p, "Ennätyslistaa ei voitu tallentaa" + syy + "\n\nUusi ennätys menetetään, ellei tallennus "
                         "onnistu. Yritetäänkö uudelleen?") != "Kyllä")
                 return false;

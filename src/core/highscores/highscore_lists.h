@@ -57,9 +57,10 @@ LuettuLista LueEnnätyslista(const Kansiot& kansiot, const EnnätysLaji& laji);
 // Writes a list whole and atomically. Throws AjoVirhe when it cannot be written.
 void KirjoitaEnnätyslista(const Kansiot& kansiot, const EnnätysLaji& laji, const Ennätyslista& lista);
 
-// Writes a list after a finished game; when the write fails the player is told and asked to try
-// again. False when the player gave up.
-bool TallennaEnnätyslista(Peli& p, const Kansiot& kansiot, const EnnätysLaji& laji, const Ennätyslista& lista);
+// Writes a list after a finished game; when the write fails the player is told and, when the list
+// holds the game's new record, asked to try again. False when it was not written.
+bool TallennaEnnätyslista(Peli& p, const Kansiot& kansiot, const EnnätysLaji& laji, const Ennätyslista& lista,
+                          bool uusiEnnätys = true);
 
 // "Tyhjennä listat": the click, the question, and on "Kyllä" all three files written with their
 // reset lists as one. True when the lists were reset.

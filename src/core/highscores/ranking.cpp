@@ -112,7 +112,7 @@ bool SuljeListat(Peli& p, const Kansiot& kansiot, const EnnätysNäkymä& näkym
         return false;
     p.m.Tilanne.TarinaNäkyy = false;
     if (näkymä.laji && !näkymä.koskematon)
-        TallennaEnnätyslista(p, kansiot, *näkymä.laji, näkymä.lista);
+        TallennaEnnätyslista(p, kansiot, *näkymä.laji, näkymä.lista, näkymä.uusiSija.has_value());
     LopetaPeli(p);
     return true;
 }

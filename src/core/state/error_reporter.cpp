@@ -45,6 +45,10 @@ std::string ratkaisu(const Muuttujat& m, int numero)
         return "Pelillä ei ole oikeutta käsitellä tiedostoa pelin Data-kansiossa. Jos olit tallentamassa, "
                "aiemmin tallennettu tiedosto on tallella ennallaan. Anna kansioon luku- ja kirjoitusoikeus "
                "ja yritä sitten uudestaan.";
+    case Virhe::PolkuVirhe:
+        return "Pelin Data-kansiossa on kansio tiedoston paikalla. Jos olit tallentamassa, aiemmin "
+               "tallennettu tiedosto on tallella ennallaan. Siirrä kansio pois sen tieltä ja yritä sitten "
+               "uudestaan.";
     case Virhe::LaiteVirhe:
         return "Levyn käsittely epäonnistui. Jos olit tallentamassa, aiemmin tallennettu tiedosto on "
                "tallella ennallaan. Tarkista levy ja yritä sitten uudestaan.";

@@ -33,6 +33,16 @@ int virheSyystä(int syy)
 
 [[noreturn]] void heitäSyy(int syy) { throw AjoVirhe(virheSyystä(syy)); }
 
+// The error of an operation on `path` that failed with `syy`: a folder standing in the file's
+// place is named, any other cause goes by its number.
+[[noreturn]] void heitäSyy(int syy, const fs::path& path)
+{
+    struct stat tiedot {};
+    if (::lstat(path.c_str(), &tiedot) == 0 && S_ISDIR(tiedot.st_mode))
+        throw AjoVirhe(Virhe::PolkuVirhe, "Tiedoston " + path.string() + " paikalla on kansio");
+    heitäSyy(syy);
+}
+
 // Closes a descriptor at the end of a scope.
 struct Kahva {
     int fd;
@@ -102,7 +112,7 @@ void Levy::kirjoita(const fs::path& path, std::string_view bytes)
 {
     // Made new: a stale file or a link in its place goes first, and the open never follows one.
     if (::unlink(path.c_str()) != 0 && errno != ENOENT)
-        heitäSyy(errno);
+        heitäSyy(errno, path);
     Kahva f{::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644)};
     if (f.fd < 0)
         heitäSyy(errno);
@@ -126,13 +136,12 @@ void Levy::kirjoita(const fs::path& path, std::string_view bytes)
 void Levy::nimeä(const fs::path& from, const fs::path& to)
 {
     if (std::rename(from.c_str(), to.c_str()) != 0)
-        heitäSyy(errno);
+        heitäSyy(errno, to);
 }
 
 void Levy::poista(const fs::path& path)
 {
-    std::error_code ec;
-    fs::remove(path, ec);
+    ::unlink(path.c_str()); // a file only: a folder in its place stays
 }
 
 void Levy::tahdista(const fs::path& folder)

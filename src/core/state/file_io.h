@@ -19,7 +19,8 @@ std::optional<std::string> readSmallFile(const std::filesystem::path& path, size
 
 // The file operations of the writes below, one by one. The game uses `oletusLevy()`; a test puts
 // in a disk that fails or stops at a chosen operation. A failed write or rename is error 61 (the
-// disk is full), 70 (no permission) or 57 (any other fault of the device).
+// disk is full), 70 (no permission) or 57 (any other fault of the device); a folder standing at the
+// file's name is error 75, its description naming the file.
 class Levy {
 public:
     virtual ~Levy() = default;
@@ -28,7 +29,7 @@ public:
     virtual void kirjoita(const std::filesystem::path& path, std::string_view bytes);
     // Renames `from` to `to`, replacing `to`.
     virtual void nimeä(const std::filesystem::path& from, const std::filesystem::path& to);
-    // Removes a file; a missing one is no fault, and a fault is ignored.
+    // Removes a file; a missing one is no fault, a fault is ignored and a folder is never removed.
     virtual void poista(const std::filesystem::path& path);
     // Makes the folder's renames durable; a fault is ignored.
     virtual void tahdista(const std::filesystem::path& folder);

@@ -17,6 +17,7 @@ std::string virheenSelite(int numero)
     case Virhe::LaiteVirhe: return "Laitteen siirräntävirhe";
     case Virhe::LevyTäynnä: return "Levy täynnä";
     case Virhe::LupaEvätty: return "Lupa evätty";
+    case Virhe::PolkuVirhe: return "Polun tai tiedoston käyttövirhe";
     case Virhe::LuettuYliLopun: return "Luettiin tiedoston lopun yli";
     case Virhe::EiPolkua: return "Polkua ei löydy";
     case Virhe::VirheellinenArvo: return "Virheellinen ominaisuuden arvo";

@@ -19,6 +19,7 @@ enum Numero : int {
     LevyTäynnä = 61,       // disk full
     LuettuYliLopun = 62,   // input past end of file
     LupaEvätty = 70,       // permission denied
+    PolkuVirhe = 75,       // path/file access error (a folder in a file's place)
     EiPolkua = 76,         // path not found
     VirheellinenArvo = 380 // invalid property value
 };

@@ -152,6 +152,36 @@ std::vector<std::string> tilanneRivit(const Muuttujat& m)
     return out;
 }
 
+void tuoRajoihin(Muuttujat& m)
+{
+    const auto rajoissa = [](const Rajat& r, double v) -> double {
+        if (!(v >= static_cast<double>(r.pienin))) // below, or no number
+            return static_cast<double>(r.pienin);
+        if (v > static_cast<double>(r.suurin))
+            v = static_cast<double>(r.suurin);
+        if (r.askel != 1) // down to a step, which stays within the range
+            v -= static_cast<double>(static_cast<long long>(v - static_cast<double>(r.pienin)) % r.askel);
+        return v;
+    };
+    for (const TallennusJakso& j : tallennusJaksot) {
+        if (!j.rajat)
+            continue;
+        for (int i = 0; i < j.määrä; ++i) {
+            std::visit(Yhdistä{
+                           [&](Pääsy<float> f) { f(m, i) = static_cast<float>(rajoissa(*j.rajat, f(m, i))); },
+                           [&](Pääsy<bool>) {}, // a check box is 0 or 1 already
+                           [&](Pääsy<std::string>) {},
+                           [&](Pääsy<std::vector<std::string>>) {},
+                           [&](auto f) {
+                               using T = std::remove_reference_t<decltype(f(m, i))>;
+                               f(m, i) = static_cast<T>(rajoissa(*j.rajat, f(m, i)));
+                           },
+                       },
+                       j.kenttä);
+        }
+    }
+}
+
 bool lueTilanneRivit(const std::vector<std::string>& rivit, Muuttujat& m,
                      const std::function<bool(const AjoVirhe&)>& raportoi)
 {

@@ -22,4 +22,9 @@ std::vector<std::string> tilanneRivit(const Muuttujat& m);
 bool lueTilanneRivit(const std::vector<std::string>& rivit, Muuttujat& m,
                      const std::function<bool(const AjoVirhe&)>& raportoi);
 
+// Brings every field whose entry the load checks to the nearest value the check accepts. A load
+// starts from this, so an entry gone on past keeps a value the next save can hold: at the start
+// window the record is a blank one, whose month and year are 0.
+void tuoRajoihin(Muuttujat& m);
+
 } // namespace vorna

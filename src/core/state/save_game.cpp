@@ -14,6 +14,7 @@
 #include "core/state/text_file.h"
 
 #include <functional>
+#include <optional>
 
 namespace vorna {
 
@@ -110,16 +111,43 @@ std::filesystem::path tilanteenTiedosto(const Kansiot& kansiot, std::string_view
     return dataTiedosto(kansiot, std::string(nimi) + std::string(pääte));
 }
 
+namespace {
+
+// Why the load would refuse a save of these bytes; nothing when it takes them.
+std::optional<std::string> latausTorjuisi(const std::string& tavut)
+{
+    if (tavut.size() > suurinTallennus)
+        return "tiedosto olisi yli " + std::to_string(suurinTallennus >> 20) + " Mt";
+    std::optional<std::string> syy;
+    Muuttujat luettu;
+    lueTilanneRivit(PuraTiedosto(tavut), luettu, [&](const AjoVirhe& e) {
+        syy = "vikanro " + std::to_string(e.numero()) + ", " + e.selite();
+        return false;
+    });
+    return syy;
+}
+
+} // namespace
+
 bool TallennaTilanne(Peli& p, const Kansiot& kansiot, Levy& levy)
 {
     const std::string nimi = p.m.Tilanne.Kohde;
     if (!tarkistaTallennusNimi(p, nimi))
         return false;
     bool valmis = false;
+    std::optional<std::string> torjuttu;
     vartioitu(p, tallennusPaikka, [&] {
-        kirjoitaTilannePari(kansiot, nimi, SekoitaTiedosto(tilanneRivit(p.m)), levy);
+        const std::string tavut = SekoitaTiedosto(tilanneRivit(p.m));
+        // A save the load would refuse never takes the place of one it takes.
+        torjuttu = latausTorjuisi(tavut);
+        if (torjuttu)
+            return;
+        kirjoitaTilannePari(kansiot, nimi, tavut, levy);
         valmis = true;
     });
+    if (torjuttu)
+        Ilmoita(p, "Tilannetta " + nimi + " ei tallennettu, sillä peli ei voisi avata sitä (" + *torjuttu
+                       + "). Aiemmin tallennettu tilanne on tallella ennallaan.");
     if (!valmis)
         return false;
     p.m.VirheLaskuri = 0;
@@ -150,6 +178,11 @@ bool avaa(Peli& p, const Kansiot& kansiot, std::string_view nimi)
         return false;
     if (!pari.fxf) {
         Ilmoita(p, huonoTarkiste);
+        return false;
+    }
+    if (!pari.sav && pari.savLiianSuuri) {
+        Ilmoita(p, "Tilannetta " + std::string(nimi) + " ei voi avata: sen tiedosto on yli "
+                       + std::to_string(suurinTallennus >> 20) + " Mt, suurempi kuin yksikään pelin tallennus.");
         return false;
     }
     if (!pari.sav) {
@@ -202,6 +235,7 @@ bool lataaTilanne(Peli& p, std::string_view savTavut)
 {
     Lataus lataus(p.m);
     Muuttujat uusi = p.m;
+    tuoRajoihin(uusi); // what an entry gone on past keeps
     const float vanhaVersio = p.m.TilanteenVersio;
     // The report names the version of the save being read.
     Raportoija raportoiLataus = [&](const AjoVirhe& e) {

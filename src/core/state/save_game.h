@@ -35,12 +35,15 @@ std::filesystem::path tilanteenTiedosto(const Kansiot& kansiot, std::string_view
 
 // Saves the running game under the name in m.Tilanne.Kohde: `.sav` and `.fxf` as a pair that a
 // crash never splits and, for any name but exactly "Autosave", `Savetus.dat`. False when refused
-// or failed (the error was reported; the old save is whole). A failure of `Savetus.dat` alone is
-// told with a notice: the game is saved.
+// or failed (the error was reported; the old save is whole). A save the load would refuse (a value
+// outside its limits, a file over the load's size) is not written: a notice says so. A failure of
+// `Savetus.dat` alone is told with a notice: the game is saved.
 bool TallennaTilanne(Peli& p, const Kansiot& kansiot, Levy& levy = oletusLevy());
 
 // Loads the save named in m.Tilanne.Kohde, recovering the pair of an interrupted save. A missing
-// or mismatching signature is refused with a notice. False when refused or stopped. A save of day
+// or mismatching signature, or a `.sav` too large for a save, is refused with a notice. An entry
+// gone on past keeps the running record's value brought within the load's limits (a blank record
+// at the start window gets 1.1.1980). False when refused or stopped. A save of day
 // 31, whose month end has run, loads as day 1 of the next month.
 bool AvaaTilanne(Peli& p, const Kansiot& kansiot);
 

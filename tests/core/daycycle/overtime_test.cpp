@@ -1,6 +1,8 @@
 // Overtime and weekend pay, and the riding lessons.
 #include "core/daycycle/overtime.h"
 
+#include "core/daycycle/daycycle_fixture.h"
+#include "core/state/limits.h"
 #include "support/last_entry.h"
 #include "support/scripted_ui.h"
 
@@ -108,6 +110,38 @@ TEST(RidingLessons, CrowdingIsTakenWide)
     t.rnd.käsikirjoita({0.1875f, 0.0f});
     Ratsastustunnit(t.p);
     EXPECT_EQ(t.m.Hevostalli.Ratsastus, std::vector<std::string>{"3.7 - 1 tuntia. Summa:20"});
+}
+
+// A stable at the mares' limit plays a week with no report: with one master, and with the most
+// masters working overtime at the dearest price, whose day sells past what 16 bits count.
+TEST(RidingLessons, AWeekAtTheMaresLimitRunsWithoutAReport)
+{
+    struct Tapaus {
+        int32_t mestarit;
+        bool ylityö;
+        int rulla;
+        int32_t vähintään; // the week's income at least
+    };
+    for (const Tapaus& c : {Tapaus{1, false, 0, 1}, Tapaus{enintäänTyöntekijöitä, true, 4, 32768}}) {
+        SCOPED_TRACE(c.mestarit);
+        TestPeli t;
+        hiljainenTila(t.m);
+        talli(t.m, c.mestarit, enintäänPäitä);
+        t.m.Päivä = 10;
+        t.m.Kuukausi = 6;
+        t.m.Eläinmäärät[E::Hevonen][G::Urokset] = enintäänPäitä;
+        t.m.Laidunmaa = enintäänHehtaareja;
+        t.m.Ylityö[Talli] = c.ylityö;
+        t.m.Hevostalli.rulla = static_cast<int16_t>(c.rulla);
+        t.m.RatsastustunninHinta = static_cast<int16_t>(20 + 20 * c.rulla);
+        Päivänkulku kulku;
+        for (int päivä = 0; päivä < 7; ++päivä)
+            kulku.SeuraavaPäivä(t.p);
+        for (const std::string& raportti : t.ui.kysymykset)
+            ADD_FAILURE() << raportti;
+        EXPECT_EQ(t.m.Hevostalli.Ratsastus.size(), 7u);
+        EXPECT_GE(t.m.RatsastusTulot, c.vähintään);
+    }
 }
 
 TEST(Overtime, HoursOnlyWithOvertimeAndWeekendPayOnlyOnWeekends)

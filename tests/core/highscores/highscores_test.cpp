@@ -296,6 +296,46 @@ TEST(HighScores, DamagedListIsNeverWrittenOver)
     EXPECT_TRUE(t.ui.kysymykset.empty());
 }
 
+// Closing after the end when the list cannot be written (a folder stands at its new file's name):
+// a new record is asked to be tried again, a game that made none is only told that nothing is lost.
+TEST(HighScores, FailedWriteAtTheEndAsksAgainOnlyForANewRecord)
+{
+    const struct {
+        float pisteet;
+        bool uusi;
+    } tapaukset[] = {{95, true}, {5, false}};
+    for (const auto& c : tapaukset) {
+        SCOPED_TRACE(c.pisteet);
+        TilapäinenKansio k;
+        KirjoitaEnnätyslista(k.kansiot, vapaa, oletusLista(vapaa));
+        const std::string tavut = readBytes(tiedosto(k, vapaa));
+        fs::create_directory(temporaryOf(tiedosto(k, vapaa)));
+        TestPeli t;
+        t.m.Tavoite = "Vapaa";
+        t.m.Pisteet = c.pisteet;
+        t.m.Tilanne.TarinaNäkyy = true;
+        const EnnätysNäkymä n = LaskeListat(t.p, k.kansiot);
+        ASSERT_EQ(n.uusiSija.has_value(), c.uusi);
+        t.ui.viestit.clear();
+        if (c.uusi)
+            t.ui.vastaukset = {"Kyllä"};
+        EXPECT_TRUE(SuljeListat(t.p, k.kansiot, n));
+        EXPECT_EQ(t.ui.lopetuksia, 1);
+        EXPECT_EQ(readBytes(tiedosto(k, vapaa)), tavut);
+        const std::string kansio = temporaryOf(tiedosto(k, vapaa)).string() + " paikalla on kansio";
+        ASSERT_FALSE(t.ui.viestit.empty());
+        for (const std::string& viesti : t.ui.viestit) {
+            EXPECT_NE(viesti.find(kansio), std::string::npos) << viesti;
+            EXPECT_EQ(viesti.find("Uusi ennätys menetetään") != std::string::npos, c.uusi) << viesti;
+        }
+        if (c.uusi)
+            EXPECT_EQ(t.ui.viestit.size(), 2u); // asked, and asked again after "Kyllä"
+        else
+            EXPECT_EQ(t.ui.viestit, std::vector<std::string>{"Ennätyslistaa ei voitu tallentaa (Tiedoston " + kansio
+                                                             + ").\n\nListalle ei tullut uutta ennätystä, joten mitään ei menetetty."});
+    }
+}
+
 TEST(HighScores, ClosingAfterTheEndWritesTheListAndEndsTheProgram)
 {
     TilapäinenKansio k;

@@ -1,8 +1,12 @@
 // Continuing the last save: the steps around the load and what a refused load leaves.
 #include "core/start/continue_game.h"
 
+#include "core/daycycle/day_step.h"
+#include "core/daycycle/month_end.h"
 #include "core/state/numerics.h"
+#include "core/state/save_file.h"
 #include "core/state/save_game.h"
+#include "support/busy_farm.h"
 #include "support/last_entry.h"
 #include "support/recording_start_view.h"
 #include "support/saved_game.h"
@@ -68,6 +72,7 @@ TEST_F(ContinueTest, SavedGameContinuesWithItsSeason)
     t.m.Kuukausi = 12;
     t.m.Vuosi = 1981;
     t.m.Raha = 1234;
+    t.m.RatsastustunninHinta = 20;
     t.m.TähtiJärjestelmä = true;
     t.m.Tähdet = 2;
     t.m.Tilanne.Kohde = "Farmi";
@@ -120,6 +125,54 @@ TEST_F(ContinueTest, AFailureAfterTheLoadIsWarnedOf)
                                                          "vaikuttaa pelissä. Uudelleen lataaminen saattaa korjata "
                                                          "tilanteen"});
     EXPECT_EQ(u.m.VirheLaskuri, 0);
+}
+
+// A save whose date entry does not read, continued with "go on" from the start window, plays past
+// its month end: the autosave that replaces the good one loads, and so does a save by name.
+TEST_F(ContinueTest, GoingOnOverABadDateKeepsEverySaveLoadable)
+{
+    struct Tapaus {
+        const char* mikä;
+        size_t rivi; // the entry's line
+        const char* teksti;
+    };
+    const Tapaus tapaukset[] = {{"day", 6, "x"}, {"month", 7, "13"}, {"year", 8, "19x80"}};
+    for (const Tapaus& c : tapaukset) {
+        SCOPED_TRACE(c.mikä);
+        TestPeli hyvä;
+        test::vilkasTila(hyvä.m);
+        hyvä.m.Päivä = 20;
+        hyvä.m.Tilanne.Kohde = "Autosave";
+        ASSERT_TRUE(TallennaTilanne(hyvä.p, kansiot));
+        std::vector<std::string> rivit = tilanneRivit(hyvä.m);
+        rivit.at(c.rivi) = c.teksti;
+        test::kirjoitaTilanne(kansiot, "Farmi", rivit);
+
+        TestPeli u; // the start window's record
+        u.m.Autotallennus = true;
+        RecordingStartView v;
+        ASSERT_TRUE(JatkaPeliä(u.p, kansiot, "Farmi", v));
+        ASSERT_EQ(u.ui.kysymykset.size(), 1u); // the entry, gone on past
+        Päivänkulku kulku(naapuritPelille(kansiot));
+        for (int päivä = 0; päivä < 31; ++päivä) {
+            const size_t raportteja = u.ui.raportit.size();
+            kulku.SeuraavaPäivä(u.p);
+            if (u.ui.raportit.size() > raportteja) // the month's report closed
+                SuljeKuukausiRaportti(u.p);
+        }
+        u.m.Tilanne.Kohde = "Farmi";
+        EXPECT_TRUE(TallennaTilanne(u.p, kansiot));
+        for (const std::string& raportti : std::vector(u.ui.kysymykset.begin() + 1, u.ui.kysymykset.end()))
+            ADD_FAILURE() << raportti;
+        EXPECT_EQ(u.ui.raportit.size(), 1u);
+
+        for (const char* nimi : {"Autosave", "Farmi"}) {
+            TestPeli ladattu;
+            ladattu.m.Tilanne.Kohde = nimi;
+            EXPECT_TRUE(AvaaTilanne(ladattu.p, kansiot)) << nimi;
+            EXPECT_TRUE(ladattu.ui.kysymykset.empty()) << nimi;
+        }
+    }
 }
 
 TEST(ContinueTable, PresetWages)

@@ -33,7 +33,8 @@ namespace {
 struct Katkos {};
 
 // The disk of a save that fails (error 61) or stops dead at operation number `kohta`. Failing
-// counts the writes and renames, which can fail; stopping counts every operation.
+// counts the writes and renames, which can fail; stopping counts every operation, and a write
+// stopped leaves its file half written.
 class KatkeavaLevy : public Levy {
 public:
     enum class Tapa { Vika, Katkos };
@@ -43,7 +44,12 @@ public:
 
     void kirjoita(const std::filesystem::path& p, std::string_view b) override
     {
-        askel(true);
+        try {
+            askel(true);
+        } catch (const Katkos&) {
+            Levy::kirjoita(p, b.substr(0, b.size() / 2));
+            throw;
+        }
         Levy::kirjoita(p, b);
     }
     void nimeä(const std::filesystem::path& a, const std::filesystem::path& b) override
@@ -178,6 +184,49 @@ TEST(SaveFiles, CutOffAtEachOperationLoadsTheOldOrTheNewGame)
     }
     EXPECT_TRUE(vanhaNähty);
     EXPECT_TRUE(uusiNähty);
+}
+
+// A save cut off at any operation, then the repair of what it left cut off at any of its own: the
+// next load still finds the game that the repair found, and nothing else is needed for it.
+TEST(SaveFiles, RepairCutOffAtEachStepLosesNoGame)
+{
+    for (const bool vanhanPäälle : {true, false}) {
+        bool tallennusOhi = false;
+        for (int ensin = 0; !tallennusOhi; ++ensin) {
+            // The folder as the first cut-off left it.
+            const auto katkaistu = [&](TilapäinenKansio& k) {
+                if (vanhanPäälle)
+                    vanhaTallennus(k);
+                TestPeli t;
+                t.m = peli(2);
+                KatkeavaLevy levy(KatkeavaLevy::Tapa::Katkos, ensin);
+                try {
+                    TallennaTilanne(t.p, k.kansiot, levy);
+                } catch (const Katkos&) {
+                }
+                return levy.osui;
+            };
+            TilapäinenKansio viite;
+            tallennusOhi = !katkaistu(viite);
+            const float löydetty = ladattuRaha(viite.kansiot);
+            if (vanhanPäälle)
+                EXPECT_TRUE(löydetty == 1.0f || löydetty == 2.0f) << ensin;
+            bool korjausOhi = false;
+            for (int sitten = 0; !korjausOhi; ++sitten) {
+                SCOPED_TRACE(testing::Message() << (vanhanPäälle ? "over a game" : "a new name") << ", save cut at "
+                                                << ensin << ", repair cut at " << sitten);
+                TilapäinenKansio k;
+                katkaistu(k);
+                KatkeavaLevy levy(KatkeavaLevy::Tapa::Katkos, sitten);
+                try {
+                    lueTilannePari(k.kansiot, "Pelto", levy);
+                } catch (const Katkos&) {
+                }
+                korjausOhi = !levy.osui;
+                EXPECT_EQ(ladattuRaha(k.kansiot), löydetty);
+            }
+        }
+    }
 }
 
 // A process saving in a loop, killed at random moments: each time the name loads one of its games.

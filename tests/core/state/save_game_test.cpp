@@ -2,11 +2,13 @@
 // and failed loads that leave the running game alone.
 #include "core/state/save_game.h"
 
+#include "core/state/limits.h"
 #include "core/state/save_file.h"
 #include "core/state/save_signature.h"
 #include "core/state/tables.h"
 #include "core/state/text_file.h"
 
+#include "support/last_entry.h"
 #include "support/saved_game.h"
 #include "support/scripted_ui.h"
 
@@ -294,6 +296,84 @@ TEST(SaveGame, ReadOnlyFolderKeepsTheOldFiles)
     EXPECT_NE(t.ui.kysymykset[0].find("vikanro." + std::to_string(virhe)), std::string::npos) << t.ui.kysymykset[0];
     EXPECT_EQ(readBytes(k.data() / "Suojattu.sav"), sav);
     EXPECT_EQ(readBytes(k.data() / "Suojattu.fxf"), fxf);
+}
+
+// A game holding a value the load would refuse is not saved: the save it would replace still
+// loads, and the player is told why.
+TEST(SaveGame, ASaveTheLoadWouldRefuseIsNeverWritten)
+{
+    const struct {
+        const char* mikä;
+        void (*muuta)(Muuttujat&);
+    } tapaukset[] = {
+        {"year 0", [](Muuttujat& m) { m.Vuosi = 0; }},
+        {"month 0", [](Muuttujat& m) { m.Kuukausi = 0; }},
+        {"mares past the limit", [](Muuttujat& m) { m.Eläinmäärät[EläinLaji::Hevonen][EläinRyhmä::Naaraat] = enintäänPäitä + 1; }},
+        {"lesson price off its steps", [](Muuttujat& m) { m.RatsastustunninHinta = 30; }},
+    };
+    for (const auto& c : tapaukset) {
+        SCOPED_TRACE(c.mikä);
+        TilapäinenKansio k;
+        for (const char* nimi : {"Autosave", "Pelto"}) {
+            TestPeli t;
+            tallentaja(t, nimi);
+            ASSERT_TRUE(TallennaTilanne(t.p, k.kansiot));
+            const std::string sav = readBytes(k.data() / (std::string(nimi) + ".sav"));
+            c.muuta(t.m);
+            EXPECT_FALSE(TallennaTilanne(t.p, k.kansiot));
+            EXPECT_EQ(test::viimeinen(t.ui.viestit),
+                      "Tilannetta " + std::string(nimi) + " ei tallennettu, sillä peli ei voisi avata sitä (vikanro 380, "
+                      "Virheellinen ominaisuuden arvo). Aiemmin tallennettu tilanne on tallella ennallaan.");
+            EXPECT_TRUE(t.ui.kysymykset.empty());
+            EXPECT_EQ(readBytes(k.data() / (std::string(nimi) + ".sav")), sav);
+            TestPeli ladattu;
+            ladattu.m.Tilanne.Kohde = nimi;
+            EXPECT_TRUE(AvaaTilanne(ladattu.p, k.kansiot));
+            EXPECT_TRUE(ladattu.ui.kysymykset.empty());
+        }
+        EXPECT_EQ(k.tiedostot(), (std::vector<std::string>{"Autosave.fxf", "Autosave.sav", "Pelto.fxf", "Pelto.sav", "Savetus.dat"}));
+    }
+}
+
+// A folder standing where a save puts its new or its old file is named in the report, and the old
+// save stays.
+TEST(SaveGame, AFolderInAFilesPlaceIsNamed)
+{
+    for (const char* kansio : {"Pelto.sav.tmp", "Pelto.fxf.tmp", "Pelto.sav.bak", "Pelto.fxf.bak"}) {
+        SCOPED_TRACE(kansio);
+        TilapäinenKansio k;
+        TestPeli t;
+        tallentaja(t, "Pelto");
+        ASSERT_TRUE(TallennaTilanne(t.p, k.kansiot));
+        const std::string sav = readBytes(k.data() / "Pelto.sav");
+        std::filesystem::create_directory(k.data() / kansio);
+        t.m.Raha = 1;
+        EXPECT_FALSE(TallennaTilanne(t.p, k.kansiot));
+        const std::string raportti = test::viimeinen(t.ui.kysymykset);
+        EXPECT_NE(raportti.find("vikanro.75"), std::string::npos) << raportti;
+        EXPECT_NE(raportti.find((k.data() / kansio).string() + " paikalla on kansio"), std::string::npos) << raportti;
+        EXPECT_EQ(raportti.find("Tarkista levy"), std::string::npos) << raportti;
+        EXPECT_EQ(readBytes(k.data() / "Pelto.sav"), sav);
+        EXPECT_TRUE(std::filesystem::is_directory(k.data() / kansio));
+    }
+}
+
+// A `.sav` larger than any save is refused as too large, not as missing.
+TEST(SaveGame, ASaveTooLargeIsToldSo)
+{
+    TilapäinenKansio k;
+    TestPeli t;
+    tallentaja(t, "Suuri");
+    ASSERT_TRUE(TallennaTilanne(t.p, k.kansiot));
+    std::filesystem::resize_file(k.data() / "Suuri.sav", (std::uintmax_t{64} << 20) + 1);
+    TestPeli b;
+    toinenPeli(b, "Suuri");
+    const Muuttujat ennen = b.m;
+    EXPECT_FALSE(AvaaTilanne(b.p, k.kansiot));
+    EXPECT_TRUE(b.ui.kysymykset.empty());
+    EXPECT_EQ(test::viimeinen(b.ui.viestit),
+              "Tilannetta Suuri ei voi avata: sen tiedosto on yli 64 Mt, suurempi kuin yksikään pelin tallennus.");
+    samaPeli(ennen, b.m);
 }
 
 TEST(SaveGame, MissingOrWrongSignatureRefusesTheLoad)

@@ -56,7 +56,6 @@ TEST(SaveLimits, AMonthEndAtTheLimitsStaysWithinThem)
 {
     test::TestPeli t;
     test::kuunVaihdeRajoilla(t.m);
-    t.m.Työntekijät[TyöntekijäLaji::Tallimestari] = 0; // the riding lessons count the mares in 16 bits
     const Muuttujat alussa = t.m;
     int tallennuksia = 0;
     Naapurit n;

@@ -41,6 +41,7 @@ void peli(TestPeli& t)
     t.m.Vuosi = 1981;
     t.m.Vuodenaika = "Talvi";
     t.m.Raha = 4321;
+    t.m.RatsastustunninHinta = 20;
     t.m.Äänitehosteet = true;
 }
 

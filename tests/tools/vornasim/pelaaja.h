@@ -32,6 +32,7 @@ struct Pelaaja {
         t.m.Kuukausi = 6;
         t.m.Vuosi = 1980;
         t.m.SiilonKoko = 100;
+        t.m.RatsastustunninHinta = 20; // as the stable's price bar at its first step
     }
     // Runs "VERB:ARG..." as `--act 0:VERB:ARG...` does, its arguments checked first.
     void tee(const std::string& toimi)

@@ -38,6 +38,7 @@ struct Peliikkuna {
         s->m.Vuosi = 1980;
         s->m.Vuodenaika = "Kesä";
         s->m.Raha = 5000;
+        s->m.RatsastustunninHinta = 20; // as the stable's price bar at its first step
         s->pohja().show();
         QApplication::setActiveWindow(&s->pohja());
         vorna().näytä();

@@ -253,6 +253,7 @@ private slots:
             m.Kuukausi = 10;
             m.Vuosi = 1983;
             m.Raha = 4321;
+            m.RatsastustunninHinta = 20;
             m.Tilanne.Kohde = "Farmi";
             Kansiot k{kansio_->path().toStdString(), kansio_->path().toStdString() + "/Data"};
             QVERIFY(TallennaTilanne(p, k));
