@@ -113,25 +113,27 @@ TEST(PriceDrift, StepsSpanTheirWidths)
     }
 }
 
-// Each product and land kind takes its own draw in the drift's order: draw i is (i + 0.5) / 24.
+// Each product and land kind takes its own draw in the drift's order: draw i is ((7i mod 24) + 0.5) / 24,
+// so that neighbours in the order get far apart draws.
 TEST(PriceDrift, DrawsInTheirOrder)
 {
     Kuukausi k;
     const int järjestys[20] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 10, 12, 14, 13, 15, 16, 17, 18, 19};
     const int maaJärjestys[4] = {1, 0, 2, 3};
+    const auto nosto = [](int i) { return (static_cast<float>(i * 7 % 24) + 0.5f) / 24; };
     for (int i = 0; i < 20; ++i)
-        k.tuoteArvot[järjestys[i]] = (static_cast<float>(i) + 0.5f) / 24;
+        k.tuoteArvot[järjestys[i]] = nosto(i);
     for (int i = 0; i < 4; ++i)
-        k.maaArvot[maaJärjestys[i]] = (static_cast<float>(20 + i) + 0.5f) / 24;
+        k.maaArvot[maaJärjestys[i]] = nosto(20 + i);
     k.aja();
     for (int i = 0; i < 20; ++i) {
         const Kurssi& r = tuotteet[järjestys[i]];
-        const double u = (static_cast<float>(i) + 0.5f) / 24;
+        const double u = nosto(i);
         EXPECT_EQ(k.m.Kurssi[järjestys[i]], roundHalfEven(u * r.leveys - r.siirto)) << järjestys[i];
     }
     for (int i = 0; i < 4; ++i) {
         const Kurssi& r = maat[maaJärjestys[i]];
-        const double u = (static_cast<float>(20 + i) + 0.5f) / 24;
+        const double u = nosto(20 + i);
         EXPECT_EQ(k.m.MaaKurssi[maaJärjestys[i]], roundHalfEven(u * r.leveys - r.siirto)) << maaJärjestys[i];
     }
 }
