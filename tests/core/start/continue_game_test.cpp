@@ -96,11 +96,10 @@ TEST_F(ContinueTest, SavedGameContinuesWithItsSeason)
 
 TEST(ContinueTable, PresetWages)
 {
-    EXPECT_EQ(jatkonPalkat[TyöntekijäLaji::Nahkuri], 0);
-    EXPECT_EQ(jatkonPalkat[TyöntekijäLaji::Tallimestari], 7000);
-    EXPECT_EQ(jatkonPalkat[TyöntekijäLaji::Metsuri], 7000);
-    EXPECT_EQ(jatkonPalkat[TyöntekijäLaji::Vahtikoira], 100);
-    EXPECT_EQ(jatkonPalkat[TyöntekijäLaji::Varastotyöntekijä], 4000);
+    const int16_t palkat[17] = {0,    4000, 5000, 5000, 7000, 5000, 5000, 5000, 100,
+                                3000, 3000, 3000, 7000, 3000, 5000, 4000, 4000};
+    for (int k = 0; k < TyöntekijäLaji::Lukumäärä; ++k)
+        EXPECT_EQ(jatkonPalkat[k], palkat[k]) << k;
 }
 
 TEST(DressingTables, RowsNameKnownFilesInTheirOrder)
