@@ -28,12 +28,16 @@ struct Aloitus {
     }
 };
 
+// The goal list's items and the goals they store.
+const char* const tavoiteLista[3] = {"Vapaa ura, ei rajoituksia", "Kerää miljoonasta käteistä", "10 vuoden omaisuuden keruu"};
+const char* const tavoitteet[3] = {"Vapaa", "Miljoona", "10 vuotta"};
+
 UudenPelinValinnat valinnat(std::string vaikeus, int tavoite)
 {
     UudenPelinValinnat v;
     v.nimi = "Maija";
     v.vaikeus = std::move(vaikeus);
-    v.tavoite = tavoitteenListaTeksti[tavoite];
+    v.tavoite = tavoiteLista[tavoite];
     return v;
 }
 
@@ -52,8 +56,8 @@ TEST(NewGame, StartValuesByDifficultyAndGoal)
         {"Vaikea", 2, 8000, 5, 50, 50, 30},
     };
     for (const Rivi& r : rivit)
-        for (int g = 0; g < Pelimoodi::Lukumäärä; ++g) {
-            SCOPED_TRACE(std::string(r.vaikeus) + " / " + std::string(tavoitteenTeksti[g]));
+        for (int g = 0; g < 3; ++g) {
+            SCOPED_TRACE(std::string(r.vaikeus) + " / " + tavoitteet[g]);
             Aloitus a;
             a.t.m.OmaKursori = true;
             a.t.m.Pellot.Metsitä = true; // ticked in the game before
@@ -63,7 +67,7 @@ TEST(NewGame, StartValuesByDifficultyAndGoal)
             EXPECT_EQ(m.Pelaaja, "Maija");
             for (const std::string& raja : m.Eläimet.Raja)
                 EXPECT_EQ(raja, "10");
-            EXPECT_EQ(m.Tavoite, tavoitteenTeksti[g]);
+            EXPECT_EQ(m.Tavoite, tavoitteet[g]);
             EXPECT_EQ(m.Vaikeustaso, r.d);
             EXPECT_EQ(m.Raha, r.raha);
             EXPECT_EQ(m.NavetanKoko, r.navetta);
