@@ -1,9 +1,11 @@
 // Continuing the last save: the steps around the load and what a refused load leaves.
 #include "core/start/continue_game.h"
 
+#include "core/state/numerics.h"
 #include "core/state/save_game.h"
 #include "support/last_entry.h"
 #include "support/recording_start_view.h"
+#include "support/saved_game.h"
 #include "support/scripted_ui.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +94,43 @@ TEST_F(ContinueTest, SavedGameContinuesWithItsSeason)
     EXPECT_EQ(u.m.PakkaamoLaatu, 0.1f);
     EXPECT_TRUE(u.ui.ilmoitukset.empty());
     EXPECT_EQ(u.m.VirheLaskuri, 0);
+}
+
+// Reports during the dressing after the load are told once it is done: one to four with the first
+// warning, five or more with the second.
+TEST_F(ContinueTest, ReportsAfterTheLoadAreToldByTheirCount)
+{
+    t.m = test::täysiPeli();
+    t.m.Tilanne.Kohde = "Farmi";
+    ASSERT_TRUE(TallennaTilanne(t.p, kansiot));
+    struct KaatuvaNäkymä : RecordingStartView {
+        int kaatuu = 0; // picture loads that fail
+        void pue(const Pukurivi& r) override
+        {
+            RecordingStartView::pue(r);
+            if (kaatuu > 0 && kaatuu--)
+                throw AjoVirhe(Virhe::EiTiedostoa);
+        }
+    };
+    for (auto [kaatuu, varoitus] :
+         {std::pair{0, ""},
+          {1, "Tilanteen avauksessa syntyi ongelma, joka saattaa vaikuttaa pelissä. Uudelleen lataaminen saattaa "
+              "korjata tilanteen"},
+          {4, "Tilanteen avauksessa syntyi ongelma, joka saattaa vaikuttaa pelissä. Uudelleen lataaminen saattaa "
+              "korjata tilanteen"},
+          {5, "Tilanteen avauksessa syntyi pahoja ongelmia, jotka vaikuttavat pelaamiseen. Pelin uudelleen "
+              "käynnistäminen ja jopa asentaminen on suositeltavaa."}}) {
+        TestPeli u;
+        KaatuvaNäkymä v;
+        v.kaatuu = kaatuu;
+        ASSERT_TRUE(JatkaPeliä(u.p, kansiot, "Farmi", v));
+        EXPECT_EQ(u.ui.kysymykset.size(), static_cast<size_t>(kaatuu));
+        if (*varoitus)
+            EXPECT_EQ(u.ui.ilmoitukset, std::vector<std::string>{varoitus}) << kaatuu;
+        else
+            EXPECT_TRUE(u.ui.ilmoitukset.empty());
+        EXPECT_EQ(u.m.VirheLaskuri, 0);
+    }
 }
 
 TEST(ContinueTable, PresetWages)
