@@ -206,6 +206,11 @@ TEST(MonthlyReport, PropertyTaxFromFiftyUp)
             m.Eläinmäärät[l.laji][ryhmä] = 100;
             EXPECT_EQ(omaisuusvero(m), vero) << "species " << l.laji << " group " << ryhmä;
         }
+        for (auto ryhmä : {EläinRyhmä::Nuoret, EläinRyhmä::Vastasyntyneet}) { // the young are not taxed
+            m = {};
+            m.Eläinmäärät[l.laji][ryhmä] = 100;
+            EXPECT_EQ(omaisuusvero(m), 0) << "species " << l.laji << " group " << ryhmä;
+        }
     }
 }
 

@@ -117,6 +117,12 @@ TEST(RandomEvents, TheGatesOfTheChain)
         {"no protection money with a barn of 15", 51, [](Muuttujat& m) {
              m.Raha = 20000, m.NavetanKoko = 15, m.SiilonKoko = 300, m.VarastonKoko = 300;
          }, {}, false},
+        {"no protection money with a silo of 200", 51, [](Muuttujat& m) {
+             m.Raha = 20000, m.NavetanKoko = 20, m.SiilonKoko = 200, m.VarastonKoko = 300;
+         }, {}, false},
+        {"no protection money with a store of 200", 51, [](Muuttujat& m) {
+             m.Raha = 20000, m.NavetanKoko = 20, m.SiilonKoko = 300, m.VarastonKoko = 200;
+         }, {}, false},
         {"storm on a day of thunder", 53, [](Muuttujat& m) { m.SäänKuva = SääKuva::Ukkonen; }, {0.1f, 0.1f, 0.1f, 0.1f}, true},
         {"storm on a day of hail", 53, [](Muuttujat& m) { m.SäänKuva = SääKuva::Raekuuro; }, {0.1f, 0.1f, 0.1f, 0.1f}, true},
         {"no storm on a rainy day", 53, [](Muuttujat& m) { m.SäänKuva = SääKuva::Sateinen; }, {}, false},

@@ -202,6 +202,12 @@ TEST(PriceDrift, FeedIsCappedBefore1983AndNeverBringsTheNews)
     vanha.aja();
     EXPECT_EQ(vanha.m.Kurssi[T::Rehu], 3);
 
+    Kuukausi raja; // from 1983 on no cut
+    raja.m.Vuosi = 1983;
+    raja.m.Kurssi[T::Rehu] = 5;
+    raja.aja();
+    EXPECT_EQ(raja.m.Kurssi[T::Rehu], 5);
+
     Kuukausi uusi;
     uusi.m.Kurssi[T::Rehu] = 6;
     uusi.m.Varasto[T::Rehu] = 100;
