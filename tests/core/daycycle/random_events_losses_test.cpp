@@ -67,6 +67,10 @@ TEST(RandomEventLosses, FiresOfTheBarnTheSiloAndTheStore)
         {"alarms stop two fires in three", true, 100, 100, 100, {0.5f}, 100, 100, 100, ""},
         {"with alarms a barn of 14 does not burn", true, 14, 100, 100, {0.0f, 0.0f, 0.0f}, 14, 100, 100, ""},
         {"a store of 200 with alarms does not", true, 10, 100, 200, {0.2f, 0.9f, 0.0f}, 10, 100, 200, ""},
+        {"a barn loses at most 100 places", false, 1000, 100, 100, {0.1f, 0.9f, 0.999f, 0.0f}, 900, 100, 100,
+         "Sinulla oli syttynyt tulipalo navetassasi!"},
+        {"a silo loses at most 1000", false, 10, 5000, 100, {0.5f, 0.1f, 0.999f, 0.0f}, 10, 4000, 100,
+         "Siilossasi oli tulipalo!"},
     };
     for (const Tapaus& c : tapaukset) {
         Sattumakoe k;
