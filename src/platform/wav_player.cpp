@@ -31,6 +31,8 @@ int WavSoitin::laitteita() { return static_cast<int>(QMediaDevices::audioOutputs
 
 bool WavSoitin::onÄäni(const std::string& nimi) const { return äänet_.count(foldCase(nimi)) > 0; }
 
+bool WavSoitin::soi() const { return soiva_ && soiva_->isPlaying(); }
+
 void WavSoitin::soita(const std::string& nimi)
 {
     auto it = äänet_.find(foldCase(nimi));

@@ -27,6 +27,8 @@ public:
     void soita(const std::string& nimi);
     // The sounds loaded, by name in lower case.
     bool onÄäni(const std::string& nimi) const;
+    // A sound plays now.
+    bool soi() const;
 
 private:
     std::map<std::string, std::unique_ptr<QSoundEffect>> äänet_;

@@ -1,6 +1,7 @@
 # Driving the real game in a virtual screen (Xvfb) with xdotool, sourced by the scripts that play
 # it. The caller sets `screen` (the screen's dump file, Xvfb -fbdir) and, once the game runs,
-# `pid`; a failed wait kills the game and exits 1.
+# `pid`; a failed wait kills the game and exits 1. The game passes over a key that comes while it
+# is busy, so every key waits for what it should bring to be on the screen, never for a fixed time.
 
 # A field of the screen's dump header (32-bit, big-endian).
 field() { od -An -tu4 --endian=big -j $(($1 * 4)) -N 4 "$screen" | tr -d ' '; }
@@ -11,6 +12,19 @@ looks() {
   if (($(field 7) == 0)); then r=$b2 g=$b1 b=$b0; else r=$b1 g=$b2 b=$b3; fi
   (($3))
 }
+# A checksum of the screen's pixels in the rectangle at x y, w wide and h high.
+area() {
+  local start stride y
+  start=$(($(field 0) + $(field 19) * 12)) stride=$(field 12)
+  for ((y = $2; y < $2 + $4; y++)); do
+    od -An -v -tx1 -j $((start + y * stride + $1 * 4)) -N $(($3 * 4)) "$screen"
+  done | cksum
+}
+# The main window's date (day, month and year labels).
+datearea() { area 120 64 100 22; }
+# A stretch of the main window's sky that the message window covers.
+skyarea() { area 380 160 40 20; }
+fail() { echo "FAIL: $1" >&2; kill $pid; exit 1; }
 # The platform's boxes: every shown window of the game narrower than the game window.
 closeboxes() {
   local n=0 windows
@@ -19,7 +33,7 @@ closeboxes() {
   for w in $windows; do
     eval "$(xdotool getwindowgeometry --shell "$w")"
     if [[ $WIDTH -lt 800 ]]; then
-      xdotool windowfocus "$w" 2>/dev/null && sleep 0.1 && xdotool key Return 2>/dev/null
+      timeout 5 xdotool windowfocus --sync "$w" 2>/dev/null && xdotool key Return 2>/dev/null
       n=$((n + 1))
     fi
   done
@@ -31,7 +45,7 @@ waitfor() {
   until looks "$@"; do
     closeboxes
     sleep 0.25
-    ((SECONDS < end)) || { echo "FAIL: the screen at $1 $2 never passed $3" >&2; kill $pid; exit 1; }
+    ((SECONDS < end)) || fail "the screen at $1 $2 never passed $3"
   done
 }
 # Answers boxes until none has come for a second.
@@ -46,7 +60,7 @@ settle() {
 focusgame() {
   for w in $(xdotool search --onlyvisible --name '^Vorna$' 2>/dev/null); do
     eval "$(xdotool getwindowgeometry --shell "$w")"
-    if [[ $WIDTH -ge 800 ]]; then xdotool windowfocus "$w" 2>/dev/null || true; fi
+    if [[ $WIDTH -ge 800 ]]; then timeout 5 xdotool windowfocus --sync "$w" 2>/dev/null || true; fi
   done
 }
 # A key to the game; a box that came up (the no-sound notice comes with the first sound) is
@@ -68,9 +82,32 @@ waitformain() {
   until onmain; do
     closeboxes
     sleep 0.25
-    ((SECONDS < end)) || { echo "FAIL: no main window" >&2; kill $pid; exit 1; }
+    ((SECONDS < end)) || fail "no main window"
   done
 }
+# A key again and again until a test passes: pressed at once and again after every 5 seconds
+# without it (a key passed over while the game was busy, or taken by the event popup's close
+# button), answering boxes; fails after 45 seconds.
+pressuntil() {
+  local key=$1 end=$((SECONDS + 45)) again=0
+  shift
+  until "$@"; do
+    ((SECONDS < end)) || fail "$key did not bring what was waited for ($*)"
+    ((SECONDS < again)) || { press "$key"; again=$((SECONDS + 5)); }
+    closeboxes
+    sleep 0.1
+  done
+}
+differs() { [[ $("$1") != "$2" ]]; }
+# Return for the next day; done when the date on the screen has moved, or the month's report has
+# covered it (the day has run and been drawn: the game takes keys again).
+nextday() {
+  local before
+  before=$(datearea)
+  pressuntil Return differs datearea "$before"
+}
+# Return until the main window is back (the month's report closed by it).
+backtomain() { pressuntil Return onmain; }
 
 # The name and "Aloita uusi tilanne"; on a busy machine keys can come before the start window
 # takes them (an empty name only gets a notice), so while the start window stays, it is done again.
@@ -93,28 +130,31 @@ startnewgame() {
       closeboxes
       sleep 0.25
     done
-    ((try < 4)) || { echo "FAIL: no main window after $try tries of a new game" >&2; kill $pid; exit 1; }
+    ((try < 4)) || fail "no main window after $try tries of a new game"
     looks 430 179 "$namebox" && newgame
   done
   focusgame
   xdotool mousemove 700 300 # over the main window's background
 }
-# Esc, then "Kyllä" to the quit question, until the game has ended; fails when it does not.
+# Esc, then, once the question covers the sky, "Kyllä" to it, until the game has ended; fails when
+# it does not.
 quitgame() {
-  local i t
+  local i t before
   for ((i = 0; i < 3; i++)); do
+    before=$(skyarea)
     press Escape
-    sleep 0.4
+    for ((t = 0; t < 100; t++)); do
+      differs skyarea "$before" && break
+      closeboxes
+      sleep 0.1
+    done
+    ((t < 100)) || continue
     press k
-    for ((t = 0; t < 12; t++)); do
+    for ((t = 0; t < 150; t++)); do
       kill -0 $pid 2>/dev/null || break 2
-      sleep 0.25
+      sleep 0.1
     done
   done
-  if kill -0 $pid 2>/dev/null; then
-    echo "FAIL: the game did not end after the quit question" >&2
-    kill $pid
-    exit 1
-  fi
+  kill -0 $pid 2>/dev/null && fail "the game did not end after the quit question"
   wait $pid
 }

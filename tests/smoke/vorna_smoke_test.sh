@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The real game end to end in a virtual screen (Xvfb): the start window, a new game, a month of
-# days with Enter (its month end writes the autosave, on in the shipped settings), the month's
-# report closed with Enter, then Esc and "Kyllä" to the quit question; the game must end by itself
-# with exit status 0. A fresh data folder with the shipped settings; the platform's boxes (no sound
-# device) are answered with Enter. Skipped (77) without Xvfb or xdotool.
+# days with Enter, each key once the day before it is drawn (its month end writes the autosave, on
+# in the shipped settings), the month's report closed with Enter, then Esc and "Kyllä" to the quit
+# question; the game must end by itself with exit status 0. A fresh data folder with the shipped
+# settings; the platform's boxes (no sound device) are answered with Enter. Skipped (77) without
+# Xvfb or xdotool.
 set -uo pipefail
 vorna=$1
 command -v xvfb-run > /dev/null && command -v xdotool > /dev/null || exit 77
@@ -18,19 +19,15 @@ screen=$3/Xvfb_screen0
 source "$4"
 XDG_DATA_HOME=$data QT_QPA_PLATFORM=xcb "$vorna" & pid=$!
 startnewgame
-# Returns, spaced so that a day has time to run (a key that comes while the game is busy is passed
-# over), until the month end's autosave is there; then one more, which closes the report if it is
-# still open or runs a day of the new month.
+# Returns, each once the day before it is on the screen, until the month end's autosave is there;
+# then Return closes the month's report, and the quit question ends the game.
 autosave=$data/vorna/Data/Autosave.sav
 end=$((SECONDS + 90))
 until [[ -s $autosave ]]; do
-  ((SECONDS < end)) || { echo "FAIL: no autosave after 90 s of Returns" >&2; kill $pid; exit 1; }
-  press Return
-  sleep 0.2
+  ((SECONDS < end)) || fail "no autosave after 90 s of days"
+  nextday
 done
-sleep 0.5
-press Return
-sleep 0.5
+backtomain
 quitgame
 SCRIPT
 

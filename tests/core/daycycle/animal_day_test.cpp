@@ -1,6 +1,7 @@
 // The packing plant, the store fill, the animal products, feeding and the feed warning.
 #include "core/daycycle/animal_day.h"
 
+#include "core/state/tables.h"
 #include "support/scripted_ui.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,62 @@ TEST(AnimalProducts, OneCowsMilkByCondition)
         EXPECT_EQ(t.m.Varasto[L::Maito], c.maito) << c.kunto << " " << c.u;
         EXPECT_EQ(t.m.Varasto[L::Lannoite], 0.0f); // floor(0.5 × floor(K × 1 × u)) stays 0 below K 2
         EXPECT_EQ(t.rnd.nostoja(), 2u);
+    }
+}
+
+// Each adult group alone, ten head at condition 100 (K = 1.5), with the highest and the lowest
+// draws, and with its equipment: what it adds to milk, wool, eggs and manure.
+TEST(AnimalProducts, EachGroupsProductsByItsRow)
+{
+    struct Rivi { E laji; G ryhmä; L tuote; Tarvike::Arvo kone; float ylin, alin, koneella, lanta; };
+    const Rivi rivit[] = {
+        // species, group, product, its equipment, product at u≈1, at u = 0, at u≈1 with it, manure at u≈1
+        {E::Nauta, G::Naaraat, L::Maito, Tarvike::Lypsykone, 80, 30, 90, 7},
+        {E::Nauta, G::Urokset, L::Maito, Tarvike::Lypsykone, 0, 0, 0, 7},
+        {E::Lammas, G::Naaraat, L::Villa, Tarvike::Kerimäkone, 60, 20, 70, 2},
+        {E::Lammas, G::Urokset, L::Villa, Tarvike::Kerimäkone, 20, 10, 20, 2},
+        {E::Kana, G::Naaraat, L::Kananmuna, Tarvike::UVValot, 20, 0, 30, 4},
+        {E::Kana, G::Urokset, L::Kananmuna, Tarvike::UVValot, 0, 0, 0, 4},
+        {E::Sika, G::Naaraat, L::Lannoite, Tarvike::Lantasäiliö, 20, 0, 30, 20},
+        {E::Sika, G::Urokset, L::Lannoite, Tarvike::Lantasäiliö, 20, 0, 30, 20},
+        {E::Kettu, G::Naaraat, L::Turkki, Tarvike::Lantasäiliö, 0, 0, 0, 0},
+        {E::Hevonen, G::Urokset, L::Maito, Tarvike::Lypsykone, 0, 0, 0, 0},
+        {E::Nauta, G::Nuoret, L::Maito, Tarvike::Lypsykone, 0, 0, 0, 0},
+        {E::Lammas, G::Vastasyntyneet, L::Villa, Tarvike::Kerimäkone, 0, 0, 0, 0},
+    };
+    for (const Rivi& r : rivit)
+        for (auto [u, kone] : {std::pair{0.99999994f, false}, {0.0f, false}, {0.99999994f, true}}) {
+            SCOPED_TRACE(std::to_string(r.laji) + "/" + std::to_string(r.ryhmä) + " u " + std::to_string(u) + (kone ? " with it" : ""));
+            TestPeli t;
+            t.m.VarastonKoko = 1000;
+            t.m.Kunto = 100;
+            t.m.OmatTarvikkeet[r.kone] = kone;
+            t.m.Eläinmäärät[r.laji][r.ryhmä] = 10;
+            t.rnd.käsikirjoita(std::deque<float>(20, u));
+            PäivänArvot a;
+            EläintenTuotteet(t.p, a);
+            EXPECT_EQ(t.m.Varasto[r.tuote], kone ? r.koneella : u > 0 ? r.ylin : r.alin);
+            if (r.tuote != L::Lannoite && !kone)
+                EXPECT_EQ(t.m.Varasto[L::Lannoite], u > 0 ? r.lanta : 0);
+            float muut = 0;
+            for (int k = 0; k < TuoteLaji::Lukumäärä; ++k)
+                if (k != r.tuote && k != L::Lannoite)
+                    muut += t.m.Varasto[k];
+            EXPECT_EQ(muut, 0.0f);
+        }
+}
+
+// The store holds every product but feed and flour, eggs and grain at half.
+TEST(AnimalProducts, StoreFillCountsEachProductByTheStoreRule)
+{
+    const float osuus[TuoteLaji::Lukumäärä] = {10, 10, 10, 5, 10, 0, 10, 10, 10, 10, 0, 5, 10, 10, 10, 10, 10, 10, 10, 10};
+    for (int k = 0; k < TuoteLaji::Lukumäärä; ++k) {
+        TestPeli t;
+        t.m.VarastonKoko = 1000;
+        t.m.Varasto[k] = 10;
+        PäivänArvot a;
+        EläintenTuotteet(t.p, a);
+        EXPECT_EQ(a.VarastonTäyttö, osuus[k]) << tuotteenNimi[k];
     }
 }
 
@@ -91,7 +148,8 @@ TEST(Feeding, GrazingShareBySeasonAndPasture)
 
 TEST(Feeding, EachAdultGroupsRationInItsOrder)
 {
-    // One animal in each adult group; the drawing groups take u = 0 and 0.99 in turn.
+    // One animal in each adult group; the drawing groups take their own draws in the order cows,
+    // bulls, mares, stallions, sows, boars, ewes, rams, vixens, male foxes.
     for (const char* kausi : {"Talvi", "Kesä"}) {
         TestPeli t;
         t.m.Vuodenaika = kausi;
@@ -99,22 +157,69 @@ TEST(Feeding, EachAdultGroupsRationInItsOrder)
         t.m.Varasto[L::Rehu] = 1000;
         for (auto& laji : t.m.Eläinmäärät)
             laji[G::Naaraat] = laji[G::Urokset] = 1;
-        t.rnd.käsikirjoita({0.0f, 0.99f, 0.0f, 0.99f, 0.0f, 0.99f, 0.0f, 0.99f, 0.0f, 0.99f});
+        t.rnd.käsikirjoita({0.0f, 0.99f, 0.4f, 0.0f, 0.99f, 0.0f, 0.99f, 0.6f, 0.0f, 0.99f});
         PäivänArvot a;
         Ruokinta(t.p, a);
         EXPECT_EQ(t.rnd.nostoja(), 10u) << kausi; // hens and roosters draw nothing
         const double l = a.Laidunosuus;
-        const double nauta = (3 + l * 2) + (3 + l * 4), hevonen = (2 + l * 2) + (2 + l * 4), sika = 4 + 5,
-                     lammas = (1 + l * 2) + (1 + l * 3), kettu = 1 + 2, kana = 1 + 1;
+        const double nauta = (3 + l * 2) + (3 + l * 4), hevonen = (2 + l * 3) + (2 + l * 2), sika = 5 + 4,
+                     lammas = (1 + l * 3) + (1 + l * 3), kettu = 1 + 2, kana = 1 + 1;
         EXPECT_NEAR(1000 - t.m.Varasto[L::Rehu], nauta + hevonen + sika + lammas + kettu + kana, 1e-3) << kausi;
         if (l == 1) {
-            EXPECT_EQ(t.m.Syönnit, (std::array<int32_t, EläinLaji::Lukumäärä>{12, 9, 7, 2, 3, 10})) << kausi;
+            EXPECT_EQ(t.m.Syönnit, (std::array<int32_t, EläinLaji::Lukumäärä>{12, 9, 8, 2, 3, 9})) << kausi;
         } else {
             EXPECT_LT(l, 1.0) << kausi;
             EXPECT_EQ(t.m.Syönnit[E::Sika], 9) << kausi; // pigs, foxes and hens do not graze
             EXPECT_EQ(t.m.Syönnit[E::Kettu], 3) << kausi;
             EXPECT_EQ(t.m.Syönnit[E::Kana], 2) << kausi;
         }
+    }
+}
+
+// The feed estimate weighs every group of a species alike but for the foxes, whose males count
+// double.
+TEST(Feeding, FeedEstimateByGroup)
+{
+    const int32_t arviot[EläinLaji::Lukumäärä][4] = {
+        {50, 50, 50, 50}, {30, 30, 30, 30}, {30, 30, 30, 30}, {5, 5, 5, 5}, {10, 10, 10, 20}, {50, 50, 50, 50}};
+    for (int laji = 0; laji < EläinLaji::Lukumäärä; ++laji)
+        for (int ryhmä = 0; ryhmä < 4; ++ryhmä) {
+            TestPeli t;
+            t.m.Varasto[L::Rehu] = 10000;
+            t.m.Eläinmäärät[laji][ryhmä] = 10;
+            PäivänArvot a;
+            Ruokinta(t.p, a);
+            EXPECT_EQ(a.Rehuntarve, arviot[laji][ryhmä]) << laji << "/" << ryhmä;
+        }
+    TestPeli kanat; // half a kilo a bird, rounded half to even
+    kanat.m.Varasto[L::Rehu] = 10000;
+    kanat.m.Eläinmäärät[E::Kana][G::Nuoret] = 5;
+    PäivänArvot a;
+    Ruokinta(kanat.p, a);
+    EXPECT_EQ(a.Rehuntarve, 2);
+}
+
+// The pasture's load counts the adult cattle, sheep and horses, is held to 40..90 % and moves
+// with the season.
+TEST(Feeding, GrazingShareByLoadAndSeason)
+{
+    struct Case { E laji; G ryhmä; int32_t n; float laidun; const char* kausi; float osuus; };
+    for (Case c : {Case{E::Nauta, G::Naaraat, 9, 1, "Kesä", 0.9f}, {E::Nauta, G::Urokset, 20, 1, "Kesä", 0.9f},
+                   {E::Nauta, G::Naaraat, 3, 1, "Kesä", 0.4f}, {E::Hevonen, G::Naaraat, 5, 1, "Kesä", 0.5f},
+                   {E::Hevonen, G::Urokset, 5, 1, "Kesä", 0.5f}, {E::Lammas, G::Urokset, 10, 2, "Kesä", 0.5f},
+                   {E::Nauta, G::Nuoret, 50, 1, "Kesä", 0.4f}, {E::Lammas, G::Vastasyntyneet, 50, 1, "Kesä", 0.4f},
+                   {E::Sika, G::Naaraat, 50, 1, "Kesä", 0.4f}, {E::Lammas, G::Naaraat, 5, 1, "Kevät", 0.6f},
+                   {E::Lammas, G::Naaraat, 5, 1, "Syksy", 0.4f}, {E::Lammas, G::Naaraat, 5, 1, "Talvi", 1},
+                   {E::Lammas, G::Naaraat, 5, 1, "kesä", 1}, {E::Lammas, G::Naaraat, 5, 0, "Kesä", 1}}) {
+        TestPeli t;
+        t.m.Vuodenaika = c.kausi;
+        t.m.Laidunmaa = c.laidun;
+        t.m.Varasto[L::Rehu] = 10000;
+        t.m.Eläinmäärät[c.laji][c.ryhmä] = c.n;
+        PäivänArvot a;
+        Ruokinta(t.p, a);
+        EXPECT_FLOAT_EQ(a.Laidunosuus, c.osuus) << c.laji << "/" << c.ryhmä << " " << c.n << " on " << c.laidun << " in "
+                                                << c.kausi;
     }
 }
 
@@ -127,6 +232,12 @@ TEST(Feeding, EmptySiloStarvesEvenWithoutAnimals)
     EXPECT_EQ(t.m.Varasto[L::Rehu], 0.0f);
     EXPECT_EQ(t.rnd.nostoja(), 12u); // the twelve death rolls
     EXPECT_TRUE(t.ui.tapahtumat.empty()); // estimate 0: no warning
+
+    TestPeli kilo; // one kilo left: no starvation
+    kilo.m.Varasto[L::Rehu] = 1;
+    Ruokinta(kilo.p, a);
+    EXPECT_EQ(kilo.m.Varasto[L::Rehu], 1.0f);
+    EXPECT_EQ(kilo.rnd.nostoja(), 0u);
 }
 
 TEST(Feeding, LowFeedWarningByCashAndBookkeeper)
@@ -167,4 +278,26 @@ TEST(PackingPlant, CapacityAndQualityWithWarehouseWorkers)
     Pakkaamo(t.m);
     EXPECT_EQ(t.m.PakkaamoMaxTuotanto, 4000.0f + 600 + 500);
     EXPECT_FLOAT_EQ(t.m.PakkaamoLaatu, 0.5f + 0.05f + 0.1f + 0.06f);
+}
+
+// The plant needs a level and warehouse workers; only the condition and level term is rounded.
+TEST(PackingPlant, NeedsLevelAndWorkersAndRoundsOnlyTheLastTerm)
+{
+    struct Case { uint8_t taso; int32_t n; bool hihna; int16_t palkka; int16_t kunto; float max, laatu; };
+    for (Case c : {Case{1, 0, false, 4000, 100, 7, 0.25f}, {0, 3, false, 4000, 100, 7, 0.25f},
+                   {1, 1, false, 3000, 33, 1500, 0.5f - 0.1f + 0.04f}, {5, 3, true, 4000, 33, 6900, 0.5f + 0.05f + 0.08f},
+                   {1, 1, false, 4037, 0, 2018.5f, 0.5137f}}) {
+        TestPeli t;
+        t.m.PakkaamoMaxTuotanto = 7;
+        t.m.PakkaamoLaatu = 0.25f;
+        t.m.Rakennus[RakennusLaji::Pakkaamo] = c.taso;
+        t.m.Työntekijät[TyöntekijäLaji::Varastotyöntekijä] = c.n;
+        t.m.OmatTarvikkeet[Tarvike::PakkaamonLiukuhihna] = c.hihna;
+        t.m.NormaaliPalkka[NormaaliPalkkaLaji::Varastotyöntekijä] = 4000;
+        t.m.Palkka[TyöntekijäLaji::Varastotyöntekijä] = c.palkka;
+        t.m.Kunto = c.kunto;
+        Pakkaamo(t.m);
+        EXPECT_FLOAT_EQ(t.m.PakkaamoMaxTuotanto, c.max) << int(c.taso) << " " << c.n;
+        EXPECT_FLOAT_EQ(t.m.PakkaamoLaatu, c.laatu) << int(c.taso) << " " << c.n;
+    }
 }

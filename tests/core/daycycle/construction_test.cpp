@@ -52,14 +52,19 @@ TEST(Construction, TwoDaysThreeCarpentersAndAHundredBoards)
     EXPECT_EQ(t.ui.tapahtumat, std::vector<std::string>{"Varastosi laajennustyö on nyt valmis!"});
 }
 
+// The day's batch is 5 to 9 boards; a stock of exactly one batch is not used, one more is.
 TEST(Construction, BoardsAreUsedOnlyAboveOneBatch)
 {
-    TestPeli t;
-    kirvesmiehet(t, 2, 5); // exactly one batch: not used
-    t.m.Rakennustyö[RakennusTyöKohde::Navetta] = {10, 5};
-    Rakennustyöt(t.p);
-    EXPECT_EQ(t.m.Varasto[TuoteLaji::Lauta], 5.0f);
-    EXPECT_EQ(t.m.Rakennustyö[RakennusTyöKohde::Navetta][Sarake0], 9);
+    struct Case { float u, lautoja, jää; int16_t päiviä; };
+    for (Case c : {Case{0.0f, 5, 5, 9}, {0.0f, 6, 1, 8}, {0.99999994f, 9, 9, 9}, {0.99999994f, 10, 1, 8}}) {
+        TestPeli t;
+        kirvesmiehet(t, 2, c.lautoja);
+        t.rnd.käsikirjoita({c.u});
+        t.m.Rakennustyö[RakennusTyöKohde::Navetta] = {10, 5};
+        Rakennustyöt(t.p);
+        EXPECT_EQ(t.m.Varasto[TuoteLaji::Lauta], c.jää) << c.u << " " << c.lautoja;
+        EXPECT_EQ(t.m.Rakennustyö[RakennusTyöKohde::Navetta][Sarake0], c.päiviä) << c.u << " " << c.lautoja;
+    }
 }
 
 TEST(Construction, TwoRowsAndTwoCarpentersUseFourBatches)
@@ -98,26 +103,50 @@ TEST(Construction, TheBatchIsDrawnEveryDayAndCompletionsComeInRowOrder)
     EXPECT_EQ(t.ui.tapahtumat, (std::vector<std::string>{"Navettasi laajennustyö on nyt valmis!",
                                                          "Rakennuksesi pakkaamo on nyt valmis!"}));
 
-    // Every row at once: each its own line and its own building.
+    // Every row at once: each its own line.
     TestPeli kaikki;
     for (auto& rivi : kaikki.m.Rakennustyö)
         rivi = {1, 1};
     Rakennustyöt(kaikki.p);
-    EXPECT_EQ(kaikki.ui.tapahtumat,
-              (std::vector<std::string>{
-                  "Navettasi laajennustyö on nyt valmis!", "Siilosi laajennustyö on nyt valmis!",
-                  "Varastosi laajennustyö on nyt valmis!", "Rakennuksesi saha on nyt valmis!",
-                  "Rakennuksesi kasvihuone on nyt valmis!", "Rakennuksesi meijeri on nyt valmis!",
-                  "Rakennuksesi mylly on nyt valmis!", "Rakennuksesi ompelimo on nyt valmis!",
-                  "Rakennuksesi leipomo on nyt valmis!", "Rakennuksesi teurastamo on nyt valmis!",
-                  "Rakennuksesi rehuntuotantolaitos on nyt valmis!", "Rakennuksesi hevostalli on nyt valmis!",
-                  "Rakennuksesi marjatarha on nyt valmis!", "Rakennuksesi viinitehdas on nyt valmis!",
-                  "Rakennuksesi mehiläistarha on nyt valmis!", "Rakennuksesi pakkaamo on nyt valmis!"}));
-    EXPECT_EQ(kaikki.m.NavetanKoko, 1.0f);
-    EXPECT_EQ(kaikki.m.SiilonKoko, 1.0f);
-    EXPECT_EQ(kaikki.m.VarastonKoko, 1.0f);
-    for (uint8_t taso : kaikki.m.Rakennus)
-        EXPECT_EQ(taso, 1);
+    EXPECT_EQ(kaikki.ui.tapahtumat.size(), 16u);
+}
+
+// Each row alone completes its own target with its own line: rows 0 to 2 the barn, the silo and
+// the store, row 3 + b building b.
+TEST(Construction, EachRowCompletesItsOwnTargetWithItsLine)
+{
+    struct Rivi { int rivi; int kohde; const char* teksti; }; // kohde: building b, or -1 barn, -2 silo, -3 store
+    const Rivi rivit[] = {
+        {0, -1, "Navettasi laajennustyö on nyt valmis!"},
+        {1, -2, "Siilosi laajennustyö on nyt valmis!"},
+        {2, -3, "Varastosi laajennustyö on nyt valmis!"},
+        {3, 0, "Rakennuksesi saha on nyt valmis!"},
+        {4, 1, "Rakennuksesi kasvihuone on nyt valmis!"},
+        {5, 2, "Rakennuksesi meijeri on nyt valmis!"},
+        {6, 3, "Rakennuksesi mylly on nyt valmis!"},
+        {7, 4, "Rakennuksesi ompelimo on nyt valmis!"},
+        {8, 5, "Rakennuksesi leipomo on nyt valmis!"},
+        {9, 6, "Rakennuksesi teurastamo on nyt valmis!"},
+        {10, 7, "Rakennuksesi rehuntuotantolaitos on nyt valmis!"},
+        {11, 8, "Rakennuksesi hevostalli on nyt valmis!"},
+        {12, 9, "Rakennuksesi marjatarha on nyt valmis!"},
+        {13, 10, "Rakennuksesi viinitehdas on nyt valmis!"},
+        {14, 11, "Rakennuksesi mehiläistarha on nyt valmis!"},
+        {15, 12, "Rakennuksesi pakkaamo on nyt valmis!"},
+    };
+    for (const Rivi& r : rivit) {
+        SCOPED_TRACE(r.rivi);
+        TestPeli t;
+        t.m.Rakennustyö[r.rivi] = {1, 2};
+        Rakennustyöt(t.p);
+        EXPECT_EQ(t.ui.tapahtumat, std::vector<std::string>{r.teksti});
+        const float koot[3] = {t.m.NavetanKoko, t.m.SiilonKoko, t.m.VarastonKoko};
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(koot[k], r.kohde == -1 - k ? 2.0f : 0.0f) << k;
+        for (int b = 0; b < 13; ++b)
+            EXPECT_EQ(t.m.Rakennus[b], b == r.kohde ? 2 : 0) << b;
+        EXPECT_EQ(t.m.Rakennustyö[r.rivi][Sarake1], 0);
+    }
 }
 
 // Finished work stops at the limits: a level at 5, a size at its largest.

@@ -144,6 +144,24 @@ TEST(DayStep, HorseStableButtonNeedsAStableAndAMare)
     EXPECT_TRUE(kulku.näkymä().Hepotalli);
 }
 
+// The automatic slaughter runs when a butcher or a tanner is employed, not otherwise.
+TEST(DayStep, AutomaticSlaughterNeedsAButcherOrATanner)
+{
+    using T = TyöntekijäLaji::Arvo;
+    struct Case { int32_t teurastajia, nahkureita, muita; bool ajetaan; };
+    for (Case c : {Case{1, 0, 0, true}, {0, 1, 0, true}, {0, 0, 5, false}}) {
+        TestPeli t;
+        hiljainenTila(t.m);
+        t.m.Työntekijät[T::Teurastaja] = c.teurastajia;
+        t.m.Työntekijät[T::Nahkuri] = c.nahkureita;
+        t.m.Työntekijät[T::Kirjanpitäjä] = c.muita;
+        KirjaavatNaapurit k;
+        Päivänkulku kulku(k.naapurit);
+        kulku.SeuraavaPäivä(t.p);
+        EXPECT_EQ(k.montako("AutomaattiTeurastus"), c.ajetaan ? 1 : 0) << c.teurastajia << " " << c.nahkureita;
+    }
+}
+
 TEST(DayStep, TurnoverShownWhileABookkeeperIsEmployed)
 {
     TestPeli t;

@@ -70,11 +70,14 @@ TEST(MonthEnd, LoanInterestGraceAndForcedRepayment)
 
 TEST(MonthEnd, DepositInterestByDifficulty)
 {
+    for (auto [vaikeus, talletus] : {std::pair<uint8_t, float>{0, 10020}, {1, 10015}, {2, 10010}}) {
+        Muuttujat m;
+        m.Talletus = 10000;
+        m.Vaikeustaso = vaikeus;
+        TalletuksenKorko(m);
+        EXPECT_EQ(m.Talletus, talletus) << int(vaikeus);
+    }
     Muuttujat m;
-    m.Talletus = 10000;
-    m.Vaikeustaso = 2;
-    TalletuksenKorko(m);
-    EXPECT_EQ(m.Talletus, 10010.0f);
     m.Talletus = 999e9f; // the interest stops at the deposit's limit
     m.Vaikeustaso = 0;
     TalletuksenKorko(m);
@@ -116,9 +119,16 @@ TEST(MonthEnd, DateSeasonAndItsPicture)
     // The main window's picture follows every month 1..12, also when the season stays; month 13
     // (the new year) touches neither the season nor the picture.
     struct Case { uint8_t kk; const char* ennen; uint8_t uusiKk; int16_t vuosi; const char* kausi; const char* kuva; };
-    for (Case c : {Case{12, "Talvi", 1, 1981, "Talvi", nullptr}, {10, "Syksy", 11, 1980, "Talvi", "\\Kuvat\\Talvi.jpg"},
-                   {2, "Talvi", 3, 1980, "Kevät", "\\Kuvat\\Kevät.jpg"}, {8, "Kesä", 9, 1980, "Syksy", "\\Kuvat\\Syksy.jpg"},
-                   {6, "Kesä", 7, 1980, "Kesä", "\\Kuvat\\Kesä.jpg"}}) {
+    const char* talvi = "\\Kuvat\\Talvi.jpg";
+    const char* kevät = "\\Kuvat\\Kevät.jpg";
+    const char* kesä = "\\Kuvat\\Kesä.jpg";
+    const char* syksy = "\\Kuvat\\Syksy.jpg";
+    for (Case c : {Case{12, "Talvi", 1, 1981, "Talvi", nullptr}, {1, "Talvi", 2, 1980, "Talvi", talvi},
+                   {2, "Talvi", 3, 1980, "Kevät", kevät}, {3, "Kevät", 4, 1980, "Kevät", kevät},
+                   {4, "Kevät", 5, 1980, "Kesä", kesä}, {5, "Kesä", 6, 1980, "Kesä", kesä},
+                   {6, "Kesä", 7, 1980, "Kesä", kesä}, {7, "Kesä", 8, 1980, "Kesä", kesä},
+                   {8, "Kesä", 9, 1980, "Syksy", syksy}, {9, "Syksy", 10, 1980, "Syksy", syksy},
+                   {10, "Syksy", 11, 1980, "Talvi", talvi}, {11, "Talvi", 12, 1980, "Talvi", talvi}}) {
         TestPeli t;
         kuunLoppu(t.m);
         t.m.Kuukausi = c.kk;

@@ -1,11 +1,13 @@
 // The monthly report: subsidy, property tax, lines, colours and chart points.
 #include "core/daycycle/monthly_report.h"
 
+#include "core/state/tables.h"
 #include "support/scripted_ui.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 using namespace vorna;
 using namespace vorna::test;
@@ -63,6 +65,48 @@ TEST(MonthlyReport, EmploymentSubsidyCases)
     EXPECT_EQ(työllistämistuki(m, 100000), 3500 * 5);
 }
 
+// The rate per worker by the income class X, on both sides of each step, and halved on the
+// hardest difficulty.
+TEST(MonthlyReport, SubsidyRateByIncomeClass)
+{
+    struct Case { float myynnit; uint8_t vaikeus; int32_t tuki; };
+    for (Case c : {Case{30000, 1, 0}, {29999, 1, 500}, {20000, 1, 500}, {19999, 1, 1000}, {10000, 1, 1000},
+                   {9999, 1, 2000}, {7500, 1, 2000}, {7499, 1, 2500}, {5000, 1, 2500}, {4999, 1, 3000},
+                   {2500, 1, 3000}, {2499, 1, 3500}, {0, 0, 3500}, {20000, 2, 250}, {10000, 2, 500},
+                   {7500, 2, 1000}, {5000, 2, 1250}, {2500, 2, 1500}, {0, 2, 1750}}) {
+        Muuttujat m;
+        m.Vuodenaika = "Kesä";
+        m.Vaikeustaso = c.vaikeus;
+        m.Myynnit = c.myynnit;
+        m.Työntekijät[K::Leipuri] = 1;
+        EXPECT_EQ(työllistämistuki(m, 100000), c.tuki) << c.myynnit << " " << int(c.vaikeus);
+    }
+}
+
+// Which kinds earn the subsidy, in summer and in winter.
+TEST(MonthlyReport, SubsidisedKinds)
+{
+    struct Rivi { K laji; bool kesällä, talvella; };
+    const Rivi rivit[] = {
+        {K::Nahkuri, false, false},     {K::Puutarhuri, true, false},    {K::Leipuri, true, true},
+        {K::Teurastaja, true, true},    {K::Metsuri, true, true},        {K::Kirvesmies, true, true},
+        {K::Ompelija, true, true},      {K::Meijerityöntekijä, true, true}, {K::Vahtikoira, false, false},
+        {K::Siivooja, true, true},      {K::Mylläri, true, true},        {K::Kirjanpitäjä, true, true},
+        {K::Tallimestari, true, true},  {K::Siementäjä, true, true},     {K::Viinimestari, false, false},
+        {K::Mehiläishoitaja, true, false}, {K::Varastotyöntekijä, true, true},
+    };
+    for (const Rivi& r : rivit)
+        for (const char* kausi : {"Kesä", "Talvi"}) {
+            Muuttujat m;
+            m.Vuodenaika = kausi;
+            m.Vaikeustaso = 1;
+            m.Myynnit = 1000;
+            m.Työntekijät[r.laji] = 2;
+            const bool tuettu = kausi[0] == 'K' ? r.kesällä : r.talvella;
+            EXPECT_EQ(työllistämistuki(m, 100000), tuettu ? 7000 : 0) << työntekijänNimi[r.laji] << " " << kausi;
+        }
+}
+
 TEST(MonthlyReport, TheSubsidyExampleReport)
 {
     TestPeli t;
@@ -108,6 +152,31 @@ TEST(MonthlyReport, PropertyTaxFromFiftyUp)
         EXPECT_EQ(s.vero, vero);
         EXPECT_EQ(sisältää(r, "Omaisuus, kiinteistö- ja maavero : -53"), vero == 53);
     }
+    // A tax of 50 is charged, one of 49 is not.
+    for (auto [tavaroita, vero] : {std::pair{7, 0LL}, {0, 50LL}}) {
+        TestPeli t;
+        t.m.Tarvikkeet.Tavarat.assign(tavaroita, "Kaivo");
+        t.m.Joutomaa = tavaroita ? 0 : 100;
+        KuukaudenSummat s;
+        const Raportti r = KuukausiRaportti(t.p, Naapurit{}, s);
+        EXPECT_EQ(s.vero, vero);
+        EXPECT_EQ(sisältää(r, "Omaisuus, kiinteistö- ja maavero : -50"), vero == 50);
+    }
+    // Each land, capacity and equipment term alone.
+    struct Termi { const char* mikä; std::function<void(Muuttujat&)> aseta; long long vero; };
+    for (const Termi& c : {Termi{"field", [](Muuttujat& m) { m.Pelto = 30; }, 90},
+                           {"forest", [](Muuttujat& m) { m.Metsä = 80; }, 64},
+                           {"waste land", [](Muuttujat& m) { m.Joutomaa = 100; }, 50},
+                           {"pasture", [](Muuttujat& m) { m.Laidunmaa = 80; }, 64},
+                           {"barn", [](Muuttujat& m) { m.NavetanKoko = 3000; }, 90},
+                           {"silo", [](Muuttujat& m) { m.SiilonKoko = 3000; }, 90},
+                           {"store", [](Muuttujat& m) { m.VarastonKoko = 3000; }, 90},
+                           {"eight items", [](Muuttujat& m) { m.Tarvikkeet.Tavarat.assign(8, "Kaivo"); }, 64},
+                           {"seven items", [](Muuttujat& m) { m.Tarvikkeet.Tavarat.assign(7, "Kaivo"); }, 49}}) {
+        Muuttujat m;
+        c.aseta(m);
+        EXPECT_EQ(omaisuusvero(m), c.vero) << c.mikä;
+    }
     Muuttujat m;
     m.Rakennus[RakennusLaji::Pakkaamo] = 5;
     EXPECT_EQ(omaisuusvero(m), 2450);
@@ -137,6 +206,11 @@ TEST(MonthlyReport, PropertyTaxFromFiftyUp)
             m.Eläinmäärät[l.laji][ryhmä] = 100;
             EXPECT_EQ(omaisuusvero(m), vero) << "species " << l.laji << " group " << ryhmä;
         }
+        for (auto ryhmä : {EläinRyhmä::Nuoret, EläinRyhmä::Vastasyntyneet}) { // the young are not taxed
+            m = {};
+            m.Eläinmäärät[l.laji][ryhmä] = 100;
+            EXPECT_EQ(omaisuusvero(m), 0) << "species " << l.laji << " group " << ryhmä;
+        }
     }
 }
 
@@ -158,6 +232,39 @@ TEST(MonthlyReport, DarkRedStaysInForce)
     EXPECT_EQ(rivi("Sopimukset : +500").väri, Tummanpunainen);
     EXPECT_EQ(rivi("Verovähennykset : +300").väri, Musta);
     EXPECT_EQ(t.m.Myynnit, 800.0f);
+}
+
+// A losing packing plant and lost contracts: dark red, the contract line after an empty line; a
+// gaining plant prints its plus. The buildings index counts the greenhouse's level twice.
+TEST(MonthlyReport, PackingPlantAndContractLinesBothWays)
+{
+    struct Case { float tuotto; int32_t sopimukset; std::vector<std::string> rivit; };
+    for (const Case& c : {Case{100, -500, {"Pakkaamon tuotto : -900", "", "Sopimukset : -500"}},
+                          {1250.25f, 500, {"Pakkaamon tuotto : +250,25", "Sopimukset : +500", ""}}}) {
+        TestPeli t;
+        t.m.Rakennus[RakennusLaji::Pakkaamo] = 1;
+        t.m.PakkaamonTuotto = c.tuotto;
+        t.m.Työntekijät[K::Varastotyöntekijä] = 1;
+        t.m.Palkka[K::Varastotyöntekijä] = 1000;
+        t.m.SopimusTulot = c.sopimukset;
+        KuukaudenSummat s;
+        const Raportti r = KuukausiRaportti(t.p, Naapurit{}, s);
+        const std::vector<std::string> kaikki = tekstit(r);
+        ASSERT_GE(kaikki.size(), 4u);
+        const std::vector<std::string> t3(kaikki.begin() + 1, kaikki.begin() + 4);
+        EXPECT_EQ(t3, c.rivit) << c.tuotto;
+        EXPECT_EQ(r.rivit[1].väri, c.tuotto < 1000 ? Tummanpunainen : Musta);
+        EXPECT_EQ(t.m.Myynnit, static_cast<float>(c.sopimukset)) << c.tuotto;
+    }
+    TestPeli t;
+    t.m.NavetanKoko = 7;
+    t.m.SiilonKoko = 150;
+    t.m.VarastonKoko = 150;
+    t.m.Rakennus[RakennusLaji::Kasvihuone] = 2;
+    t.m.Rakennus[RakennusLaji::Saha] = 1;
+    KuukaudenSummat s;
+    KuukausiRaportti(t.p, Naapurit{}, s);
+    EXPECT_EQ(t.m.Käyrät.Rakennuksia, std::vector<std::string>{"870"});
 }
 
 TEST(MonthlyReport, OvertimeLoanPlantingAndInsuranceLines)

@@ -49,6 +49,42 @@ TEST(RidingLessons, DrawsCountWhileMaresAreLeft)
     }
 }
 
+// The demand L by season, weather and price: with a draw of 0 one master and one mare sell
+// round(L) hours, at least 0.
+TEST(RidingLessons, DemandBySeasonWeatherAndPrice)
+{
+    struct Case { const char* kausi; int16_t sää; int16_t rulla; int tunnit; };
+    for (Case c : {Case{"Kesä", 3, 0, 2}, {"Kevät", 3, 0, 1}, {"Syksy", 3, 0, 1}, {"Talvi", 3, 0, 0},
+                   {"Kesä", 1, 0, 4}, {"Kesä", 2, 0, 3}, {"Kesä", 4, 0, 2}, {"Kesä", 5, 0, 1}, {"Kesä", 6, 0, 0},
+                   {"Kesä", 1, 1, 3}, {"Kesä", 1, 2, 2}, {"Kesä", 1, 3, 1}, {"Kesä", 1, 4, 0}}) {
+        TestPeli t;
+        talli(t.m, 1, 1);
+        t.m.Vuodenaika = c.kausi;
+        t.m.SääTyyppi = c.sää;
+        t.m.Hevostalli.rulla = c.rulla;
+        t.rnd.käsikirjoita({0.0f, 0.0f});
+        Ratsastustunnit(t.p);
+        EXPECT_EQ(t.m.Hevostalli.Ratsastus,
+                  std::vector<std::string>{"3.7 - " + std::to_string(c.tunnit) + " tuntia. Summa:" + std::to_string(c.tunnit * 20)})
+            << c.kausi << " " << c.sää << " " << c.rulla;
+    }
+}
+
+// Lessons need a stable level, a mare and a stable master; stallions alone sell none.
+TEST(RidingLessons, NeedAStableAMareAndAMaster)
+{
+    struct Case { uint8_t taso; int32_t tammoja, oreja, mestareita; bool tunteja; };
+    for (Case c : {Case{1, 1, 0, 1, true}, {0, 1, 0, 1, false}, {1, 0, 3, 1, false}, {1, 1, 0, 0, false}}) {
+        TestPeli t;
+        talli(t.m, c.mestareita, c.tammoja);
+        t.m.Rakennus[RakennusLaji::Hevostalli] = c.taso;
+        t.m.Eläinmäärät[E::Hevonen][G::Urokset] = c.oreja;
+        Ratsastustunnit(t.p);
+        EXPECT_EQ(t.m.Hevostalli.Ratsastus.size(), c.tunteja ? 1u : 0u)
+            << int(c.taso) << " " << c.tammoja << " " << c.oreja << " " << c.mestareita;
+    }
+}
+
 TEST(RidingLessons, OvertimeAllowsUpToSixHours)
 {
     TestPeli t;

@@ -184,6 +184,30 @@ TEST(Production, TheLastHectareAndItsLines)
     EXPECT_EQ(test::viimeinen(t.ui.tapahtumat), "Metsurisi on kaatanut kaiken metsäsi.");
 }
 
+// The forest's lines come while the last hectare is felled (less than one hectare of forest), with
+// the percent left when it is above 2 and below 50, every day the foresters are employed.
+TEST(Production, TheLastHectaresLinesByWhatIsLeft)
+{
+    struct Case { float metsä; int32_t ennen; bool viikonloppu; const char* rivi; };
+    for (Case c : {Case{0.5f, 51, false, nullptr}, {0.5f, 50, false, "Metsurisi on kaatanut lähes kaiken metsäsi. 49 % jäljellä."},
+                   {0.5f, 4, false, "Metsurisi on kaatanut lähes kaiken metsäsi. 3 % jäljellä."},
+                   {0.5f, 3, false, "Metsurisi on kaatanut kaiken metsäsi."}, {1, 30, false, nullptr},
+                   {0, 30, true, "Metsurisi on kaatanut lähes kaiken metsäsi. 30 % jäljellä."}}) {
+        TestPeli t;
+        tilaa(t.m);
+        t.m.Työntekijät[K::Metsuri] = 1;
+        t.m.Metsä = c.metsä;
+        t.m.MetsääJäljellä = c.ennen;
+        t.m.Viikonloppu = c.viikonloppu; // no overtime: nothing felled, the line still comes
+        t.rnd.käsikirjoita({0.0f}); // F = 3: one percent felled
+        Metsätyöt(t.p);
+        if (c.rivi)
+            EXPECT_EQ(t.ui.tapahtumat, std::vector<std::string>{c.rivi}) << c.metsä << " " << c.ennen;
+        else
+            EXPECT_TRUE(t.ui.tapahtumat.empty()) << c.metsä << " " << c.ennen;
+    }
+}
+
 // Waste land at the hectare limit: the bare hectare stays forest and the cutting waits.
 TEST(Production, ABareHectareWaitsWhileTheWasteLandIsFull)
 {
@@ -245,6 +269,66 @@ TEST(Production, FeedPlantCapsTheGrainByLevel)
     EXPECT_EQ(t.m.Varasto[L::Vilja], 50.0f);
 }
 
+// The grain the plant takes is capped at the level cubed plus 9; it needs fields and its level.
+TEST(Production, FeedPlantCapsByEveryLevel)
+{
+    for (auto [taso, katto] : {std::pair<uint8_t, float>{1, 10}, {2, 17}, {3, 36}, {4, 73}, {5, 134}}) {
+        TestPeli t;
+        PäivänArvot a = tilaa(t.m);
+        a.Rehuntarve = 10000;
+        t.m.Pelto = 1;
+        t.m.Rakennus[R::Rehuntuotanto] = taso;
+        t.m.Varasto[L::Vilja] = 10000;
+        t.rnd.käsikirjoita({0.5f});
+        Rehutehdas(t.p, a);
+        EXPECT_EQ(t.m.Varasto[L::Vilja], 10000 - katto) << int(taso);
+    }
+    for (auto [pelto, taso] : {std::pair<float, uint8_t>{0, 1}, {1, 0}}) {
+        TestPeli t;
+        PäivänArvot a = tilaa(t.m);
+        t.m.Pelto = pelto;
+        t.m.Rakennus[R::Rehuntuotanto] = taso;
+        t.m.Varasto[L::Vilja] = 100;
+        Rehutehdas(t.p, a);
+        EXPECT_EQ(t.m.Varasto[L::Vilja], 100.0f) << pelto << " " << int(taso);
+        EXPECT_EQ(t.rnd.nostoja(), 0u);
+    }
+}
+
+// The day's crop base: the season, the irrigation, the warmth and the sunshine times the rain.
+TEST(Production, CropBaseBySeasonWarmthAndWeather)
+{
+    struct Case { const char* kausi; bool kastelu; int16_t lämpö; float vettä, aurinkoa, pohja; };
+    for (Case c : {Case{"Kevät", false, -40, 0, 0, 3}, {"Kesä", false, -40, 0, 0, 5}, {"Syksy", false, -40, 0, 0, 6},
+                   {"Kesä", true, -40, 0, 0, 6}, {"Kesä", false, 18, 0, 0, 6}, {"Kesä", false, -32, 0, 0, 5},
+                   {"Kesä", false, -31, 0, 0, 5.02f}, {"Kesä", false, -40, 2, 5, 7}}) {
+        TestPeli t;
+        PäivänArvot a = tilaa(t.m);
+        t.m.Vuodenaika = c.kausi;
+        t.m.OmatTarvikkeet[Tarvike::Kastelujärjestelmä] = c.kastelu;
+        t.m.Lämpötila = c.lämpö;
+        t.m.Vettä = c.vettä;
+        t.m.Aurinkoa = c.aurinkoa;
+        Sadot(t.p, a);
+        EXPECT_FLOAT_EQ(a.Satopohja, c.pohja) << c.kausi << " " << c.lämpö;
+    }
+}
+
+// A bee garden beside the gardeners' berry garden raises the base by its own level.
+TEST(Production, BerryGardenTakesTheBeeGardensLevel)
+{
+    TestPeli t;
+    PäivänArvot a = tilaa(t.m);
+    t.m.Lämpötila = -40;
+    t.m.Rakennus[R::Mehiläistarha] = 2;
+    t.m.Rakennus[R::Marjatarha] = 1;
+    t.m.Työntekijät[K::Puutarhuri] = 1;
+    t.rnd.käsikirjoita({0.0f});
+    Sadot(t.p, a);
+    EXPECT_EQ(a.Satopohja, 5.0f + 2.0f);
+    EXPECT_EQ(t.m.Varasto[L::Marja], 14.0f); // floor(2 × 7 + 0)
+}
+
 TEST(Production, WeekendWorkNeedsOvertimeAndWinterStopsTheGardens)
 {
     TestPeli t;
@@ -304,4 +388,14 @@ TEST(Production, FieldsYieldGrainWithoutWorkers)
     // floor(6 + 0.4) × 0.99 × 0.1 per hectare, ten hectares.
     EXPECT_EQ(t.m.Varasto[L::Vilja], 5.0f);
     EXPECT_EQ(t.m.PeltoKkTuotto, 6);
+
+    // A field smaller than the manure's share takes only its hectares' worth.
+    TestPeli pieni;
+    PäivänArvot b = tilaa(pieni.m);
+    pieni.m.Lämpötila = -40;
+    pieni.m.Pelto = 2;
+    pieni.m.KäytäLannoitetta = true;
+    pieni.m.Varasto[L::Lannoite] = 30;
+    Sadot(pieni.p, b);
+    EXPECT_EQ(pieni.m.Varasto[L::Lannoite], 28.0f);
 }

@@ -1,6 +1,9 @@
 // Theft, fire, animal activists, lawsuits and accounting errors.
 #include "core/daycycle/random_events_fixture.h"
 
+#include <functional>
+#include <tuple>
+
 using namespace vorna;
 using namespace vorna::test;
 
@@ -64,6 +67,10 @@ TEST(RandomEventLosses, FiresOfTheBarnTheSiloAndTheStore)
         {"alarms stop two fires in three", true, 100, 100, 100, {0.5f}, 100, 100, 100, ""},
         {"with alarms a barn of 14 does not burn", true, 14, 100, 100, {0.0f, 0.0f, 0.0f}, 14, 100, 100, ""},
         {"a store of 200 with alarms does not", true, 10, 100, 200, {0.2f, 0.9f, 0.0f}, 10, 100, 200, ""},
+        {"a barn loses at most 100 places", false, 1000, 100, 100, {0.1f, 0.9f, 0.999f, 0.0f}, 900, 100, 100,
+         "Sinulla oli syttynyt tulipalo navetassasi!"},
+        {"a silo loses at most 1000", false, 10, 5000, 100, {0.5f, 0.1f, 0.999f, 0.0f}, 10, 4000, 100,
+         "Siilossasi oli tulipalo!"},
     };
     for (const Tapaus& c : tapaukset) {
         Sattumakoe k;
@@ -183,4 +190,121 @@ TEST(RandomEventLosses, AccountingErrors)
     EXPECT_EQ(menetys.t.m.Raha, -1900.0f);
     EXPECT_EQ(menetys.teksti(), "Laskit veroprosenttisi viime vuonna ihan päin mäntyä ja jouduit maksamaan 2000 "
                                 "mätkyjä. Kannattaisi palkata kirjanpitäjä.");
+}
+
+// The uninsured theft: cash and wine, the second picture, the text without a clause.
+TEST(RandomEventLosses, TheftOfWineWithoutTheInsurance)
+{
+    Sattumakoe k;
+    k.t.m.Raha = 10000;
+    k.t.m.Varasto[TuoteLaji::Viini] = 10;
+    k.t.m.PerusHinta[TuoteLaji::Viini] = 100;
+    k.aja(19, {0.0f, 0.5f, 0.5f, 0.55f, 0.7f}); // 1001 stolen, five bottles, the second picture
+    EXPECT_EQ(k.t.m.Varasto[TuoteLaji::Viini], 5.0f);
+    EXPECT_EQ(k.t.m.Raha, 10000.0f - 1001.0f);
+    EXPECT_EQ(k.teksti(), "Sinulla oli käynyt yönaikana varkaita.");
+    EXPECT_EQ(k.kuva(), sattumaKuva("varkaita2.jpg"));
+}
+
+// The silo's fire: its text, a multiple of 50 lost and its compensation.
+TEST(RandomEventLosses, SiloFireWithTheInsurance)
+{
+    Sattumakoe k;
+    k.t.m.SiilonKoko = 300;
+    k.t.m.Pankki.Vakuutus[VakuutusLaji::Palo] = true;
+    k.aja(20, {0.5f, 0.0f, 0.99f, 0.5f}); // target silo, d = (floor(0.99 × 200 / 50) + 1) × 50 = 200
+    EXPECT_EQ(k.t.m.SiilonKoko, 100.0f);
+    EXPECT_EQ(k.t.m.Raha, 5000.0f + 1000 * 4 + 500);
+    EXPECT_EQ(k.t.ui.tapahtumat, std::vector<std::string>{"Siilossasi oli tulipalo!"});
+    EXPECT_EQ(k.teksti(), "Siilosi syttyi tuleen, mutta ei vaurioitunut kokonaan.vakuutus korvasi sinulle 4500");
+    EXPECT_EQ(k.kuva(), sattumaKuva("tulipalo.jpg"));
+}
+
+// Each species the activists release from: a third of its adult females at most, its worth and
+// base; males alone are left alone. Burglar alarms make the guard roll out of four.
+TEST(RandomEventLosses, ActivistsBySpecies)
+{
+    struct Rivi { EläinLaji::Arvo laji; float korvaus; };
+    for (Rivi r : {Rivi{EläinLaji::Kettu, 2000}, {EläinLaji::Kana, 375}, {EläinLaji::Sika, 1850}, {EläinLaji::Nauta, 3100}}) {
+        Sattumakoe k;
+        k.t.m.Pankki.Vakuutus[VakuutusLaji::Varkaus] = true;
+        k.t.m.Eläinmäärät[r.laji][EläinRyhmä::Naaraat] = 3;
+        k.aja(23, {0.0f, 0.0f, 0.5f});
+        EXPECT_EQ(k.t.m.Eläinmäärät[r.laji][EläinRyhmä::Naaraat], 2) << r.laji;
+        EXPECT_EQ(k.t.m.Raha, 5000.0f + r.korvaus) << r.laji;
+        EXPECT_EQ(k.t.ui.tapahtumat, std::vector<std::string>{"Aktivistit iskivät tilallesi!"});
+    }
+    Sattumakoe urokset;
+    urokset.t.m.Eläinmäärät[EläinLaji::Nauta][EläinRyhmä::Urokset] = 30;
+    urokset.aja(23, {0.0f});
+    EXPECT_EQ(urokset.t.m.Eläinmäärät[EläinLaji::Nauta][EläinRyhmä::Urokset], 30);
+    EXPECT_EQ(urokset.teksti(), "Eläinaktivistit iskivät tilallesi ja vapauttivat osan eläimistäsi luontoon! ");
+    for (auto [u, tapahtuu] : {std::pair{0.49f, true}, {0.5f, false}}) {
+        Sattumakoe hälytin;
+        hälytin.t.m.OmatTarvikkeet[Tarvike::Varashälyttimet] = true;
+        hälytin.t.m.Eläinmäärät[EläinLaji::Lammas][EläinRyhmä::Naaraat] = 30;
+        hälytin.aja(23, {u});
+        EXPECT_EQ(hälytin.t.ui.tapahtumat.size(), tapahtuu ? 1u : 0u) << u;
+    }
+}
+
+// Each lawsuit: its gate, its lines and its damages (the cash 5000, a tenth of it 500, the draw 0.5).
+TEST(RandomEventLosses, EachLawsuitByItsRow)
+{
+    using T = TyöntekijäLaji::Arvo;
+    struct Rivi { int N; std::function<void(Muuttujat&)> tila; std::initializer_list<float> arvot; float vahinko;
+                  const char* rivi; const char* teksti; };
+    const Rivi rivit[] = {
+        {24, [](Muuttujat& m) { m.Työntekijät[T::Vahtikoira] = 1; }, {0.5f}, 1350,
+         "Koirasi oli syönyt naapurisi kanoja. Naapuri haastoi oikeuteen",
+         "Koirasi oli syönyt naapurisi kanoja. Naapuri haastoi sinut oikeuteen. Jouduit korvaamaan : 1350"},
+        {25, [](Muuttujat& m) { m.Eläinmäärät[EläinLaji::Kettu][EläinRyhmä::Naaraat] = 3; }, {0.0f, 0.5f}, 1350,
+         "Kettujasi oli päässyt vapaaksi!",
+         "Kettujasi oli päässyt vapaaksi, koska sinulla ei ole nahkuria vahtimassa kettujasi. Ketut tuhosivat "
+         "naapurisi omaisuutta. Jouduit korvaamaan : 1350"},
+        {26, [](Muuttujat& m) { m.Metsä = 1, m.Työntekijät[T::Metsuri] = 1; }, {0.5f}, 2750,
+         "Metsurisi teki virhearvion hakkuussa.",
+         "Metsurisi oli hakannut väärältä palstalta puita, jouduit korvaamaan oikeudessa :2750"},
+        {27, [](Muuttujat& m) {
+             m.Varasto[TuoteLaji::Lannoite] = 1, m.Eläinmäärät[EläinLaji::Sika][EläinRyhmä::Naaraat] = 1, m.Kunto = 59;
+         }, {0.5f}, 2750, "Sikalasi saastuttaa. Jouduit oikeuteen",
+         "Sikalasi ja lantavarastosi haisevat ympäri kylää. Jouduit oikeudessa korvaamaan henkisistä kärsimyksistä :2750"},
+    };
+    for (const Rivi& r : rivit) {
+        Sattumakoe k;
+        r.tila(k.t.m);
+        k.aja(r.N, r.arvot);
+        EXPECT_EQ(k.t.m.Raha, 5000.0f - r.vahinko) << r.N;
+        EXPECT_EQ(k.t.ui.tapahtumat, std::vector<std::string>{r.rivi}) << r.N;
+        EXPECT_EQ(k.teksti(), r.teksti) << r.N;
+        EXPECT_EQ(k.kuva(), sattumaKuva("tuomari.jpg")) << r.N;
+        EXPECT_EQ(k.t.ui.äänet, std::vector<std::string>{"Koputus"}) << r.N;
+    }
+    // The pig farm's lawsuit needs the condition below 60 and sows, not boars.
+    for (auto [kunto, emakoita, karjuja] : {std::tuple{60, 1, 0}, {30, 0, 5}}) {
+        Sattumakoe k;
+        k.t.m.Varasto[TuoteLaji::Lannoite] = 1;
+        k.t.m.Kunto = static_cast<int16_t>(kunto);
+        k.t.m.Eläinmäärät[EläinLaji::Sika][EläinRyhmä::Naaraat] = emakoita;
+        k.t.m.Eläinmäärät[EläinLaji::Sika][EläinRyhmä::Urokset] = karjuja;
+        k.aja(27, {});
+        EXPECT_TRUE(k.hiljaista()) << kunto;
+    }
+}
+
+TEST(RandomEventLosses, AccountingErrorTexts)
+{
+    Sattumakoe hyvitys;
+    hyvitys.t.m.Työntekijät[TyöntekijäLaji::Kirjanpitäjä] = 1;
+    hyvitys.aja(34, {0.25f});
+    EXPECT_EQ(hyvitys.t.m.Raha, 5501.0f);
+    EXPECT_EQ(hyvitys.teksti(), "Kirjanpitäjäsi huomasi laskuvirheen tukkuun myydyissä tuotteissa. Sait korvauksia :501");
+
+    Sattumakoe menetys;
+    menetys.aja(36, {0.0f});
+    EXPECT_EQ(menetys.t.m.Raha, 4999.0f);
+    EXPECT_EQ(menetys.t.ui.tapahtumat, std::vector<std::string>{"Laskuvirhe, menetit rahaa"});
+    EXPECT_EQ(menetys.teksti(), "Olit myynyt tavaraa tukkuun ylihinnalla. 1 lasku seurasi perässäsi. Kannattaisi hommata "
+                                "kirjanpitäjä.");
+    EXPECT_EQ(menetys.kuva(), sattumaKuva("lakimies.jpg"));
 }

@@ -150,3 +150,103 @@ TEST(RandomEventNature, EscapeFines)
         EXPECT_EQ(k.teksti(), c.teksti);
     }
 }
+
+// The five hunters by their draw.
+TEST(RandomEventNature, HuntersAdjectives)
+{
+    const char* adjektiivit[5] = {"Likinäköinen", "Häiriintynyt", "Epätarkka", "Liipasinherkkä", "Puolisokea"};
+    for (int i = 0; i < 5; ++i) {
+        Sattumakoe k;
+        k.t.m.Eläinmäärät[EläinLaji::Nauta][EläinRyhmä::Naaraat] = 3;
+        k.t.m.Eläinmäärät[EläinLaji::Nauta][EläinRyhmä::Urokset] = 3;
+        k.aja(52, {(static_cast<float>(i) + 0.5f) / 5, 0.2f, 0.0f});
+        EXPECT_EQ(k.teksti(), std::string(adjektiivit[i]) + " metsästäjä ampui lehmiäsi luullen niitä hirviksi");
+        EXPECT_EQ(k.t.m.Eläinmäärät[EläinLaji::Nauta][EläinRyhmä::Naaraat], 2);
+        EXPECT_EQ(k.t.m.Eläinmäärät[EläinLaji::Nauta][EläinRyhmä::Urokset], 3);
+    }
+}
+
+// The five storm texts by their draw (a barn of 8 alone, no insurance).
+TEST(RandomEventNature, StormTexts)
+{
+    const char* tekstit[5] = {"Myrsky teki tilallasi suuria tuhoja.", "Raivoisa myrsky repi tilasi riekaleiksi.",
+                              "Tilaasi riepotteli kova myrsky.", "Raju myrsky tuhosi tilaasi.",
+                              "Tilasi joutui myrskyn repimäksi."};
+    for (int i = 0; i < 5; ++i) {
+        Sattumakoe k;
+        k.t.m.SäänKuva = SääKuva::Ukkonen;
+        k.t.m.SiilonKoko = 100;
+        k.t.m.VarastonKoko = 100;
+        k.t.m.NavetanKoko = 8;
+        k.aja(53, {0.0f, 0.0f, 0.0f, (static_cast<float>(i) + 0.5f) / 5});
+        EXPECT_EQ(k.teksti(), tekstit[i]);
+        EXPECT_EQ(k.t.m.NavetanKoko, 7.0f);
+        EXPECT_EQ(k.t.m.Raha, 5000.0f);
+    }
+}
+
+// The five ways an item breaks, by their draw.
+TEST(RandomEventNature, BreakdownTexts)
+{
+    const std::string tekstit[5] = {"Kaivo oli tullut tiensä päähän ja hajosi korjauskelvottomaksi.",
+                                    "Tarvikkeistasi Kaivo hajosi niin, ettei sitä saa korjattua.",
+                                    "Kaivo hajosi täysin korjauskelvottomaksi.",
+                                    "Syystä tai toisesta Kaivo meni rikki, eikä sitä saa enään kuntoon.",
+                                    "Sinun Kaivo hajosi täysin korjauskelvottomaksi."};
+    for (int i = 0; i < 5; ++i) {
+        Sattumakoe k;
+        k.t.m.OmatTarvikkeet[Tarvike::Kaivo] = true;
+        k.t.m.Tarvikkeet.Tavarat = {"Kaivo"};
+        k.aja(54, {0.0f, (static_cast<float>(i) + 0.5f) / 5});
+        EXPECT_EQ(k.teksti(), tekstit[i]);
+        EXPECT_EQ(k.t.m.Tarvikkeet.Tarvikkeita, std::vector<std::string>{"Kaivo"});
+    }
+}
+
+// The escape's openings and consequences by their draws.
+TEST(RandomEventNature, EscapeTexts)
+{
+    const std::string alut[3] = {"Eläimiäsi oli karannut laitumelta.", "Osa eläimistäsi oli karannut laitumelta.",
+                                 "Tilasi laitumella tapahtui pakooperaatio."};
+    const std::string seuraukset[4] = {"Jouduit maksamaan sakkoja huolimattomuudestasi 250",
+                                       "Eläinten palauttaminen takaisin tilalle tuli maksamaan 250",
+                                       "Eläimiäsi ei löydetty etsinnöistä huolimatta.",
+                                       "Etsinnöistä huolimatta eläimet katosivat jäljettömiin."};
+    for (int m = 0; m < 4; ++m)
+        for (int a = 0; a < 3; ++a) {
+            Sattumakoe k;
+            k.t.m.Laidunmaa = 1;
+            k.aja(55, {0.4f, 0.5f, (static_cast<float>(m) + 0.5f) / 4, (static_cast<float>(a) + 0.5f) / 3});
+            EXPECT_EQ(k.teksti(), alut[a] + seuraukset[m]) << m << " " << a;
+            EXPECT_EQ(k.t.m.Raha, m < 2 ? 4750.0f : 5000.0f) << m;
+        }
+}
+
+// Ten herds in their order each lose their own draw; young, newborn and foxes stay.
+TEST(RandomEventNature, EscapedHerdsInTheirOrder)
+{
+    using E = EläinLaji::Arvo;
+    using G = EläinRyhmä::Arvo;
+    const std::pair<E, G> laumat[10] = {{E::Kana, G::Naaraat},  {E::Kana, G::Urokset},  {E::Lammas, G::Naaraat},
+                                        {E::Lammas, G::Urokset}, {E::Nauta, G::Naaraat}, {E::Nauta, G::Urokset},
+                                        {E::Sika, G::Naaraat},   {E::Sika, G::Urokset},  {E::Hevonen, G::Naaraat},
+                                        {E::Hevonen, G::Urokset}};
+    Sattumakoe k;
+    Muuttujat& m = k.t.m;
+    m.Laidunmaa = 5;
+    for (auto& laji : m.Eläinmäärät)
+        laji = {20, 20, 20, 20};
+    std::vector<float> arvot = {0.4f, 0.5f, 0.9f, 0.5f};
+    auto odotettu = m.Eläinmäärät;
+    for (int i = 0; i < 10; ++i) {
+        const int karkaa = 1 + i % 4; // 1, 2, 3, 4, 1, 2, ...
+        arvot.push_back((static_cast<float>(karkaa) + 0.5f) / 5);
+        odotettu[laumat[i].first][laumat[i].second] -= karkaa;
+    }
+    std::deque<float> kaikki{0.9f, 0.0f, 54.5f / 60.0f};
+    kaikki.insert(kaikki.end(), arvot.begin(), arvot.end());
+    k.t.rnd.käsikirjoita(kaikki);
+    Sattumat(k.t.p, k.naapurit);
+    EXPECT_FALSE(k.t.rnd.käsikirjoitusKesken());
+    EXPECT_EQ(m.Eläinmäärät, odotettu);
+}

@@ -227,3 +227,180 @@ TEST(RandomEventPeople, AnOverflowingDeathCountEndsTheEventsBeforeAnyChange)
     EXPECT_TRUE(k.t.m == ennen);
     EXPECT_TRUE(k.hiljaista());
 }
+
+// Each resignation: the kind that quits, its list line and its popup text with the pay.
+TEST(RandomEventPeople, EachResignationByItsRow)
+{
+    using T = TyöntekijäLaji::Arvo;
+    struct Rivi { int N; T laji; const char* rivi; const char* teksti; };
+    const Rivi rivit[] = {
+        {29, T::Leipuri, "Leipurisi otti lopputilin. Hanki kirjanpitäjä hoitamaan asioitasi",
+         "Leipurisi ei ollut tyytyväinen työpaikkaansa ja otti lopputilin. Jouduit maksamaan hänelle korvauksia :1000"},
+        {30, T::Metsuri, "Metsurisi otti lopputilin. Hanki kirjanpitäjä hoitamaan asioitasi",
+         "Metsurisi otti lopputilin työpaikastaan ja jätti lakimiehellesi korvausvaatimuksen :1000"},
+        {31, T::Siivooja, "Siivoojasi otti lopputilin. Hanki kirjanpitäjä hoitamaan asioitasi",
+         "Siivoojasi jätti lakimiehellesi 1000 korvaukset ja otti lopputilin työpaikastasi"},
+        {32, T::Ompelija, "Ompelijasi otti lopputilin. Hanki kirjanpitäjä hoitamaan asioitasi",
+         "Ompelijasi oli tyytymätön työpaikkaansa ja jätti lakimiehellesi 1000 korvaukset"},
+        {33, T::Teurastaja, "Teurastajasi otti lopputilin. Hanki kirjanpitäjä hoitamaan asioitasi",
+         "Teurastajaasi alkoi tympiä työpaikkasi ja hän otti lopputilin. Lakimiehellesi jäi kuitenkin korvausvaatimus :1000"},
+    };
+    for (const Rivi& r : rivit) {
+        Sattumakoe k;
+        for (const Rivi& muu : rivit)
+            k.t.m.Työntekijät[muu.laji] = 2;
+        k.aja(r.N, {0.5f});
+        for (const Rivi& muu : rivit)
+            EXPECT_EQ(k.t.m.Työntekijät[muu.laji], muu.laji == r.laji ? 1 : 2) << r.N << " " << muu.laji;
+        EXPECT_EQ(k.t.m.Raha, 4000.0f) << r.N;
+        EXPECT_EQ(k.t.ui.tapahtumat, std::vector<std::string>{r.rivi}) << r.N;
+        EXPECT_EQ(k.teksti(), r.teksti) << r.N;
+    }
+}
+
+// Each disease: the species whose adult females fall ill, its compensation and its texts; the
+// first picture for a draw of 1, the second for 0.
+TEST(RandomEventPeople, EachDiseaseByItsRow)
+{
+    using E = EläinLaji::Arvo;
+    struct Rivi { int N; E laji; float korvaus; const char* rivi; const char* teksti; };
+    const Rivi rivit[] = {
+        {38, E::Kana, 500 + 100, "Tilallasi on esiintynyt kanoilla tautia! Kanoja menehtyi tautiin.",
+         "Kanoillasi havaittiin siipikarjalla esiintynyttä vaikeasti lausuttavaa tautia ja osa niistä jouduttiin "
+         "lopettamaan."},
+        {39, E::Lammas, 2000 + 500, "Tilallasi on esiintynyt lampailla tautia! Lampaita menehtyi tautiin.",
+         "Lampaillasi epäiltiin olevan hermostosairaus ja osa niistä päätyi laboratorioon tutkimuksiin."},
+        {40, E::Sika, 2000 + 500, "Tilallasi on esiintynyt sioilla tautia! Sikoja menehtyi tautiin.",
+         "Sikalassasi esiintyi sorkkatautia ja osa eläimistä jouduttiin lopettamaan."},
+        {41, E::Kettu, 2000 + 500, "Tilallasi on esiintynyt ketuilla tautia! Kettuja menehtyi tautiin.",
+         "Kettujasi kuoli botuliini myrkytykseen!"},
+        {42, E::Nauta, 3000 + 1000, "Tilallasi on esiintynyt Lehmillä tautia! Lehmiä menehtyi tautiin.",
+         "Lehmilläsi epäiltiin olevan BSE tartunta ja osa niistä päätyi teurastamolle."},
+    };
+    for (const Rivi& r : rivit) {
+        Sattumakoe k;
+        k.t.m.Kunto = 10;
+        k.t.m.Pankki.Vakuutus[VakuutusLaji::Eläin] = true;
+        for (const Rivi& muu : rivit) {
+            k.t.m.Eläinmäärät[muu.laji][EläinRyhmä::Naaraat] = 5;
+            k.t.m.Eläinmäärät[muu.laji][EläinRyhmä::Urokset] = 5;
+        }
+        k.aja(r.N, {0.0f, 0.5f, 0.5f, 0.2f}); // one dies
+        for (const Rivi& muu : rivit) {
+            EXPECT_EQ(k.t.m.Eläinmäärät[muu.laji][EläinRyhmä::Naaraat], muu.laji == r.laji ? 4 : 5) << r.N << " " << muu.laji;
+            EXPECT_EQ(k.t.m.Eläinmäärät[muu.laji][EläinRyhmä::Urokset], 5) << r.N << " " << muu.laji;
+        }
+        EXPECT_EQ(k.t.m.Raha, 5000.0f + r.korvaus) << r.N;
+        EXPECT_EQ(k.t.ui.tapahtumat, std::vector<std::string>{r.rivi}) << r.N;
+        EXPECT_EQ(k.teksti(), std::string(r.teksti) + "Vakuutuksesi korvasi " + std::to_string(int(r.korvaus))) << r.N;
+        EXPECT_EQ(k.kuva(), sattumaKuva("Tauti2.jpg")) << r.N;
+    }
+}
+
+TEST(RandomEventPeople, HygienePraiseNeedsACleaner)
+{
+    Sattumakoe k;
+    k.t.m.Kunto = 95;
+    k.aja(43, {});
+    EXPECT_TRUE(k.hiljaista());
+}
+
+namespace {
+
+// An accident of the injury d to the worker number w, cost 1100, every motivation roll 0.
+void tapaturmaLaji(Sattumakoe& k, int d, int w)
+{
+    std::deque<float> kaikki{0.9f, 0.0f, 43.5f / 60.0f, (static_cast<float>(d) - 0.5f) / 9.0f, 0.5f,
+                             (static_cast<float>(w) - 0.5f) / 15.0f};
+    kaikki.insert(kaikki.end(), 16, 0.0f);
+    k.t.rnd.käsikirjoita(kaikki);
+    EXPECT_EQ(Sattumat(k.t.p, k.naapurit), 44);
+    EXPECT_FALSE(k.t.rnd.käsikirjoitusKesken());
+}
+
+} // namespace
+
+// Each worker number's kind and name, and each injury's words.
+TEST(RandomEventPeople, AccidentNamesAndInjuries)
+{
+    using T = TyöntekijäLaji::Arvo;
+    struct Nimi { int w; T laji; const char* nimi; };
+    for (Nimi n : {Nimi{1, T::Nahkuri, "Nahkuri "}, {2, T::Puutarhuri, "Puutarhuri "}, {3, T::Leipuri, "Leipuri "},
+                   {4, T::Teurastaja, "Teurastaja "}, {5, T::Metsuri, "Metsuri "}, {6, T::Kirvesmies, "Kirvesmies "},
+                   {7, T::Ompelija, "Ompelija "}, {8, T::Meijerityöntekijä, "Meijerityöntekijä "},
+                   {9, T::Vahtikoira, "Koira "}, {10, T::Siivooja, "Siivooja "}, {11, T::Mylläri, "Mylläri "},
+                   {12, T::Kirjanpitäjä, "Kirjanpitäjä "}, {13, T::Tallimestari, "Tallimestari "},
+                   {14, T::Siementäjä, "Siementäjä "}, {15, T::Viinimestari, "Viinimestari "}}) {
+        Sattumakoe k;
+        k.t.m.Työntekijät[n.laji] = 1;
+        tapaturmaLaji(k, 1, n.w);
+        EXPECT_EQ(k.teksti(), std::string(n.nimi) + "oli loukannut työpaikalla itsensä, jouduit korvaamaan sairaalamaksuja 1100")
+            << n.w;
+        EXPECT_EQ(k.t.m.Raha, 3900.0f) << n.w;
+    }
+    const char* vammat[9] = {"oli loukannut työpaikalla itsensä",      "loukkasi itsensä pahasti työpaikalla",
+                             "teloi itsensä töissä vakavasti",         "satutti itsensä vakavasti töissä",
+                             "kärsi tuskallisen loukkaantumisen töissä", "koki vakavan onnettomuuden työpaikalla",
+                             "sai henkisiä traumoja työpaikalla",      "murtui työpaikalla henkisesti",
+                             "romahti henkisesti työtehtävissä"};
+    for (int d = 1; d <= 9; ++d) {
+        Sattumakoe k;
+        k.t.m.Työntekijät[T::Nahkuri] = 1;
+        tapaturmaLaji(k, d, 1);
+        EXPECT_EQ(k.teksti(), std::string("Nahkuri ") + vammat[d - 1] + ", jouduit korvaamaan sairaalamaksuja 1100") << d;
+    }
+    Sattumakoe varasto; // the warehouse worker is never hurt
+    varasto.t.m.Työntekijät[T::Varastotyöntekijä] = 1;
+    for (int w = 1; w <= 15; ++w)
+        tapaturmaLaji(varasto, 1, w);
+    EXPECT_TRUE(varasto.hiljaista());
+}
+
+// The six demands, the five thanks and the five threats by their draws.
+TEST(RandomEventPeople, ProtectionMoneyTexts)
+{
+    const char* vaatimukset[6] = {
+        "Sinun olisi syytä maksaa suojelurahoja jottei tilasi pala niin herkästi",
+        "Ehkä sinun olisi parasta tehdä lahjoitus, jotta tilasi paloherkkyys ei kävisi liian korkeaksi",
+        "Olisi parasta maksaa suojelurahaa, jotta eläimesi eivät koe tuskallisia hetkiä",
+        "Jos maksat suojelurahaa, saat kaupanpäälle erittäin hyvän palovakuutuksen",
+        "Maksa suojeluraha, niin navettasi ei syty niin herkästi tuleen",
+        "Jos maksat suojelustasi, perumme hautapaikkasi varauksen sekä hautajaiset."};
+    const char* kiitokset[5] = {"Erittäin hyvä, että pääsimme yhteisymmärrykseen.",
+                                "Loistavaa. Voit nukkua yösi jälleen turvallisesti.",
+                                "Tuon halusinkin kuulla. Navettasi paloturvallisuus on taas taattu.",
+                                "Näin arvelinkin. Jos tilallasi on muita ongelmia, niin soittele.",
+                                "Hienoa. Muista, että tämä keskustelu oli vain pahaa unta."};
+    const char* uhkaukset[5] = {"Teit juuri elämäsi suurimman virheen!", "Toivottavasti menetät yö unesi!",
+                                "Tulet vielä katumaan tätä!", "Meidän kanssa ei kannata alkaa leikkimään!",
+                                "Selvä. Nahkurin orsilla tavataan!"};
+    auto rikas = [](Muuttujat& m) {
+        m.Raha = 20000;
+        m.NavetanKoko = 20;
+        m.SiilonKoko = 300;
+        m.VarastonKoko = 300;
+    };
+    for (int i = 0; i < 6; ++i) {
+        const bool maksaa = i < 5;
+        Sattumakoe k;
+        rikas(k.t.m);
+        k.t.ui.vastaukset = {maksaa ? "Kyllä" : "Ei"};
+        const float vaatimus = (static_cast<float>(i) + 0.5f) / 6, vastaus = (static_cast<float>(i % 5) + 0.5f) / 5;
+        if (maksaa)
+            k.aja(51, {vaatimus, 0.5f, 0.0f, 0.0f, 0.9f, vastaus});
+        else
+            k.aja(51, {vaatimus, 0.5f, 0.0f, 0.0f, 0.9f, 0.5f, vastaus});
+        ASSERT_EQ(k.t.ui.ponnahdukset.size(), 2u) << i;
+        EXPECT_EQ(k.t.ui.ponnahdukset[0], vaatimukset[i]);
+        EXPECT_EQ(k.t.ui.viestit, std::vector<std::string>{std::string(vaatimukset[i]) + "\nMaksatko 1500 ?"});
+        EXPECT_EQ(k.teksti(), maksaa ? kiitokset[i] : uhkaukset[i % 5]) << i;
+    }
+    for (int g = 2; g <= 5; ++g) {
+        Sattumakoe k;
+        rikas(k.t.m);
+        k.t.ui.vastaukset = {"Ei"};
+        k.aja(51, {0.0f, 0.5f, 0.0f, 0.0f, 0.9f, 0.5f, (static_cast<float>(g) - 0.5f) / 5});
+        EXPECT_EQ(k.teksti(), uhkaukset[g - 1]) << g;
+        EXPECT_EQ(k.t.ui.tapahtumat, std::vector<std::string>{"Kieltäydyit suojelurahasta."});
+    }
+}

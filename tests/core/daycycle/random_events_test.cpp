@@ -117,6 +117,12 @@ TEST(RandomEvents, TheGatesOfTheChain)
         {"no protection money with a barn of 15", 51, [](Muuttujat& m) {
              m.Raha = 20000, m.NavetanKoko = 15, m.SiilonKoko = 300, m.VarastonKoko = 300;
          }, {}, false},
+        {"no protection money with a silo of 200", 51, [](Muuttujat& m) {
+             m.Raha = 20000, m.NavetanKoko = 20, m.SiilonKoko = 200, m.VarastonKoko = 300;
+         }, {}, false},
+        {"no protection money with a store of 200", 51, [](Muuttujat& m) {
+             m.Raha = 20000, m.NavetanKoko = 20, m.SiilonKoko = 300, m.VarastonKoko = 200;
+         }, {}, false},
         {"storm on a day of thunder", 53, [](Muuttujat& m) { m.SäänKuva = SääKuva::Ukkonen; }, {0.1f, 0.1f, 0.1f, 0.1f}, true},
         {"storm on a day of hail", 53, [](Muuttujat& m) { m.SäänKuva = SääKuva::Raekuuro; }, {0.1f, 0.1f, 0.1f, 0.1f}, true},
         {"no storm on a rainy day", 53, [](Muuttujat& m) { m.SäänKuva = SääKuva::Sateinen; }, {}, false},
@@ -225,4 +231,106 @@ TEST(RandomEvents, AnimalGiftsNeedRoomInTheBarn)
     täysi.aja(15, {0.0f, 0.1f, 0.9f});
     EXPECT_EQ(täysi.t.m.Eläinmäärät[EläinLaji::Kana][EläinRyhmä::Naaraat], enintäänPäitä);
     EXPECT_EQ(täysi.teksti(), "Setäsi antoi sinulle kanoja.");
+}
+
+// Each product the spoilage can pick: its line, its popup text, its picture.
+TEST(RandomEvents, SpoilageOfEachProduct)
+{
+    using L = TuoteLaji::Arvo;
+    struct Rivi { L tuote; const char* rivi; const char* teksti; };
+    const Rivi rivit[] = {
+        {L::Kananmuna, "Kananmunasi pilaantuivat!",
+         "Varastosi on niin likainen, että kananmunasi pilaantuivat. Kannattaisi palkata enemmän siivoojia."},
+        {L::Maito, "Maitosi pilaantui säiliössä!",
+         "Varastosi on niin likainen että maitosi pilaantuivat. Kannattaisi palkata enemmän siivoojia."},
+        {L::Juusto, "Juustosi pilaantui varastossa!",
+         "Varastosi on niin likainen että juustosi pilaantuivat. Kannattaisi palkata enemmän siivoojia."},
+        {L::Leipä, "Leipäsi homehtuivat varastossa!",
+         "Varastosi on niin likainen että leipäsi pilaantuivat. Kannattaisi palkata enemmän siivoojia."},
+        {L::Vihannes, "Vihanneksesi pilaantuivat varastossa!",
+         "Varastosi on niin likainen että vihanneksesi pilaantuivat. Kannattaisi palkata enemmän siivoojia."},
+        {L::Liha, "Lihasi pilaantui varastossa!",
+         "Varastosi on niin likainen että lihasi pilaantuivat. Kannattaisi palkata enemmän siivoojia."},
+        {L::Makkara, "Makkarasi pilaantuivat varastossa!",
+         "Varastosi on niin likainen että makkarasi pilaantuivat. Kannattaisi palkata enemmän siivoojia."},
+        {L::Leivos, "Leivoksesi pilaantuivat varastossa!",
+         "Varastosi on niin likainen että leivoksesi pilaantuivat. Kannattaisi palkata enemmän siivoojia."},
+        {L::Marja, "Marjasi pilaantuivat varastossa!",
+         "Varastosi on niin likainen että marjasi pilaantuivat. Kannattaisi palkata enemmän siivoojia."},
+    };
+    for (int y = 0; y < 9; ++y) {
+        const Rivi& r = rivit[y];
+        Sattumakoe k;
+        k.t.m.Kunto = 0;
+        for (const Rivi& muu : rivit)
+            k.t.m.Varasto[muu.tuote] = 40;
+        k.aja(8, {0.5f, (static_cast<float>(y) + 0.5f) / 9});
+        for (const Rivi& muu : rivit)
+            EXPECT_EQ(k.t.m.Varasto[muu.tuote], muu.tuote == r.tuote ? 0.0f : 40.0f) << y << " " << muu.tuote;
+        EXPECT_EQ(k.t.ui.tapahtumat, std::vector<std::string>{r.rivi}) << y;
+        EXPECT_EQ(k.teksti(), r.teksti) << y;
+        EXPECT_EQ(k.kuva(), sattumaKuva("pilaantunut.jpg")) << y;
+    }
+}
+
+// The twelve givers by their draw, and the relatives' two pictures.
+TEST(RandomEvents, GiftGivers)
+{
+    const char* antajat[12] = {"Mummosi", "Setäsi", "Serkkusi", "Veljesi", "Kaverisi", "Enosi",
+                               "Siskosi", "Naapurisi", "Tätisi", "Vaarisi", "Sukulaisesi", "Tuttavasi"};
+    for (int r = 1; r <= 12; ++r) {
+        const bool toinen = r % 2 == 0;
+        Sattumakoe k;
+        k.aja(13, {toinen ? 0.6f : 0.1f, (static_cast<float>(r) - 0.5f) / 12, 0.0f});
+        EXPECT_EQ(k.teksti(), std::string(antajat[r - 1]) + " oli leiponut sinulle leipää.");
+        EXPECT_EQ(k.kuva(), sattumaKuva(toinen ? "suku2.jpg" : "suku.jpg")) << r;
+    }
+}
+
+// Each gift number: its words, what it adds (a stock, or the adult females of a species) and the
+// range of its draw. Grandmother gives, on a farm with cash enough and an empty barn of ten.
+TEST(RandomEvents, GiftsByNumber)
+{
+    using L = TuoteLaji::Arvo;
+    using E = EläinLaji::Arvo;
+    struct Lisäys { int kohde; float pienin, suurin; }; // kohde: a product, or 100 + species
+    struct Rivi { int N; const char* pääte; std::vector<Lisäys> lisäykset; };
+    const Rivi rivit[] = {
+        {9, " kutoi sinulle villapaitoja", {{L::Vaate, 2, 6}}},
+        {10, " oli käynyt hirvimetsällä ja antoi sinulle lihaa", {{L::Liha, 1, 20}}},
+        {11, " toi sinulle ylimääräisiä lautoja.", {{L::Lauta, 2, 20}}},
+        {12, " kävi sinulle kaupassa.", {{L::Maito, 1, 5}, {L::Juusto, 1, 3}, {L::Leipä, 1, 4}}},
+        {13, " oli leiponut sinulle leipää.", {{L::Leipä, 1, 15}}},
+        {14, " keräsi sinulle vihanneksia.", {{L::Vihannes, 2, 15}}},
+        {15, " antoi sinulle kanoja.", {{100 + E::Kana, 1, 3}}},
+        {16, " antoi sinulle lampaan.", {{100 + E::Lammas, 1, 1}}},
+        {17, " antoi sinulle sikojaan.", {{100 + E::Sika, 1, 3}}},
+        {18, " antoi sinulle kettujaan.", {{100 + E::Kettu, 1, 3}}},
+    };
+    for (const Rivi& r : rivit)
+        for (float u : {0.0f, 0.99999994f}) {
+            SCOPED_TRACE(std::to_string(r.N) + " u " + std::to_string(u));
+            Sattumakoe k;
+            std::vector<float> arvot = {0.1f, 0.0f};
+            if (r.N != 16)
+                arvot.insert(arvot.end(), r.lisäykset.size(), u);
+            std::deque<float> kaikki{0.9f, 0.0f, (static_cast<float>(r.N) - 0.5f) / 60.0f};
+            kaikki.insert(kaikki.end(), arvot.begin(), arvot.end());
+            k.t.rnd.käsikirjoita(kaikki);
+            Sattumat(k.t.p, k.naapurit);
+            EXPECT_FALSE(k.t.rnd.käsikirjoitusKesken());
+            const std::string teksti = std::string("Mummosi") + r.pääte;
+            EXPECT_EQ(k.t.ui.tapahtumat, std::vector<std::string>{teksti});
+            EXPECT_EQ(k.teksti(), teksti);
+            EXPECT_EQ(k.kuva(), sattumaKuva(r.N == 10 ? "Metsästäjä.jpg" : "suku.jpg"));
+            for (const Lisäys& l : r.lisäykset) {
+                const float odotettu = u > 0 ? l.suurin : l.pienin;
+                if (l.kohde >= 100) {
+                    for (int ryhmä = 0; ryhmä < 4; ++ryhmä)
+                        EXPECT_EQ(k.t.m.Eläinmäärät[l.kohde - 100][ryhmä], ryhmä == 0 ? odotettu : 0) << ryhmä;
+                } else {
+                    EXPECT_EQ(k.t.m.Varasto[l.kohde], odotettu) << l.kohde;
+                }
+            }
+        }
 }

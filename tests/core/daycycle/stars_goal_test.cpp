@@ -59,8 +59,20 @@ TEST(Stars, FiveStarsInFiveDaysOnAFarmMeetingEveryMinimum)
     EXPECT_EQ(t.m.Tähdet, 5);
     EXPECT_EQ(bonukset, (std::vector<float>{1000, 2000, 3000, 5000, 10000, 0}));
     ASSERT_EQ(t.ui.ponnahdukset.size(), 5u);
-    EXPECT_EQ(t.ui.ponnahdusKuvat[0], "\\Kuvat\\sattumat\\Onnittelu.jpg");
-    EXPECT_EQ(t.ui.ponnahdukset[0].rfind("Tilasi on valittu tämän kylän parhaaksi tilaksi.", 0), 0u);
+    for (const std::string& kuva : t.ui.ponnahdusKuvat)
+        EXPECT_EQ(kuva, "\\Kuvat\\sattumat\\Onnittelu.jpg");
+    EXPECT_EQ(t.ui.ponnahdukset[0],
+              "Tilasi on valittu tämän kylän parhaaksi tilaksi. Paikallislehti luokitteli tilasi yhden tähden "
+              "maatilaksi. Sait tapauksesta vähän mainosta, 1000 arvoisen bonuksen, sekä avattua käyttöösi "
+              "maa-alueet ja tarvikkeet.");
+    EXPECT_EQ(t.ui.ponnahdukset[1],
+              "Tilasi on valittu tämän kaupungin parhaaksi tilaksi. Paikallislehti luokitteli tilasi kahden "
+              "tähden maatilaksi. Sait tapauksesta mainosta, 2000 arvoisen bonuksen, sekä avattua käyttöösi "
+              "kaikki jalostusrakennukset.");
+    EXPECT_EQ(t.ui.ponnahdukset[2],
+              "Tilasi on valittu tämän maakunnan parhaaksi tilaksi. Kunnan sanomat luokitteli tilasi kolmen "
+              "tähden maatilaksi. Sait tapauksesta hyvää mainosta, 3000 arvoisen bonuksen, sekä avattua "
+              "käyttöösi kaikki lisärakennusominaisuudet.");
     EXPECT_NE(t.ui.ponnahdukset[3].find("5000"), std::string::npos);
     EXPECT_NE(t.ui.ponnahdukset[4].find("10000"), std::string::npos);
 }
@@ -92,6 +104,36 @@ TEST(Stars, ThirdStarNeedsMoreThanFiveHectaresAndAdultsOnly)
     t.m.Eläinmäärät[EläinLaji::Kana][EläinRyhmä::Urokset] = 1;
     TarkistaTähdet(t.p, a);
     EXPECT_EQ(t.m.Tähdet, 3);
+}
+
+// Forest, field, waste land and pasture all count as land.
+TEST(Stars, EveryLandKindCounts)
+{
+    for (float Muuttujat::*maa : {&Muuttujat::Metsä, &Muuttujat::Pelto, &Muuttujat::Joutomaa, &Muuttujat::Laidunmaa}) {
+        TestPeli t;
+        PäivänArvot a = huipputila(t.m);
+        t.m.Tähdet = 2;
+        t.m.Pelto = 0;
+        t.m.*maa = 5.5f;
+        TarkistaTähdet(t.p, a);
+        EXPECT_EQ(t.m.Tähdet, 3);
+    }
+}
+
+// The adult females and males of every species count, the young and the newborn of none.
+TEST(Stars, AdultsOfEverySpeciesCount)
+{
+    for (int laji = 0; laji < 6; ++laji)
+        for (auto [ryhmät, ansaittu] : {std::pair{std::array{0, 3}, true}, {std::array{1, 2}, false}}) {
+            TestPeli t;
+            t.m.TähtiJärjestelmä = true;
+            t.m.SiilonKoko = 200;
+            t.m.VarastonKoko = 200;
+            for (int ryhmä : ryhmät)
+                t.m.Eläinmäärät[laji][ryhmä] = 5;
+            TarkistaTähdet(t.p, PäivänArvot{});
+            EXPECT_EQ(t.m.Tähdet, ansaittu ? 1 : 0) << "species " << laji << ", groups " << ryhmät[0] << " and " << ryhmät[1];
+        }
 }
 
 // The farm on every minimum of the next star exactly earns it; one minimum short, it does not.
@@ -148,6 +190,10 @@ TEST(Goal, MillionOnNetWorthEndsTheGameTenYearsIn1990AreTold)
         n.LoppuJuttu = [&](Peli&) { ++loppuja; };
         TarkistaTavoite(t.p, n);
         EXPECT_EQ(t.ui.ilmoitukset.size(), c.ilmoitus ? 1u : 0u) << c.tavoite << " " << c.raha;
+        if (c.ilmoitus)
+            EXPECT_EQ(t.ui.ilmoitukset[0], c.loppu ? "Tavoitteesi oli kerätä miljoona ja olet päässyt tavoitteeseesi"
+                                                   : "10 vuotta on kulunut, kun aloitit tilasi pitämisen. Olet "
+                                                     "päässyt nyt tavoitteeseen.");
         EXPECT_EQ(loppuja, c.loppu ? 1 : 0) << c.tavoite;
     }
 }

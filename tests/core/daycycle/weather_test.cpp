@@ -151,9 +151,77 @@ TEST(Weather, TemperatureReadout)
 
 TEST(Weather, PicturesByIndex)
 {
-    EXPECT_EQ(sääKuvanTiedosto(SääKuva::Aurinkopuolipilvinen), "\\kuvat\\sää\\aurinkopuolipilvinen.gif");
-    EXPECT_EQ(sääKuvanTiedosto(SääKuva::Raekuuro), "\\kuvat\\sää\\raekuuro.gif");
+    const char* tiedostot[10] = {"aurinkoinen", "aurinkopuolipilvinen", "aurinkopilvinen", "pilvinen", "sadekuuro",
+                                 "sateinen",    "lumisateinen",         "lumipyry",        "ukkonen",  "raekuuro"};
+    for (int16_t i = 0; i < 10; ++i)
+        EXPECT_EQ(sääKuvanTiedosto(i), std::string("\\kuvat\\sää\\") + tiedostot[i] + ".gif");
     EXPECT_EQ(sääKuvanTiedosto(10), "");
-    for (int i = 0; i < SääKuva::Lukumäärä; ++i)
-        EXPECT_FALSE(sääKuvanKuvaus[i].empty());
+    EXPECT_EQ(sääKuvanTeksti(10), "");
+}
+
+// The day's temperature step by season: from −2 up to +2, +4, +2 and +1.
+TEST(Weather, TemperatureStepBySeason)
+{
+    struct Case { const char* vuodenaika; int16_t ylin; };
+    for (Case c : {Case{"Talvi", 2}, {"Kevät", 4}, {"Kesä", 2}, {"Syksy", 1}})
+        for (auto [u, askel] : {std::pair{0.0f, int16_t{-2}}, {0.99999994f, c.ylin}}) {
+            TestPeli t;
+            t.m.Kuukausi = 6; // 10..32: no pull from 20
+            t.m.Vuodenaika = c.vuodenaika;
+            t.m.Lämpötila = 20;
+            sää(t, {u, 0.5f, 0.5f, 0.5f, 0.5f});
+            Keli(t.p);
+            EXPECT_EQ(t.m.Lämpötila, 20 + askel) << c.vuodenaika << " " << u;
+        }
+}
+
+// Each weather kind's picture, tooltip and share of sunshine or rain, above and below zero.
+TEST(Weather, PictureTextAndAccumulatorByKind)
+{
+    struct Rivi { int16_t tyyppi; int16_t kuva; const char* teksti; int16_t kuvaPakkasella; const char* tekstiPakkasella;
+                  float aurinkoa, vettä; };
+    const Rivi rivit[] = {
+        {1, 0, "Aurinko paistaa, taivas on kirkas", 0, "Aurinko paistaa, taivas on kirkas", 0.8f, 0},
+        {2, 1, "Aurinko paistaa, mutta pilviä taivaalla", 1, "Aurinko paistaa, mutta pilviä taivaalla", 0.4f, 0},
+        {3, 2, "Puolipilvistä", 2, "Puolipilvistä", 0.2f, 0},
+        {4, 3, "Pilvistä", 3, "Pilvistä", 0, 0.2f},
+        {5, 4, "Pilvistä ja paikoittain sateita", 6, "Pilvistä ja paikoittain lumisadetta", 0, 0.4f},
+        {6, 5, "Sateista", 7, "Lumisadetta", 0, 0.8f},
+    };
+    for (const Rivi& r : rivit)
+        for (bool pakkanen : {false, true}) {
+            SCOPED_TRACE(std::to_string(r.tyyppi) + (pakkanen ? " below zero" : ""));
+            TestPeli t;
+            t.m.Kuukausi = pakkanen ? 1 : 5; // −30..0 or 5..20
+            t.m.Vuodenaika = pakkanen ? "Talvi" : "Kesä";
+            t.m.Lämpötila = pakkanen ? -1 : 5;
+            t.m.SääTyyppi = r.tyyppi;
+            sää(t, {0.4f, 0.5f, 0.5f, 0.5f, 0.5f}); // nothing moves, no thunder, no hail
+            Keli(t.p);
+            ASSERT_EQ(t.m.SääTyyppi, r.tyyppi);
+            EXPECT_EQ(t.m.SäänKuva, pakkanen ? r.kuvaPakkasella : r.kuva);
+            EXPECT_EQ(sääKuvanTeksti(t.m.SäänKuva), pakkanen ? r.tekstiPakkasella : r.teksti);
+            EXPECT_FLOAT_EQ(t.m.Aurinkoa, r.aurinkoa);
+            EXPECT_FLOAT_EQ(t.m.Vettä, r.vettä);
+        }
+    EXPECT_EQ(sääKuvanTeksti(8), "Ukkosmyrsky");
+    EXPECT_EQ(sääKuvanTeksti(9), "Raekuuro");
+}
+
+// Hail needs 1..29 degrees and a clear or half-clear sky.
+TEST(Weather, HailNeedsAMildSunnyDay)
+{
+    struct Case { uint8_t kuukausi; const char* vuodenaika; float askel; int16_t lämpö, tyyppi; bool rae; };
+    for (Case c : {Case{9, "Syksy", 0.5f, 1, 1, true}, {9, "Syksy", 0.5f, 0, 1, false}, {7, "Kesä", 0.4f, 29, 2, true},
+                   {7, "Kesä", 0.4f, 30, 2, false}, {7, "Kesä", 0.4f, 20, 3, false}}) {
+        TestPeli t;
+        t.m.Kuukausi = c.kuukausi;
+        t.m.Vuodenaika = c.vuodenaika;
+        t.m.Lämpötila = c.lämpö;
+        t.m.SääTyyppi = c.tyyppi;
+        sää(t, {c.askel, 0.5f, 0.5f, 0.5f, 0.0f}); // the hail draw hits
+        Keli(t.p);
+        ASSERT_EQ(t.m.Lämpötila, c.lämpö);
+        EXPECT_EQ(t.m.SäänKuva == SääKuva::Raekuuro, c.rae) << c.lämpö << " " << c.tyyppi;
+    }
 }

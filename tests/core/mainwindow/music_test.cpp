@@ -147,7 +147,8 @@ TEST(Musiikki, FailuresToPlay)
     SoitaMidiDX(s.t.p, s.midi);
     EXPECT_EQ(s.laite.soitetut, (std::vector<std::string>{"a.mid", "a.mid"}));
     ASSERT_EQ(s.t.ui.ilmoitukset.size(), 1u);
-    EXPECT_EQ(s.t.ui.ilmoitukset[0].rfind("Peli ei löytänyt midejä musiikkikansiosta.", 0), 0u);
+    EXPECT_EQ(s.t.ui.ilmoitukset[0], "Peli ei löytänyt midejä musiikkikansiosta. Tarkasta midejen sijainti ja korjaa "
+                                     "mahdolliset virheet. Ongelman jatkuessa ota yhteyttä pelin tekijään.");
 
     // An empty song folder: nothing to pick, told the same.
     Soitin tyhjä({});
@@ -185,6 +186,8 @@ TEST(Musiikki, SetUpFailureExplainsTheCause)
     EXPECT_NE(t.ui.ilmoitukset[1].find("Vian numero : 440. Vika selite : Connection refused"),
               std::string::npos);
     EXPECT_NE(t.ui.ilmoitukset[1].find("äänilaitetta"), std::string::npos);
+    for (const std::string& i : t.ui.ilmoitukset)
+        EXPECT_TRUE(i.ends_with(" Peli tulee jatkumaan muuten normaalisti, mutta et tule kuulemaan musiikkia taustalla."));
     EXPECT_TRUE(t.ui.kysymykset.empty());
 }
 
@@ -202,7 +205,7 @@ TEST(Musiikki, MainWindowNoticeNamesTheLinuxCause)
                           0),
                   0u);
         EXPECT_NE(t.find(c.syyssä), std::string::npos);
-        EXPECT_NE(t.find("et tule kuulemaan musiikkia taustalla."), std::string::npos);
+        EXPECT_TRUE(t.ends_with("\r\nPeli tulee toimimaan muuten normaalisti, mutta et tule kuulemaan musiikkia taustalla."));
         for (const char* vanha : {"Vista", ".dll", "keskustelupalsta"})
             EXPECT_EQ(t.find(vanha), std::string::npos) << vanha;
     }

@@ -123,3 +123,23 @@ TEST(Readouts, LandAndEquipmentButtonsLockedUntilTheFirstStar)
         EXPECT_EQ(tähtiLukkoAuki(m), tähdet != 0);
     }
 }
+
+// The store gauge counts each product by the store rule, the barn gauge each species' adult
+// females and males.
+TEST(Readouts, StoreAndBarnCountByProductAndGroup)
+{
+    const int32_t kuorma[TuoteLaji::Lukumäärä] = {10, 10, 10, 5, 10, 0, 10, 10, 10, 10, 0, 5, 10, 10, 10, 10, 10, 10, 10, 10};
+    for (int k = 0; k < TuoteLaji::Lukumäärä; ++k) {
+        Muuttujat m;
+        m.Varasto[k] = 10;
+        EXPECT_EQ(varastonKuorma(m), kuorma[k]) << k;
+    }
+    for (int laji = 0; laji < EläinLaji::Lukumäärä; ++laji)
+        for (int ryhmä = 0; ryhmä < 4; ++ryhmä) {
+            Muuttujat m;
+            m.NavetanKoko = 10;
+            m.Eläinmäärät[laji][ryhmä] = 5;
+            const bool aikuinen = ryhmä == EläinRyhmä::Naaraat || ryhmä == EläinRyhmä::Urokset;
+            EXPECT_EQ(PäivitäLukemat(m).navetta, aikuinen ? 50 : 0) << laji << "/" << ryhmä;
+        }
+}

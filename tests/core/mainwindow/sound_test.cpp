@@ -54,10 +54,10 @@ TEST(SoitaWav, NoDeviceToldOnceARunAndNothingDrawn)
     SoitaWav(t.p, "siirto");
     SoitaWav(t.p, "klik");
     ASSERT_EQ(t.ui.ilmoitukset.size(), 1u);
-    EXPECT_EQ(t.ui.ilmoitukset[0].rfind("Vorna on suorittanut virhetilan. Ongelman syynä on että "
-                                        "vorna ei löytänyt koneesta äänikorttia",
-                                        0),
-              0u);
+    EXPECT_EQ(t.ui.ilmoitukset[0], "Vorna on suorittanut virhetilan. Ongelman syynä on että vorna ei löytänyt "
+                                   "koneesta äänikorttia tai sitä ei ole oikein asennettu. Tarkasta äänikortin "
+                                   "toimivuus sekä sen ajurit. Jos ongelma jatkuu yhä, valitse asetuksista "
+                                   "äänitehosteet pois käytöstä.");
     EXPECT_TRUE(t.ui.äänet.empty());
     EXPECT_EQ(t.rnd.nostoja(), 0u);
 }
@@ -79,7 +79,9 @@ TEST(SoitaWav, PlayFailureNamesThePlaceAndTellsThePlayer)
     SoitaWav(p, "klik");
     EXPECT_EQ(m.VirhePaikka, "Moduulissa. Soitettaessa Wav ääntä.");
     ASSERT_EQ(ui.ilmoitukset.size(), 1u);
-    EXPECT_NE(ui.ilmoitukset[0].find("virhetila wav äänien käsittelyssä"), std::string::npos);
+    EXPECT_EQ(ui.ilmoitukset[0], "Vorna on suorittanut virhetilan. Ongelman syynä on virhetila wav äänien "
+                                 "käsittelyssä. Tarkasta äänien toimivuus. Jos ongelma jatkuu yhä, valitse "
+                                 "asetuksista äänitehosteet pois käytöstä.");
     EXPECT_EQ(m.VirheLaskuri, 3); // not the shared error report
     EXPECT_TRUE(ui.kysymykset.empty());
 }

@@ -64,6 +64,44 @@ TEST(AutomaticSelling, SalesByStyle)
     }
 }
 
+// Each line alone in winter: three units at base price 10, half of them. The season modifier counts
+// where the line takes it (not for manure), and only furs are floored.
+TEST(AutomaticSelling, EachLineInWinter)
+{
+    struct Rivi { T k; float tulo; float jää; };
+    for (Rivi r : {Rivi{T::Kananmuna, 15, 0}, {T::Maito, 15, 0},    {T::Liha, 15, 0},    {T::Villa, 18, 0},
+                   {T::Turkki, 18, 2},    {T::Puu, 18, 0},      {T::Vihannes, 18, 0}, {T::Vilja, 18, 0},
+                   {T::Lannoite, 15, 0},  {T::Juusto, 15, 0},   {T::Makkara, 12, 0}, {T::Vaate, 18, 0},
+                   {T::Leivos, 15, 0},    {T::Lauta, 12, 0},    {T::Leipä, 15, 0},   {T::Jauho, 15, 0},
+                   {T::Marja, 18, 0},     {T::Viini, 13, 0},    {T::Hunaja, 18, 0}}) {
+        Kirjanpito k;
+        k.m.Vuodenaika = "Talvi";
+        k.myy(r.k, 3, 10, "Puolet");
+        k.aja();
+        EXPECT_EQ(k.m.Raha, r.tulo) << tuotteenNimi[r.k];
+        EXPECT_EQ(k.m.KuukausiMyynnit[r.k], r.tulo) << tuotteenNimi[r.k];
+        EXPECT_EQ(k.m.Varasto[r.k], r.jää) << tuotteenNimi[r.k];
+    }
+}
+
+// At its monthly maximum the packing plant takes no more; the first line in order is the eggs'.
+TEST(AutomaticSelling, PackingPlantStopsAtItsMaximum)
+{
+    for (float pakattu : {999.0f, 1000.0f}) {
+        Kirjanpito k;
+        k.m.Työntekijät[TyöntekijäLaji::Varastotyöntekijä] = 1;
+        k.m.PakattuKk = pakattu;
+        k.m.PakkaamoMaxTuotanto = 1000;
+        k.m.PakkaamoLaatu = 1;
+        for (int t = 0; t < TuoteLaji::Lukumäärä; ++t)
+            if (t != T::Rehu)
+                k.myy(static_cast<T>(t), 3, 10, "Puolet");
+        k.aja();
+        EXPECT_EQ(k.m.PakkaamonTuotto, pakattu < 1000 ? 15.0f : 0.0f) << pakattu;
+        EXPECT_EQ(k.m.PakattuKk, pakattu < 1000 ? 1001.0f : 1000.0f) << pakattu;
+    }
+}
+
 TEST(AutomaticSelling, SeasonModifierAndUntickedLines)
 {
     Kirjanpito k;

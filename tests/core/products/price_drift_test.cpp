@@ -69,12 +69,13 @@ struct Kuukausi : TestPeli {
         const Kurssi& r = tuotteet[k];
         tuoteArvot[k] = (static_cast<float>(r.siirto + askel) + 0.25f) / static_cast<float>(r.leveys);
     }
+    // The draws in the drift's order: products 0..9, 11, 10, 12, 14, 13, 15..19, land 1, 0, 2, 3.
     void aja(float uutisArvo = 0)
     {
         std::deque<float> arvot;
-        for (T k : kurssiArvontaJärjestys)
+        for (int k : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 10, 12, 14, 13, 15, 16, 17, 18, 19})
             arvot.push_back(tuoteArvot[k]);
-        for (MaaLaji::Arvo l : maaJärjestys)
+        for (int l : {1, 0, 2, 3})
             arvot.push_back(maaArvot[l]);
         arvot.push_back(uutisArvo);
         rnd.käsikirjoita(arvot);
@@ -109,6 +110,31 @@ TEST(PriceDrift, StepsSpanTheirWidths)
             EXPECT_EQ(k.m.Kurssi[i], u == 0 ? -tuotteet[i].siirto : tuotteet[i].leveys - tuotteet[i].siirto) << i;
         for (int l = 0; l < MaaLaji::Lukumäärä; ++l)
             EXPECT_EQ(k.m.MaaKurssi[l], u == 0 ? -maat[l].siirto : maat[l].leveys - maat[l].siirto) << l;
+    }
+}
+
+// Each product and land kind takes its own draw in the drift's order: draw i is ((7i mod 24) + 0.5) / 24,
+// so that neighbours in the order get far apart draws.
+TEST(PriceDrift, DrawsInTheirOrder)
+{
+    Kuukausi k;
+    const int järjestys[20] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 10, 12, 14, 13, 15, 16, 17, 18, 19};
+    const int maaJärjestys[4] = {1, 0, 2, 3};
+    const auto nosto = [](int i) { return (static_cast<float>(i * 7 % 24) + 0.5f) / 24; };
+    for (int i = 0; i < 20; ++i)
+        k.tuoteArvot[järjestys[i]] = nosto(i);
+    for (int i = 0; i < 4; ++i)
+        k.maaArvot[maaJärjestys[i]] = nosto(20 + i);
+    k.aja();
+    for (int i = 0; i < 20; ++i) {
+        const Kurssi& r = tuotteet[järjestys[i]];
+        const double u = nosto(i);
+        EXPECT_EQ(k.m.Kurssi[järjestys[i]], roundHalfEven(u * r.leveys - r.siirto)) << järjestys[i];
+    }
+    for (int i = 0; i < 4; ++i) {
+        const Kurssi& r = maat[maaJärjestys[i]];
+        const double u = nosto(20 + i);
+        EXPECT_EQ(k.m.MaaKurssi[maaJärjestys[i]], roundHalfEven(u * r.leveys - r.siirto)) << maaJärjestys[i];
     }
 }
 
@@ -175,6 +201,12 @@ TEST(PriceDrift, FeedIsCappedBefore1983AndNeverBringsTheNews)
     vanha.m.Varasto[T::Rehu] = 100;
     vanha.aja();
     EXPECT_EQ(vanha.m.Kurssi[T::Rehu], 3);
+
+    Kuukausi raja; // from 1983 on no cut
+    raja.m.Vuosi = 1983;
+    raja.m.Kurssi[T::Rehu] = 5;
+    raja.aja();
+    EXPECT_EQ(raja.m.Kurssi[T::Rehu], 5);
 
     Kuukausi uusi;
     uusi.m.Kurssi[T::Rehu] = 6;
@@ -251,8 +283,94 @@ TEST(PriceDrift, OverflowIsARunTimeError)
 
 TEST(PriceDrift, NewsTextsNameTheGood)
 {
-    EXPECT_EQ(romahdusUutinen(2, "Viinin").rfind("Viinin hinta romahti alas.", 0), 0u);
-    const std::string kolmas = romahdusUutinen(3, "Lihan");
-    EXPECT_EQ(kolmas, "Lihan kurssi romahti kerralla alas. Suuren hinnan jälkeen inflaatio nakersi Lihan "
-                      "hinnan suureen alamäkeen.");
+    const std::string tekstit[5] = {
+        "Pörssiromahdus! Lihan hinta romahti kerralla alas. Onko maaseudun tulevaisuus vaakalaudalla tuotannon suhteen?",
+        "Lihan hinta romahti alas. Tämä oli jo ennalta odotettua liian korkean hinnan suhteen arvioivat asiantuntijat.",
+        "Lihan kurssi romahti kerralla alas. Suuren hinnan jälkeen inflaatio nakersi Lihan hinnan suureen alamäkeen.",
+        "Kurssit laskivat roimasti. Lihan hinta teki tänään roiman laskun pörssissä. Maatalous saattaa kärsiä tästä, "
+        "mutta ostajat ovat tyytyväisiä.",
+        "Suuri kurssiromahdus tänään. Lihan kurssi tipahti alas tänään iltapäivällä. Maatilanyrittäjät ovat huolissaan "
+        "tulevaisuudestaan."};
+    for (int d = 1; d <= 5; ++d) {
+        Kuukausi k;
+        k.m.Kurssi[T::Liha] = 8;
+        k.askel(T::Liha, 1);
+        k.m.Varasto[T::Liha] = 1;
+        k.aja((static_cast<float>(d) - 0.5f) / 5);
+        ASSERT_EQ(k.ui.ponnahdukset.size(), 1u) << d;
+        EXPECT_EQ(k.ui.ponnahdukset[0], tekstit[d - 1]) << d;
+        EXPECT_EQ(k.ui.ponnahdusKuvat[0], "\\Kuvat\\sattumat\\lehti.jpg");
+    }
+}
+
+// Each good's name in the news when it crashes alone while held.
+TEST(PriceDrift, EachGoodsNameInTheNews)
+{
+    const char* nimet[TuoteLaji::Lukumäärä] = {
+        "Maidon",  "Lihan",  "Villan",      "Kananmunien", "Turkkien",   "Rehun",          "Raakapuun",
+        "Laudan",  "Vihannesten", "Juuston", "Jauhojen",   "Viljan",     "Lannoitteen",    "Leivän",
+        "Vaatteiden", "Makkaratuotteiden", "Leivosten", "Viinimarjojen", "Viinin", "Hunajan"};
+    for (int i = 0; i < TuoteLaji::Lukumäärä; ++i) {
+        if (i == T::Rehu)
+            continue; // feed brings no news of its own
+        Kuukausi k;
+        k.m.Kurssi[i] = static_cast<int16_t>(tuotteet[i].romahdusRaja + 1);
+        k.m.Varasto[i] = 1;
+        k.aja();
+        EXPECT_EQ(k.ui.tapahtumat, std::vector<std::string>{std::string(nimet[i]) + " kurssi romahti!"}) << i;
+    }
+    struct Maa { MaaLaji::Arvo laji; float Muuttujat::*ala; const char* nimi; };
+    for (Maa m : {Maa{MaaLaji::Pelto, &Muuttujat::Pelto, "Peltojen"}, {MaaLaji::Metsä, &Muuttujat::Metsä, "Metsien"},
+                  {MaaLaji::Joutomaa, &Muuttujat::Joutomaa, "Joutomaan"},
+                  {MaaLaji::Laidunmaa, &Muuttujat::Laidunmaa, "Laidunmaan"}}) {
+        Kuukausi k;
+        k.m.MaaKurssi[m.laji] = maat[m.laji].romahdusRaja + 1;
+        k.m.*m.ala = 1;
+        k.aja();
+        EXPECT_EQ(k.ui.tapahtumat, std::vector<std::string>{std::string(m.nimi) + " kurssi romahti!"}) << m.laji;
+    }
+}
+
+// Where the check order differs from the product order, the later checked good names the news.
+TEST(PriceDrift, CrashCheckOrder)
+{
+    struct Pari { int ensin, sitten; const char* nimi; };
+    for (Pari p : {Pari{12, 9, "Juuston"}, {11, 10, "Jauhojen"}, {14, 13, "Leivän"}, {8, 11, "Viljan"}}) {
+        Kuukausi k;
+        for (int i : {p.ensin, p.sitten}) {
+            k.m.Kurssi[i] = static_cast<int16_t>(tuotteet[i].romahdusRaja + 1);
+            k.m.Varasto[i] = 1;
+        }
+        k.aja();
+        EXPECT_EQ(k.ui.tapahtumat, std::vector<std::string>{std::string(p.nimi) + " kurssi romahti!"}) << p.nimi;
+    }
+    Kuukausi maat2; // land after the products, field before forest
+    maat2.m.Kurssi[T::Hunaja] = 11;
+    maat2.m.Varasto[T::Hunaja] = 1;
+    maat2.m.MaaKurssi[MaaLaji::Metsä] = 5001;
+    maat2.m.MaaKurssi[MaaLaji::Pelto] = 5001;
+    maat2.aja();
+    EXPECT_EQ(maat2.ui.tapahtumat, std::vector<std::string>{"Metsien kurssi romahti!"});
+}
+
+// Each floor on both sides.
+TEST(PriceDrift, EveryFloorOnBothSides)
+{
+    struct Tapaus { int k; int16_t muutos; int16_t jälkeen; };
+    for (Tapaus c : {Tapaus{T::Leipä, -11, 0}, {T::Leipä, -10, -10}, {T::Vaate, -20, -20}, {T::Makkara, -7, 0},
+                     {T::Makkara, -6, -6}, {T::Leivos, -8, 0}, {T::Leivos, -7, -7}, {T::Hunaja, -10, -10},
+                     {T::Hunaja, -11, 0}}) {
+        Kuukausi k;
+        k.m.Kurssi[c.k] = c.muutos;
+        k.aja();
+        EXPECT_EQ(k.m.Kurssi[c.k], c.jälkeen) << c.k << " " << c.muutos;
+    }
+    struct Maa { MaaLaji::Arvo laji; int32_t muutos, jälkeen; };
+    for (Maa c : {Maa{MaaLaji::Pelto, -2000, -2000}, {MaaLaji::Pelto, -2001, 0}, {MaaLaji::Metsä, -2001, 0},
+                  {MaaLaji::Metsä, -2000, -2000}, {MaaLaji::Joutomaa, -1001, 0}, {MaaLaji::Laidunmaa, -1000, -1000}}) {
+        Kuukausi k;
+        k.m.MaaKurssi[c.laji] = c.muutos;
+        k.aja();
+        EXPECT_EQ(k.m.MaaKurssi[c.laji], c.jälkeen) << c.laji << " " << c.muutos;
+    }
 }

@@ -51,36 +51,39 @@ TEST(ProductTables, OrdersArePermutations)
     EXPECT_TRUE(onPermutaatio(maaJärjestys, MaaLaji::Lukumäärä));
 }
 
+// The bookkeeper's sale lines in their order: the product, whether its season modifier counts and
+// whether the amount taken is floored.
 TEST(ProductTables, AutomaticLinesFollowThePanelWithoutFeed)
 {
-    size_t i = 0;
-    for (const KirjanpitoRivi& r : kirjanpitoRivit) {
-        if (r.tuote == T::Rehu)
-            continue;
-        ASSERT_LT(i, automaattiRivit.size());
-        EXPECT_EQ(automaattiRivit[i].tuote, r.tuote) << r.laatikko;
-        // Only manure leaves out a season modifier it has; only furs are floored.
-        const bool onLisä = std::any_of(vuodenaikaLisät[r.tuote].begin(), vuodenaikaLisät[r.tuote].end(),
-                                        [](int16_t v) { return v != 0; });
-        EXPECT_EQ(automaattiRivit[i].vuodenaikaLisä, onLisä && r.tuote != T::Lannoite) << r.laatikko;
-        EXPECT_EQ(automaattiRivit[i].lattiaan, r.tuote == T::Turkki);
-        ++i;
+    struct Rivi { T tuote; bool lisä, lattiaan; };
+    const Rivi rivit[] = {
+        {T::Kananmuna, false, false}, {T::Maito, false, false},   {T::Liha, false, false},    {T::Villa, true, false},
+        {T::Turkki, true, true},      {T::Puu, true, false},      {T::Vihannes, true, false}, {T::Vilja, true, false},
+        {T::Lannoite, false, false},  {T::Juusto, false, false},  {T::Makkara, true, false},  {T::Vaate, true, false},
+        {T::Leivos, false, false},    {T::Lauta, true, false},    {T::Leipä, false, false},   {T::Jauho, false, false},
+        {T::Marja, true, false},      {T::Viini, true, false},    {T::Hunaja, true, false},
+    };
+    ASSERT_EQ(automaattiRivit.size(), std::size(rivit));
+    for (size_t i = 0; i < std::size(rivit); ++i) {
+        EXPECT_EQ(automaattiRivit[i].tuote, rivit[i].tuote) << i;
+        EXPECT_EQ(automaattiRivit[i].vuodenaikaLisä, rivit[i].lisä) << i;
+        EXPECT_EQ(automaattiRivit[i].lattiaan, rivit[i].lattiaan) << i;
     }
-    EXPECT_EQ(i, automaattiRivit.size());
 }
 
 TEST(Prices, SeasonModifiers)
 {
-    struct Case { T k; const char* kausi; int lisä; };
-    for (Case c : {Case{T::Villa, "Talvi", 2}, {T::Turkki, "Kesä", -5}, {T::Turkki, "Syksy", 4},
-                   {T::Lannoite, "Kevät", 2}, {T::Lannoite, "Syksy", 0}, {T::Viini, "Syksy", 1},
-                   {T::Viini, "Kevät", 2}, {T::Makkara, "Kesä", 5}, {T::Maito, "Talvi", 0},
-                   {T::Villa, "talvi", 0}, {T::Lauta, "", 0}})
-        EXPECT_EQ(vuodenaikaLisä(c.k, c.kausi), c.lisä) << tuotteenNimi[c.k] << " " << c.kausi;
+    // Talvi, Kevät, Kesä, Syksy for every product.
+    const int lisät[TuoteLaji::Lukumäärä][4] = {
+        {0, 0, 0, 0},  {0, 0, 0, 0},   {2, 0, -2, 0},  {0, 0, 0, 0},   {2, 0, -5, 4},  {0, 0, 0, 0},  {2, 0, -2, 0},
+        {-2, 0, 5, 0}, {2, 0, -2, 0},  {0, 0, 0, 0},   {0, 0, 0, 0},   {2, 0, -2, 0},  {-1, 2, 1, 0}, {0, 0, 0, 0},
+        {2, 0, -5, 4}, {-2, 0, 5, 0},  {0, 0, 0, 0},   {2, 0, -2, 0},  {-1, 2, 1, 1},  {2, 0, -2, 0}};
+    const char* kaudet[4] = {"Talvi", "Kevät", "Kesä", "Syksy"};
     for (int k = 0; k < TuoteLaji::Lukumäärä; ++k) {
-        if (k != T::Lannoite && k != T::Viini) {
-            EXPECT_EQ(vuodenaikaLisä(static_cast<T>(k), "Kevät"), 0) << k;
-        }
+        for (int v = 0; v < 4; ++v)
+            EXPECT_EQ(vuodenaikaLisä(static_cast<T>(k), kaudet[v]), lisät[k][v]) << k << " " << kaudet[v];
+        for (const char* muu : {"talvi", "", "Kesa"})
+            EXPECT_EQ(vuodenaikaLisä(static_cast<T>(k), muu), 0) << k << " " << muu;
     }
 }
 

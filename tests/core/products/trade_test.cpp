@@ -223,6 +223,24 @@ TEST(SellAll, PackingPlantTakesTheWholeSaleThatCrossesItsCapacity)
     EXPECT_EQ(k.m.Raha, 5100.0f);
 }
 
+// The plant takes a sale while its month's amount is below its maximum, for selling all or half.
+TEST(SellHalf, PackingPlantStopsAtItsMaximum)
+{
+    for (bool puolet : {false, true})
+        for (float pakattu : {999.0f, 1000.0f}) {
+            Kauppa k;
+            k.m.PakattuKk = pakattu;
+            k.m.PakkaamoMaxTuotanto = 1000;
+            k.m.PakkaamoLaatu = 0.5f;
+            k.m.Varasto[T::Kananmuna] = 7;
+            valitseTuote(k.p, k.v, T::Kananmuna);
+            puolet ? MyyPuolet(k.p, k.v) : MyyKaikki(k.p, k.v);
+            const bool pakataan = pakattu < 1000;
+            EXPECT_EQ(k.m.PakkaamonTuotto, pakataan ? (puolet ? 17.5f : 35.0f) : 0.0f) << puolet << " " << pakattu;
+            EXPECT_EQ(k.m.PakattuKk, pakattu + (pakataan ? (puolet ? 3.0f : 7.0f) : 0.0f)) << puolet << " " << pakattu;
+        }
+}
+
 TEST(BuyFeed, FillsTheSiloOrSpendsTheCashOnWholeKilograms)
 {
     Kauppa täysi;
@@ -269,6 +287,17 @@ TEST(BuyFeed, RefusalsChangeNothing)
     valitseTuote(muu.p, muu.v, T::Kananmuna);
     EXPECT_FALSE(OstaRehua(muu.p, muu.v));
     EXPECT_EQ(muu.ui.viestit, std::vector<std::string>{"Et voi ostaa, kuin rehua"});
+
+    Kauppa negatiivinen; // a negative price times a negative room shows a total: the silo is full
+    negatiivinen.m.Raha = 100;
+    negatiivinen.m.Kurssi[T::Rehu] = -6;
+    negatiivinen.m.Varasto[T::Rehu] = 1010;
+    valitseTuote(negatiivinen.p, negatiivinen.v, T::Rehu);
+    ASSERT_EQ(negatiivinen.tekstit().Yhthinta, "20");
+    EXPECT_FALSE(OstaRehua(negatiivinen.p, negatiivinen.v));
+    EXPECT_EQ(negatiivinen.ui.viestit, std::vector<std::string>{"Sinulla ei ole tilaa siilossa"});
+    EXPECT_EQ(negatiivinen.m.Varasto[T::Rehu], 1010.0f);
+    EXPECT_EQ(negatiivinen.m.Raha, 100.0f);
 
     Kauppa täynnä; // a full silo shows the total 0: no notice at all
     täynnä.m.Raha = 1000;

@@ -101,30 +101,41 @@ TEST_F(ContinueTest, SavedGameContinuesWithItsSeason)
     EXPECT_EQ(u.m.VirheLaskuri, 0);
 }
 
-// A load that fails leaves the running game as it was (above), so the warning at the end speaks
-// only of what failed after the load: here a window picture, the player going on.
-TEST_F(ContinueTest, AFailureAfterTheLoadIsWarnedOf)
+// Reports during the dressing after the load are told once it is done: one to four with the first
+// warning, five or more with the second.
+TEST_F(ContinueTest, ReportsAfterTheLoadAreToldByTheirCount)
 {
     t.m = test::täysiPeli();
     t.m.Tilanne.Kohde = "Farmi";
     ASSERT_TRUE(TallennaTilanne(t.p, kansiot));
-
-    struct PuuttuvaKuva : RecordingStartView {
+    struct KaatuvaNäkymä : RecordingStartView {
+        int kaatuu = 0; // picture loads that fail
         void pue(const Pukurivi& r) override
         {
             RecordingStartView::pue(r);
-            if (puetut.size() == 1)
+            if (kaatuu > 0 && kaatuu--)
                 throw AjoVirhe(Virhe::EiTiedostoa);
         }
-    } v;
-    TestPeli u;
-    ASSERT_TRUE(JatkaPeliä(u.p, kansiot, "Farmi", v));
-    EXPECT_EQ(u.ui.kysymykset.size(), 1u); // the report, answered "go on"
-    EXPECT_EQ(v.puetut.size(), 27u);
-    EXPECT_EQ(u.ui.ilmoitukset, std::vector<std::string>{"Tilanteen avauksessa syntyi ongelma, joka saattaa "
-                                                         "vaikuttaa pelissä. Uudelleen lataaminen saattaa korjata "
-                                                         "tilanteen"});
-    EXPECT_EQ(u.m.VirheLaskuri, 0);
+    };
+    for (auto [kaatuu, varoitus] :
+         {std::pair{0, ""},
+          {1, "Tilanteen avauksessa syntyi ongelma, joka saattaa vaikuttaa pelissä. Uudelleen lataaminen saattaa "
+              "korjata tilanteen"},
+          {4, "Tilanteen avauksessa syntyi ongelma, joka saattaa vaikuttaa pelissä. Uudelleen lataaminen saattaa "
+              "korjata tilanteen"},
+          {5, "Tilanteen avauksessa syntyi pahoja ongelmia, jotka vaikuttavat pelaamiseen. Pelin uudelleen "
+              "käynnistäminen ja jopa asentaminen on suositeltavaa."}}) {
+        TestPeli u;
+        KaatuvaNäkymä v;
+        v.kaatuu = kaatuu;
+        ASSERT_TRUE(JatkaPeliä(u.p, kansiot, "Farmi", v));
+        EXPECT_EQ(u.ui.kysymykset.size(), static_cast<size_t>(kaatuu));
+        if (*varoitus)
+            EXPECT_EQ(u.ui.ilmoitukset, std::vector<std::string>{varoitus}) << kaatuu;
+        else
+            EXPECT_TRUE(u.ui.ilmoitukset.empty());
+        EXPECT_EQ(u.m.VirheLaskuri, 0);
+    }
 }
 
 // A save whose date entry does not read, continued with "go on" from the start window, plays past
@@ -177,11 +188,10 @@ TEST_F(ContinueTest, GoingOnOverABadDateKeepsEverySaveLoadable)
 
 TEST(ContinueTable, PresetWages)
 {
-    EXPECT_EQ(jatkonPalkat[TyöntekijäLaji::Nahkuri], 0);
-    EXPECT_EQ(jatkonPalkat[TyöntekijäLaji::Tallimestari], 7000);
-    EXPECT_EQ(jatkonPalkat[TyöntekijäLaji::Metsuri], 7000);
-    EXPECT_EQ(jatkonPalkat[TyöntekijäLaji::Vahtikoira], 100);
-    EXPECT_EQ(jatkonPalkat[TyöntekijäLaji::Varastotyöntekijä], 4000);
+    const int16_t palkat[17] = {0,    4000, 5000, 5000, 7000, 5000, 5000, 5000, 100,
+                                3000, 3000, 3000, 7000, 3000, 5000, 4000, 4000};
+    for (int k = 0; k < TyöntekijäLaji::Lukumäärä; ++k)
+        EXPECT_EQ(jatkonPalkat[k], palkat[k]) << k;
 }
 
 TEST(DressingTables, RowsNameKnownFilesInTheirOrder)
@@ -207,4 +217,118 @@ TEST(DressingTables, RowsNameKnownFilesInTheirOrder)
     EXPECT_EQ(kursoriKohteet[4].kohde, "ikkuna");
     EXPECT_EQ(vuodenajanKuva("Syksy"), "\\Kuvat\\Syksy.jpg");
     EXPECT_EQ(vuodenajanKuva("kesä"), "");
+}
+
+// The 27 window pictures a game start puts on, in their order.
+TEST(DressingTables, WindowPicturesInTheirOrder)
+{
+    const std::vector<std::string> kuvat = {
+        "Vorna//\\Kuvat\\Kesä.jpg",
+        "Eläimet//\\Kuvat\\mökki.jpg",
+        "Rakennukset//\\Kuvat\\varasto.jpg",
+        "Pellot//\\Kuvat\\Metsä.jpg",
+        "Tuotteet//\\Kuvat\\Tuotteet.jpg",
+        "Raportti//\\Kuvat\\Kirja.jpg",
+        "Pankki//\\Kuvat\\pankki.jpg",
+        "Tilanne//\\Kuvat\\iltapelto.jpg",
+        "Työvoima//\\Kuvat\\kirkonkylä.jpg",
+        "Hevostalli//\\Kuvat\\PeltoTaloja.jpg",
+        "Eläimet/Image1/\\Kuvat\\Eläimet\\Lehmä.gif",
+        "Eläimet/Image2/\\Kuvat\\Eläimet\\Lammas.gif",
+        "Eläimet/Image3/\\Kuvat\\Eläimet\\Emakko.gif",
+        "Eläimet/Image4/\\Kuvat\\Eläimet\\Kana.gif",
+        "Eläimet/Image5/\\Kuvat\\Eläimet\\KettuNaaras.gif",
+        "Eläimet/Image6/\\Kuvat\\Eläimet\\Tamma.gif",
+        "Eläimet/Image9/\\Kuvat\\Eläimet\\Sonni.gif",
+        "Eläimet/Image10/\\Kuvat\\Eläimet\\Pässi.gif",
+        "Eläimet/Image11/\\Kuvat\\Eläimet\\Karju.gif",
+        "Eläimet/Image12/\\Kuvat\\Eläimet\\Kukko.gif",
+        "Eläimet/Image13/\\Kuvat\\Eläimet\\KettuUros.gif",
+        "Eläimet/Image14/\\Kuvat\\Eläimet\\Ori.gif",
+        "Käyrät//\\Kuvat\\Käyrät.jpg",
+        "Kylvö//\\Kuvat\\Kylväminen.jpg",
+        "Tarvikkeet//\\Kuvat\\Kylväminen.jpg",
+        "Vorna/Player/\\Kuvat\\Valotausta1.jpg",
+        "Sopimukset//\\Kuvat\\Sopimukset.jpg",
+    };
+    std::vector<std::string> taulu;
+    for (const Pukurivi& r : ikkunaKuvat)
+        taulu.push_back(std::string(r.ikkuna) + "/" + std::string(r.kohde) + "/" + std::string(r.tiedosto));
+    EXPECT_EQ(taulu, kuvat);
+}
+
+// The button faces: 121 buttons and the cash sign's background, row by row.
+TEST(DressingTables, ButtonFacesRowByRow)
+{
+    const auto napit = [](const char* etuliite, std::initializer_list<int> numerot) {
+        std::vector<std::string> n;
+        for (int i : numerot)
+            n.push_back(etuliite + std::to_string(i));
+        return n;
+    };
+    const auto väli = [](int a, int b) {
+        std::vector<int> v;
+        for (int i = a; i <= b; ++i)
+            v.push_back(i);
+        return v;
+    };
+    const auto komennot = [&](int a, int b) {
+        std::vector<std::string> n;
+        for (int i : väli(a, b))
+            n.push_back("Command" + std::to_string(i));
+        return n;
+    };
+    const auto liitä = [](std::vector<std::string> a, std::initializer_list<const char*> b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    struct Rivi { const char* ikkuna; std::vector<std::string> kohteet; const char* tiedosto; };
+    const Rivi rivit[] = {
+        {"Vorna", liitä(komennot(1, 10), {"Hepotalli", "Lopetus", "Stat"}), "\\kuvat\\nappi.jpg"},
+        {"RahaKyltti", {""}, "\\kuvat\\rahakyltti.jpg"},
+        {"Vorna", {"cmdPlayer1", "cmdPlayer2", "cmdPlayer3", "stoppi"}, "\\kuvat\\nappi2.jpg"},
+        {"Tuotteet", komennot(1, 25), "\\kuvat\\nappi2.jpg"},
+        {"Sopimukset", napit("Command", {1, 2, 3, 5, 6, 7, 8, 9}), "\\kuvat\\nappi2.jpg"},
+        {"Eläimet", liitä(komennot(1, 6), {"määrämiinus", "määräplus"}), "\\kuvat\\nappi2.jpg"},
+        {"Hevostalli", komennot(1, 3), "\\kuvat\\nappi2.jpg"},
+        {"Pankki", liitä(liitä(komennot(1, 8), {"Command11"}), {"vaku"}), "\\kuvat\\nappi2.jpg"},
+        {"Raportti", komennot(1, 1), "\\kuvat\\nappi2.jpg"},
+        {"Tilanne", komennot(1, 10), "\\kuvat\\nappi2.jpg"},
+        {"Työvoima", komennot(1, 7), "\\kuvat\\nappi2.jpg"},
+        {"Käyrät", komennot(2, 2), "\\kuvat\\nappi2.jpg"},
+        {"Käyrät", komennot(1, 1), "\\kuvat\\nappi3.jpg"},
+        {"Käyrät", komennot(3, 10), "\\kuvat\\nappi3.jpg"},
+        {"Pellot", liitä(napit("Command", {1, 7, 8}), {"plus", "miinus"}), "\\kuvat\\nappi2.jpg"},
+        {"Kylvö", liitä(komennot(1, 3), {"plus", "miinus"}), "\\kuvat\\nappi2.jpg"},
+        {"Rakennukset", liitä(komennot(1, 2), {"määrämiinus", "määräplus"}), "\\kuvat\\nappi2.jpg"},
+        {"Tarvikkeet", komennot(1, 6), "\\kuvat\\nappi2.jpg"},
+        {"Topten", komennot(1, 2), "\\kuvat\\nappi2.jpg"},
+    };
+    std::vector<std::string> odotettu, taulu;
+    for (const Rivi& r : rivit)
+        for (const std::string& kohde : r.kohteet)
+            odotettu.push_back(std::string(r.ikkuna) + "/" + kohde + "/" + r.tiedosto);
+    for (const Pukurivi& r : nappiKuvat)
+        taulu.push_back(std::string(r.ikkuna) + "/" + std::string(r.kohde) + "/" + std::string(r.tiedosto));
+    EXPECT_EQ(taulu.size(), 122u);
+    EXPECT_EQ(taulu, odotettu);
+}
+
+// The own cursor's targets in their order, and the start's other picture files.
+TEST(DressingTables, CursorTargetsAndTheOtherPictures)
+{
+    const std::vector<std::string> kohteet = {
+        "Alku/", "Eläimet/", "Vorna/", "Hevostalli/", "Alku/ikkuna", "Käyrät/", "Message/", "Pankki/", "Pellot/",
+        "Pohja/", "RahaKyltti/", "Rakennukset/", "Raportti/", "Tilanne/", "Topten/", "Tuotteet/", "Työvoima/"};
+    std::vector<std::string> taulu;
+    for (const Kursorikohde& k : kursoriKohteet)
+        taulu.push_back(std::string(k.ikkuna) + "/" + std::string(k.kohde));
+    EXPECT_EQ(taulu, kohteet);
+    EXPECT_EQ(kursorinTiedosto, "\\kuvat\\talikko.ico");
+    EXPECT_EQ(tähtiKeltainen, "\\Kuvat\\Tähti.gif");
+    EXPECT_EQ(tähtiMusta, "\\Kuvat\\Tähti2.gif");
+    EXPECT_EQ(latausTausta, "\\Kuvat\\mökki.jpg");
+    for (auto [kausi, kuva] : {std::pair{"Talvi", "\\Kuvat\\Talvi.jpg"}, {"Kevät", "\\Kuvat\\Kevät.jpg"},
+                               {"Kesä", "\\Kuvat\\Kesä.jpg"}, {"Syksy", "\\Kuvat\\Syksy.jpg"}, {"talvi", ""}})
+        EXPECT_EQ(vuodenajanKuva(kausi), kuva) << kausi;
 }

@@ -28,12 +28,16 @@ struct Aloitus {
     }
 };
 
+// The goal list's items and the goals they store.
+const char* const tavoiteLista[3] = {"Vapaa ura, ei rajoituksia", "Kerää miljoonasta käteistä", "10 vuoden omaisuuden keruu"};
+const char* const tavoitteet[3] = {"Vapaa", "Miljoona", "10 vuotta"};
+
 UudenPelinValinnat valinnat(std::string vaikeus, int tavoite)
 {
     UudenPelinValinnat v;
     v.nimi = "Maija";
     v.vaikeus = std::move(vaikeus);
-    v.tavoite = tavoitteenListaTeksti[tavoite];
+    v.tavoite = tavoiteLista[tavoite];
     return v;
 }
 
@@ -52,8 +56,8 @@ TEST(NewGame, StartValuesByDifficultyAndGoal)
         {"Vaikea", 2, 8000, 5, 50, 50, 30},
     };
     for (const Rivi& r : rivit)
-        for (int g = 0; g < Pelimoodi::Lukumäärä; ++g) {
-            SCOPED_TRACE(std::string(r.vaikeus) + " / " + std::string(tavoitteenTeksti[g]));
+        for (int g = 0; g < 3; ++g) {
+            SCOPED_TRACE(std::string(r.vaikeus) + " / " + tavoitteet[g]);
             Aloitus a;
             a.t.m.OmaKursori = true;
             a.t.m.Pellot.Metsitä = true; // ticked in the game before
@@ -63,7 +67,7 @@ TEST(NewGame, StartValuesByDifficultyAndGoal)
             EXPECT_EQ(m.Pelaaja, "Maija");
             for (const std::string& raja : m.Eläimet.Raja)
                 EXPECT_EQ(raja, "10");
-            EXPECT_EQ(m.Tavoite, tavoitteenTeksti[g]);
+            EXPECT_EQ(m.Tavoite, tavoitteet[g]);
             EXPECT_EQ(m.Vaikeustaso, r.d);
             EXPECT_EQ(m.Raha, r.raha);
             EXPECT_EQ(m.NavetanKoko, r.navetta);
@@ -99,9 +103,12 @@ TEST(NewGame, StartValuesByDifficultyAndGoal)
 TEST(NewGame, WagesAreTheNormalWagesOfEachTrade)
 {
     Aloitus a;
+    a.t.m.Palkka[TyöntekijäLaji::Nahkuri] = 77;
     ASSERT_TRUE(a.aloita(valinnat("Normaali", 0)));
-    for (int k = 1; k < TyöntekijäLaji::Lukumäärä; ++k)
-        EXPECT_EQ(a.t.m.Palkka[k], a.t.m.NormaaliPalkka[normaaliPalkkaLajiksi[k]]) << työntekijänNimi[k];
+    const int16_t palkat[17] = {77,   4000, 5000, 5000, 7000, 5000, 5000, 5000, 100,
+                                3000, 3000, 3000, 6000, 3000, 5000, 3000, 4000};
+    for (int k = 0; k < TyöntekijäLaji::Lukumäärä; ++k)
+        EXPECT_EQ(a.t.m.Palkka[k], palkat[k]) << työntekijänNimi[k];
     std::vector<int> järjestys(palkkaJärjestys.begin(), palkkaJärjestys.end());
     std::sort(järjestys.begin(), järjestys.end());
     for (int k = 1; k < TyöntekijäLaji::Lukumäärä; ++k)
@@ -164,26 +171,39 @@ TEST(NewGame, HelpAndStarsFromTheCheckBoxes)
     EXPECT_EQ(a.n.tähdet, 0);
 }
 
+// The jitter's rows in their draw order: a product's or a land kind's change, its width a and its
+// shift b.
+struct JitterRivi { bool maa; int indeksi; int a, b; };
+constexpr JitterRivi jitterRivit[23] = {
+    {false, 0, 3, 1},  {false, 1, 5, 2},   {false, 2, 5, 2},   {false, 3, 3, 1},  {false, 4, 50, 24},
+    {false, 5, 5, 2},  {false, 6, 5, 2},   {false, 7, 5, 2},   {false, 8, 3, 1},  {false, 9, 3, 1},
+    {false, 11, 3, 1}, {false, 10, 6, 2},  {false, 12, 3, 1},  {false, 14, 20, 9}, {false, 13, 11, 5},
+    {false, 15, 10, 4}, {false, 16, 15, 9}, {false, 17, 3, 1}, {false, 18, 6, 2}, {false, 19, 5, 2},
+    {true, 1, 1000, 500}, {true, 0, 1000, 500}, {true, 2, 500, 250}};
+
 TEST(NewGame, MarketJitterInOrderAndInRange)
 {
-    Aloitus a;
-    std::deque<float> r;
-    for (int i = 0; i < 23; ++i)
-        r.push_back(i % 2 ? std::nextafter(1.0f, 0.0f) : 0.0f);
-    a.t.rnd.käsikirjoita(r);
-    ASSERT_TRUE(a.aloita(valinnat("Normaali", 0)));
-    EXPECT_FALSE(a.t.rnd.käsikirjoitusKesken());
-    EXPECT_EQ(a.t.rnd.nostoja(), 25u); // and the headers of the two windows the button faces create
-    for (size_t i = 0; i < pörssinHeilunta.size(); ++i) {
-        const Heilunta& h = pörssinHeilunta[i];
-        int arvo = h.maa ? a.t.m.MaaKurssi[h.indeksi] : a.t.m.Kurssi[h.indeksi];
-        int odotettu = i % 2 ? h.a - h.b : -h.b; // r just below 1 rounds up to a - b
-        EXPECT_EQ(arvo, odotettu) << i;
+    // The lowest draws, the highest draws, and draws spread so that neighbours in the order differ.
+    const auto levitetty = [](int i) { return (static_cast<float>(i * 7 % 23) + 0.5f) / 23; };
+    for (int kierros = 0; kierros < 3; ++kierros) {
+        Aloitus a;
+        std::deque<float> r;
+        for (int i = 0; i < 23; ++i)
+            r.push_back(kierros == 0 ? 0.0f : kierros == 1 ? std::nextafter(1.0f, 0.0f) : levitetty(i));
+        a.t.rnd.käsikirjoita(r);
+        ASSERT_TRUE(a.aloita(valinnat("Normaali", 0)));
+        EXPECT_FALSE(a.t.rnd.käsikirjoitusKesken());
+        EXPECT_EQ(a.t.rnd.nostoja(), 25u); // and the headers of the two windows the button faces create
+        for (int i = 0; i < 23; ++i) {
+            const JitterRivi& h = jitterRivit[i];
+            const int arvo = h.maa ? a.t.m.MaaKurssi[h.indeksi] : a.t.m.Kurssi[h.indeksi];
+            const int odotettu = kierros == 0 ? -h.b
+                : kierros == 1             ? h.a - h.b // r just below 1 rounds up to a - b
+                                           : static_cast<int>(roundHalfEven(levitetty(i) * h.a - h.b));
+            EXPECT_EQ(arvo, odotettu) << "draw " << i + 1 << ", round " << kierros;
+        }
+        EXPECT_EQ(a.t.m.MaaKurssi[MaaLaji::Laidunmaa], 0);
     }
-    EXPECT_EQ(a.t.m.MaaKurssi[MaaLaji::Laidunmaa], 0);
-    // Leipä is drawn after Vaate, Jauho after Vilja.
-    EXPECT_EQ(pörssinHeilunta[13].indeksi, TuoteLaji::Vaate);
-    EXPECT_EQ(pörssinHeilunta[14].indeksi, TuoteLaji::Leipä);
 }
 
 // The windows the start dresses are created as it touches them: the own cursor creates the

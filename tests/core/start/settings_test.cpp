@@ -52,6 +52,31 @@ TEST_F(SettingsTest, NineLinesWordsOrNumbersAndTheRestIgnored)
     EXPECT_TRUE(t.ui.kysymykset.empty());
 }
 
+// Each line to its own setting: across three files every Boolean line has its own pattern of values.
+TEST_F(SettingsTest, EachLineSetsItsOwnSetting)
+{
+    bool Muuttujat::*const totuudet[8] = {&Muuttujat::Resoluutio800,   &Muuttujat::Animaatiot, &Muuttujat::OmaKursori,
+                                          &Muuttujat::Musiikki,        &Muuttujat::SatunnainenBiisi,
+                                          &Muuttujat::Autotallennus,   &Muuttujat::Äänitehosteet,
+                                          &Muuttujat::SäästäProsessoria};
+    for (int bitti = 0; bitti < 3; ++bitti) {
+        std::string tiedosto;
+        for (int rivi = 0, b = 0; rivi < 9; ++rivi) {
+            if (rivi == 2) {
+                tiedosto += std::to_string(10 + bitti) + "\r\n";
+                continue;
+            }
+            tiedosto += ((b++ >> bitti) & 1) ? "True\r\n" : "False\r\n";
+        }
+        kirjoita("Asetukset.dat", tiedosto);
+        TestPeli u;
+        ASSERT_TRUE(LueAsetukset(u.p, kansiot));
+        for (int b = 0; b < 8; ++b)
+            EXPECT_EQ(u.m.*totuudet[b], ((b >> bitti) & 1) == 1) << "line of setting " << b << ", file " << bitti;
+        EXPECT_EQ(u.m.Odotusaika, 10 + bitti);
+    }
+}
+
 // The wait is a 16-bit whole number, halves to even; a text that is none is error 13, a number
 // past 16 bits error 6, and either leaves the setting as it was.
 TEST_F(SettingsTest, WaitTimeRoundsHalfToEvenAndIsKeptAsRead)

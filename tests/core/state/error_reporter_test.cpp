@@ -90,3 +90,61 @@ TEST(ErrorReporter, OtherFailuresAreReportedToo)
     ASSERT_EQ(t.ui.kysymykset.size(), 1u);
     EXPECT_TRUE(has(t.ui.kysymykset[0], "vikanro.51"));
 }
+
+// The solution text of each error number, word for word.
+TEST(ErrorReporter, SolutionTextByNumber)
+{
+    struct Rivi { int numero; const char* ratkaisu; };
+    const Rivi rivit[] = {
+        {13, "Olet kirjoittanut pelissä numeron tilalle kirjaimen tai muun merkin. Korjaa ongelma jatkamalla peliä ja "
+             "vaihtamalla merkit numeroiksi"},
+        {53, "Olet todennäköisesti poistanut tai nimennyt jostain kansiosta tiedoston jota tarvitaan. Ongelma "
+             "korjaantuu palauttamalla tiedosto takaisin tai asentamalla pelin uudestaan."},
+        {76, "Olet todennäköisesti poistanut tai nimennyt jostain kansiosta tiedoston jota tarvitaan. Ongelma "
+             "korjaantuu palauttamalla tiedosto takaisin tai asentamalla pelin uudestaan."},
+        {380, "Olet todennäköisesti muuttanut tiedostojen sisältöä. Ongelma korjaantuu vasta kun tiedostot on "
+              "palautettu ennalleen. Jos ongelma ei korjaannu asenna peli uudestaan."},
+        {62, "Tiedosto jota avattiin on väärän kokoinen. Olet todennäköisesti muokannut tiedostojen sisältöä tai "
+             "nimennyt niitä uudestaan. Ongelma korjaantuu vasta kun tiedostot on palautettu ennalleen. Ongelman "
+             "jatkuessa asenna peli uudestaan."},
+        {52, "Tiedostosta ladattaessa avattiin tietoa joka ei täsmää pelin koodiin. Olet todennäköisesti muokannut "
+             "tiedostojen sisältöä tai nimennyt niitä uudestaan. Ongelma korjaantuu vasta kun tiedostot on palautettu "
+             "ennalleen. Ongelman jatkuessa asenna peli uudestaan."},
+        {6, "Pelin jokin muuttuja ylitti sen maksimiarvon. Jos pelasit tilannetta missä oli satoja miljardeja rahaa "
+            "tai jotain muuta ominaisuutta, aiheutti tämä mahdollisesti ongelman. Vältä jatkossa suuruudenhullujen "
+            "numeroiden tavoittelu!"},
+        {5, "Tähän ongelmaan ei löydy ratkaisua"},
+    };
+    for (const Rivi& r : rivit) {
+        TestPeli t;
+        raportoi(t.p, "paikka", AjoVirhe(r.numero, "selite"));
+        ASSERT_EQ(t.ui.kysymykset.size(), 1u);
+        EXPECT_TRUE(has(t.ui.kysymykset[0], std::string("\nRatkaisu:\n") + r.ratkaisu + "\n\n")) << r.numero;
+    }
+}
+
+// A whole report: its lines in order, the version text for a load of another version, and from the
+// fifth report on the warning with its count.
+TEST(ErrorReporter, TheWholeReport)
+{
+    TestPeli t;
+    t.m.OhjelmanVersio = 1.5f;
+    t.m.TilanteenVersio = 1.25f;
+    t.m.VirheLaskuri = 4;
+    raportoi(t.p, "Moduulissa. Avattaessa tilannetta.", AjoVirhe(62, "Input past end of file"));
+    const std::string S20(20, ' ');
+    const std::string& r = t.ui.kysymykset.at(0);
+    EXPECT_TRUE(r.starts_with("Jossain kohtaa pelissä esiintyi vika, mutta peli yrittää itse ratkaista ongelman.\n"
+                              "Jos ohjelma kaatuu seuraavaksi, voit jatkaa tilannettasi lataamalla Autosave.sav "
+                              "tilanteen."));
+    const std::string loppu =
+        "\n\n" + S20 + "Vian paikka : Moduulissa. Avattaessa tilannetta.\n" + S20
+        + "Vian syy : vikanro.62  Selite : Input past end of file\n\nRatkaisu:\nTämän vornan versio on 1,5 ja "
+          "ladattavan tilanteen data:n mukaan tilanteen versio on 1,25. Joudut joko jatkamaan tilannetta "
+          "vanhemmalla vorna:n versiolla tai aloittamalla uusi tilanne. Jos ongelma ei kuitenkaan johdu tästä ota "
+          "yhteyttä pelin tekijään.\n\n\nHuom! pelissä on tullut jo 5 ongelmaa. Peliä ei todennäköisesti voida "
+          "enään jatkaa normaalisti. Sulje peli ja yritä käynnistää uudestaan. Jos ongelma ei korjaannu asenna peli "
+          "uudestaan. Jos ongelmaa ei ratkaista vieläkään lataa peli sivustolta uudestaan.\n\n"
+        + S20 + "Yritetäänkö jatkaa virhetilanteesta, vai ohitetaanko ongelmakohta?";
+    EXPECT_TRUE(r.ends_with(loppu)) << r;
+}

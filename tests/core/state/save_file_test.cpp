@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 using namespace vorna;
 
 namespace {
@@ -243,4 +245,115 @@ TEST(SaveFile, SignatureIsTheKeyedHexOfTheCrc)
     EXPECT_EQ(SalaaTarkiste(SalaaTarkiste("CBF43926", "k3Y!x9"), "k3Y!x9"), "CBF43926");
     EXPECT_EQ(tarkisteTiedosto("123456789"), SalaaTarkiste("CBF43926", TarkisteAvain()) + "\r\n");
     EXPECT_EQ(tarkisteTiedosto("").size(), 1u + 2); // CRC 0: one character
+}
+
+// Every entry of the save in its place, a distinct value in each: numbers hold their entry's
+// number where the field can, the chart lists are empty (their items take no line).
+TEST(SaveFile, EveryEntryInItsPlace)
+{
+    Muuttujat m;
+    m.OhjelmanVersio = 1.5f;
+    m.Pelaaja = "Pelaaja";
+    m.Raha = 3, m.Laina = 4, m.Talletus = 5;
+    m.LyhennysVapaa = 6, m.Päivä = 7, m.Kuukausi = 8, m.Vuosi = 9, m.Vaikeustaso = 10;
+    for (int s = 0; s < 6; ++s)
+        for (int g = 0; g < 4; ++g)
+            m.Eläinmäärät[s][g] = 11 + 4 * s + g;
+    for (int i = 0; i < 20; ++i) {
+        m.Varasto[i] = static_cast<float>(35 + i);
+        m.Kurssi[i] = static_cast<int16_t>(55 + i);
+    }
+    m.MaaKurssi = {76, 75, 77, 78}; // entries 75-78 hold Pelto, Metsä, Joutomaa, Laidunmaa
+    m.NavetanKoko = 79, m.SiilonKoko = 80, m.VarastonKoko = 85;
+    for (int b = 0; b < 13; ++b)
+        m.Rakennus[b] = static_cast<uint8_t>(b < 4 ? 81 + b : 82 + b);
+    m.Pelto = 95, m.Metsä = 96, m.Joutomaa = 97, m.MetsääJäljellä = 98, m.Laidunmaa = 99;
+    for (int k = 0; k < 17; ++k) {
+        m.Työntekijät[k] = 100 + k;
+        m.Palkka[k] = static_cast<int16_t>(191 + k);
+    }
+    m.RatsastusTulot = 117, m.Myynnit = 118, m.RatsastustunninHinta = 119;
+    m.Hevostalli.rulla = 3;
+    const int paneeli[20] = {3, 0, 1, 2, 4, 5, 6, 8, 11, 12, 9, 15, 14, 16, 7, 13, 10, 17, 18, 19};
+    for (int i = 0; i < 20; ++i) {
+        m.Tuotteet.Myy[paneeli[i]] = i % 3 == 0;
+        m.Tuotteet.Tyyli[paneeli[i]] = "Tyyli" + std::to_string(153 + i);
+    }
+    m.Tuotteet.rulla = 0;
+    m.Tavoite = "Tavoite";
+    for (int k = 0; k < 17; ++k)
+        m.Ylityö[k] = k % 2 == 0;
+    for (int i = 0; i < 5; ++i) {
+        m.Eläimet.Teuras[i] = i % 2 == 1;
+        m.Pankki.Vakuutus[i] = i % 2 == 0;
+    }
+    for (int i = 0; i < 10; ++i)
+        m.Eläimet.Raja[i] = "Raja" + std::to_string(213 + i);
+    for (int i = 0; i < 30; ++i)
+        m.OmatTarvikkeet[i] = i % 3 == 1;
+    for (int n = 1; n <= 3; ++n) {
+        const int e = 258 + 5 * (n - 1);
+        m.Sopimus[n] = {"Tuote" + std::to_string(e), e + 1, e + 2, e + 3, e + 4};
+    }
+    m.OnnistuneetSopimukset = 273, m.EpäonnistuneetSopimukset = 274;
+    m.Pellot.Metsitä = true;
+    m.KäytäLannoitetta = true;
+    for (int i = 0; i < 16; ++i)
+        m.Rakennustyö[i] = {static_cast<int16_t>(277 + 2 * i), static_cast<int16_t>(278 + 2 * i)};
+    m.KäytäLautoja = false;
+    m.Tähdet = 3, m.TähtiJärjestelmä = true;
+    m.Aurinkoa = 312, m.Vettä = 313, m.Lämpötila = 314;
+    for (int t = 0; t < 8; ++t)
+        m.TuotantoTaso[t] = static_cast<uint8_t>(15 + t);
+
+    const std::vector<std::string> r = tilanneRivit(m);
+    ASSERT_EQ(r.size(), 316u);
+    const auto rivi = [&](int e) { // the list items 122, 124, ..., 132 take no line here
+        const int listoja = e > 132 ? 6 : e > 121 ? (e - 121) / 2 : 0;
+        return r.at(static_cast<size_t>(e - 1 - listoja));
+    };
+    const auto luku = [](long long v) { return (v < 0 ? "" : " ") + std::to_string(v) + " "; };
+    const auto totuus = [](bool b) { return std::string(b ? "True" : "False"); };
+    std::map<int, std::string> odotettu = {{1, " 1,5 "}, {2, "Pelaaja"}, {120, " 3 "}, {173, " 0 "}, {174, "Tavoite"},
+                                           {275, " 1 "}, {276, "True"}, {309, "False"}, {310, " 3 "}, {311, "True"}};
+    for (int e : {3, 4, 5, 6, 7, 8, 9, 10, 79, 80, 85, 95, 96, 97, 98, 99, 117, 118, 119, 273, 274, 312, 313, 314})
+        odotettu[e] = luku(e);
+    for (int e = 11; e <= 78; ++e)
+        odotettu[e] = luku(e);
+    for (int e = 81; e <= 94; ++e)
+        if (e != 85)
+            odotettu[e] = luku(e);
+    for (int e = 100; e <= 116; ++e)
+        odotettu[e] = luku(e);
+    for (int e : {121, 123, 125, 127, 129, 131})
+        odotettu[e] = " 0 ";
+    for (int i = 0; i < 20; ++i) {
+        odotettu[133 + i] = i % 3 == 0 ? " 1 " : " 0 ";
+        odotettu[153 + i] = "Tyyli" + std::to_string(153 + i);
+    }
+    for (int k = 0; k < 16; ++k)
+        odotettu[175 + k] = totuus(k % 2 == 0);
+    for (int e = 191; e <= 207; ++e)
+        odotettu[e] = luku(e);
+    for (int i = 0; i < 5; ++i) {
+        odotettu[208 + i] = i % 2 == 1 ? " 1 " : " 0 ";
+        odotettu[223 + i] = i % 2 == 0 ? " 1 " : " 0 ";
+    }
+    for (int i = 0; i < 10; ++i)
+        odotettu[213 + i] = "Raja" + std::to_string(213 + i);
+    for (int i = 0; i < 30; ++i)
+        odotettu[228 + i] = totuus(i % 3 == 1);
+    for (int e : {258, 263, 268})
+        for (int j = 0; j < 5; ++j)
+            odotettu[e + j] = j == 0 ? "Tuote" + std::to_string(e) : luku(e + j);
+    for (int e = 277; e <= 308; ++e)
+        odotettu[e] = luku(e);
+    for (int t = 0; t < 8; ++t)
+        odotettu[315 + t] = luku(15 + t);
+    for (int e = 1; e <= 322; ++e) {
+        if (e >= 122 && e <= 132 && e % 2 == 0)
+            continue; // an empty list's items
+        ASSERT_TRUE(odotettu.count(e)) << e;
+        EXPECT_EQ(rivi(e), odotettu[e]) << "entry " << e;
+    }
 }

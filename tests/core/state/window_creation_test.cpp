@@ -93,7 +93,12 @@ TEST(WindowCreationTables, EveryWindowListedOnce)
     std::set<std::string_view> nähdyt;
     for (const IkkunanArvonta& a : latausArvonnat)
         EXPECT_TRUE(nähdyt.insert(a.ikkuna).second) << a.ikkuna;
-    std::set<std::string_view> mustat(pääikkunanMustat.begin(), pääikkunanMustat.end());
-    EXPECT_EQ(mustat.size(), pääikkunanMustat.size());
-    EXPECT_TRUE(mustat.count("Vorna"));
+    // The windows the main window blackens, and those a message disables, in their order.
+    EXPECT_EQ(std::vector<std::string_view>(pääikkunanMustat.begin(), pääikkunanMustat.end()),
+              (std::vector<std::string_view>{"Eläimet", "Vorna", "Hevostalli", "Käyrät", "Pankki", "Pellot", "Työvoima",
+                                             "Rakennukset", "Raportti", "Tilanne", "Topten", "Tuotteet"}));
+    EXPECT_EQ(std::vector<std::string_view>(viestinEstämät.begin(), viestinEstämät.end()),
+              (std::vector<std::string_view>{"Vorna", "Eläimet", "Hevostalli", "ikkuna", "Käyrät", "Pankki", "Pellot",
+                                             "RahaKyltti", "Rakennukset", "Raportti", "Tilanne", "Topten", "Tuotteet",
+                                             "Työvoima"}));
 }

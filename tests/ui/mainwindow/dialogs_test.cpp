@@ -51,6 +51,24 @@ private slots:
     void init() { p_ = std::make_unique<test::Peliikkuna>(); }
     void cleanup() { p_.reset(); }
 
+    // The dialogs' fixed captions, titles and tips as designed.
+    void fixedCaptionsTitlesAndTips()
+    {
+        Sovellus& s = *p_->s;
+        Message& m = viesti();
+        for (auto [nimi, teksti] : {std::pair{"kyllä", "Kyllä"}, {"sulje", "Sulje"}, {"ei", "Ei"}})
+            QCOMPARE(m.findChild<QPushButton*>(QString::fromUtf8(nimi))->text(), QString::fromUtf8(teksti));
+        auto& ikkuna = s.ikkunat().hae<Ikkuna>();
+        QCOMPARE(ikkuna.Command1->text(), QString("Sulje"));
+        QCOMPARE(ikkuna.Tapahtuma->text(), QString("Tapahtumat"));
+        QCOMPARE(s.ikkunat().hae<RahaKyltti>().otsikko(), QString("Rahatilanteesi"));
+        auto& raportti = s.ikkunat().hae<RaporttiIkkuna>();
+        QCOMPARE(raportti.otsikko(), QString("KuukausiRaportti"));
+        auto* sulje = raportti.findChild<QPushButton*>("Command1");
+        QCOMPARE(sulje->text(), QString("Sulje raportti"));
+        QCOMPARE(sulje->toolTip(), QString("Sulkee raportin ja palaa takaisin peliin"));
+    }
+
     void questionAnsweredWithKeys()
     {
         vastaaKun([](Message& w) { QTest::keyClick(&w, Qt::Key_K); });

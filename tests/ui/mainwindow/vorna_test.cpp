@@ -108,6 +108,42 @@ private slots:
         QVERIFY(p_->vorna().TP_Kuva[1]->x() == p_->vorna().TP_Kuva[0]->x() + p_->vorna().TP_Kuva[1]->width());
     }
 
+    // The window's captions and tips as designed, the star icons' tips, and the menu's buttons as
+    // the game lists them.
+    void designTextsAndTips()
+    {
+        Vorna& v = p_->vorna();
+        struct Rivi { const char* nimi; const char* teksti; const char* vihje; };
+        for (Rivi r : {Rivi{"Label1", "Raha:", ""}, {"Label2", "Päivämäärä :", ""}, {"liikevaihtozz", "Liikevaihto :", ""},
+                       {"Rahaz", nullptr, "Netto Käteinen"}, {"Päiväz", nullptr, "Päivä"}, {"Kuukausiz", nullptr, "Kuukausi"},
+                       {"Vuosiz", nullptr, "Vuosi"}, {"Vuodenaikaz", nullptr, "Vuodenaika"},
+                       {"liikevaihtoz", nullptr, "Kuukauden tämänhetkinen liikevaihto"},
+                       {"AsteLuku", nullptr, "Tämän päivän lämpötila"}, {"Versio", "v 1,5", "Vornan versionumero"},
+                       {"Image1", nullptr, "Tilanne mittarit"}, {"Lista", nullptr, "Ilmoitus lista"},
+                       {"Puhelin", nullptr, "Sinulle on jätetty soittopyyntö sopimuksesta"}}) {
+            QWidget* w = v.findChild<QWidget*>(QString::fromUtf8(r.nimi));
+            QVERIFY2(w, r.nimi);
+            if (r.teksti)
+                QCOMPARE(w->property("text").toString(), QString::fromUtf8(r.teksti));
+            QCOMPARE(w->toolTip(), QString::fromUtf8(r.vihje));
+        }
+        QCOMPARE(v.Puhelin->geometry(), Lomake::twipit(9480, 6960, 600, 600));
+        const char* järjestys[5] = {"Ensimmäinen", "Toinen", "Kolmas", "Neljäs", "Viides"};
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(v.TP_Kuva[i]->toolTip(), QString::fromUtf8(järjestys[i])
+                                                  + " tähti. Klikkaa tähteä nähdäksesti mitä sinun on saavutettava, "
+                                                    "jotta tilasi ansaitsee kyseisen tähden.");
+        struct Nappi { QPushButton* nappi; const char* teksti; const char* vihje; };
+        for (Nappi n : {Nappi{v.Command[1], "Eläimet", "Eläinten osto, myynti ja teurastus"},
+                        {v.Command[4], "Seuraava päivä", "Päivän kulutus (Enter pohjassa pikavalinta)"},
+                        {v.Command[10], "Sopimukset", ""}, {v.Stat, "Statistiikka", "Statistiikkaa menestyksestäsi"},
+                        {v.Lopetus, "Lopeta peli", "Lopeta pelaaminen"}}) {
+            QCOMPARE(n.nappi->text(), QString::fromUtf8(n.teksti));
+            QCOMPARE(n.nappi->toolTip(), QString::fromUtf8(n.vihje));
+        }
+        QCOMPARE(v.Command[4]->geometry(), Lomake::twipit(3960, 8400, 2535, 495));
+    }
+
     // A window the menu opens before it exists (an unloaded one) is created after the click:
     // the click's draw comes first, then the window's header.
     void aWindowCreatedByItsOpeningDrawsAfterTheClick()

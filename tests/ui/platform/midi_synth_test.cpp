@@ -18,22 +18,23 @@ using namespace vorna;
 using vorna::platform::FluidMidi;
 
 namespace {
-// Two half-second piano notes, written here so the test needs no song files.
-void kirjoitaLyhytKappale(const fs::path& polku)
+// A piano song of `nuotteja` notes, each `iskuja` ticks long (96 ticks a quarter note, half a
+// second at the default tempo), written here so the test needs no song files.
+void kirjoitaKappale(const fs::path& polku, int nuotteja, unsigned char iskuja)
 {
-    const unsigned char raita[] = {
-        0x00, 0xC0, 0x00,             // piano
-        0x00, 0x90, 0x3C, 0x64,       // C on
-        0x30, 0x80, 0x3C, 0x40,       // off after a quarter of a second
-        0x00, 0x90, 0x40, 0x64,       // E on
-        0x30, 0x80, 0x40, 0x40,       // off
-        0x00, 0xFF, 0x2F, 0x00,       // end of track
-    };
+    std::vector<unsigned char> raita = {0x00, 0xC0, 0x00}; // piano
+    for (int i = 0; i < nuotteja; ++i) {
+        const unsigned char nuotti = static_cast<unsigned char>(0x3C + 4 * (i % 3));
+        for (unsigned char tavu : std::initializer_list<unsigned char>{0x00, 0x90, nuotti, 0x64, iskuja, 0x80, nuotti, 0x40})
+            raita.push_back(tavu);
+    }
+    for (unsigned char tavu : std::initializer_list<unsigned char>{0x00, 0xFF, 0x2F, 0x00}) // end of track
+        raita.push_back(tavu);
     std::ofstream out(polku, std::ios::binary);
     const unsigned char otsake[] = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96,
-                                    'M', 'T', 'r', 'k', 0, 0, 0, sizeof(raita)};
+                                    'M', 'T', 'r', 'k', 0, 0, 0, static_cast<unsigned char>(raita.size())};
     out.write(reinterpret_cast<const char*>(otsake), sizeof(otsake));
-    out.write(reinterpret_cast<const char*>(raita), sizeof(raita));
+    out.write(reinterpret_cast<const char*>(raita.data()), static_cast<std::streamsize>(raita.size()));
 }
 
 // The loudest sample of `sekunteja` seconds of music.
@@ -64,7 +65,8 @@ private slots:
         juuri_ = fs::temp_directory_path() / "vorna_midi_synth_test";
         fs::remove_all(juuri_);
         fs::create_directories(juuri_ / "Midi");
-        kirjoitaLyhytKappale(juuri_ / "Midi" / "lyhyt.mid");
+        kirjoitaKappale(juuri_ / "Midi" / "lyhyt.mid", 2, 0x30);  // half a second
+        kirjoitaKappale(juuri_ / "Midi" / "pitkä.mid", 16, 0x60); // eight seconds
         std::ofstream(juuri_ / "Midi" / "teksti.mid") << "not a song";
         kansiot_ = Kansiot{juuri_, juuri_ / "Data"};
     }
@@ -87,32 +89,51 @@ private slots:
         QVERIFY2(suurin > 1000, qPrintable(QString("peak %1 in %2").arg(suurin).arg(kappale.c_str())));
     }
 
+    // A song's end is told once, on the UI thread, after it has played to its end; a stopped or
+    // a replaced song tells nothing. The test renders the music itself in short stretches and
+    // lets the UI thread run after each, so an end is told within about a second of music after
+    // it happened (the player ends some seconds after the last note).
     void endOfSongReachesTheUiThreadOnce()
     {
         FluidMidi midi(kansiot_);
         midi.alustaIlmanÄäntä(platform::gmÄänifontti());
-        int loppuja = 0;
+        double soitettu = 0;                // seconds rendered of the song played last
+        std::vector<double> loput;          // `soitettu` at each end told
         midi.loppui = [&] {
             QCOMPARE(QThread::currentThread(), QCoreApplication::instance()->thread()); // no QApplication here for qApp
-            ++loppuja;
+            loput.push_back(soitettu);
         };
-        QVERIFY(midi.lataa("lyhyt.mid"));
-        midi.soitaLadattu();
-        huippu(midi, 5.0); // the player ends a while after the last note
-        QTRY_COMPARE_WITH_TIMEOUT(loppuja, 1, 2000);
+        auto soita = [&](const char* kappale) {
+            QVERIFY(midi.lataa(kappale));
+            midi.soitaLadattu();
+            soitettu = 0;
+        };
+        auto kuuntele = [&](double sekunteja) {
+            for (double s = 0; s < sekunteja; s += 0.1) {
+                huippu(midi, 0.1);
+                soitettu += 0.1;
+                QTest::qWait(20);
+            }
+        };
+
+        soita("lyhyt.mid");
+        kuuntele(5.0); // the player ends a while after the last note
+        QTRY_COMPARE_WITH_TIMEOUT(loput.size(), size_t{1}, 5000);
+        QVERIFY(loput[0] >= 0.5);
         QVERIFY(!midi.soi());
 
-        // Stopped or replaced songs do not report an end.
-        midi.soitaLadattu();
+        soita("lyhyt.mid");
         midi.pysäytä();
         QVERIFY(huippu(midi, 1.0) < 100); // at most a fading echo
-        midi.soitaLadattu();
-        huippu(midi, 0.2);
-        midi.soitaLadattu(); // replaces the one that plays
-        QTest::qWait(500);
-        QCOMPARE(loppuja, 1);
-        huippu(midi, 5.0);
-        QTRY_COMPARE_WITH_TIMEOUT(loppuja, 2, 2000);
+        soita("lyhyt.mid");
+        kuuntele(0.2);
+        soita("pitkä.mid"); // replaces the one that plays, before its end
+        kuuntele(14.0);
+        // The next end told is the long song's, after its eight seconds: neither the stopped nor
+        // the replaced song, which would have ended some four seconds in, was told meanwhile.
+        QTRY_COMPARE_WITH_TIMEOUT(loput.size(), size_t{2}, 5000);
+        QVERIFY2(loput[1] >= 8.0, qPrintable(QString("told after %1 s of the long song").arg(loput[1])));
+        QVERIFY(!midi.soi());
     }
 
     void onlySongsLoad()

@@ -116,7 +116,9 @@ private slots:
             QVERIFY(kello.elapsed() < 2500);
             QVERIFY(soitin.onÄäni("koputus"));
             QVERIFY(soitin.onÄäni("klik1"));
-            QTest::qWait(100); // the player goes while a sound plays
+            // The player goes while the five-second knock plays (heard once a device has it).
+            if (platform::WavSoitin::laitteita() > 0)
+                QTRY_VERIFY_WITH_TIMEOUT(soitin.soi(), 5000);
         }
         fs::remove_all(juuri);
     }

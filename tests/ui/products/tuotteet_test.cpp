@@ -27,6 +27,40 @@ using T = TuoteLaji::Arvo;
 
 namespace {
 
+// The tiles as the game lays them out: picture box, column and row, product, its name, the hover
+// title, the stock label and the picture file.
+struct TiiliRivi {
+    const char* laatikko;
+    int sarake, rivi;
+    T tuote;
+    const char* nimi;
+    const char* aihe;
+    const char* label;
+    const char* kuva;
+};
+const TiiliRivi tiiliRivit[20] = {
+    {"Picture1", 0, 0, T::Kananmuna, "Kananmuna", "Tuotteet : Kananmuna", "munaz", "\\kuvat\\tuotteet\\muna.jpg"},
+    {"Picture2", 0, 1, T::Maito, "Maito", "Tuotteet : Maito", "maitoz", "\\kuvat\\tuotteet\\maito.jpg"},
+    {"Picture3", 0, 2, T::Liha, "Liha", "Tuotteet : Liha", "lihaz", "\\kuvat\\tuotteet\\liha.jpg"},
+    {"Picture4", 0, 3, T::Villa, "Villa", "Tuotteet : Villa", "villaz", "\\kuvat\\tuotteet\\villa.jpg"},
+    {"Picture7", 0, 4, T::Turkki, "Turkki", "Tuotteet : Turkikset", "turkkiz", "\\kuvat\\tuotteet\\turkki.jpg"},
+    {"Picture6", 0, 5, T::Rehu, "Rehu", "Tuotteet : Rehu", "rehuz", "\\kuvat\\tuotteet\\rehu.jpg"},
+    {"Picture8", 0, 6, T::Puu, "Puu", "Tuotteet : Puu", "puuz", "\\kuvat\\tuotteet\\puu.jpg"},
+    {"Picture9", 0, 7, T::Vihannes, "Vihannes", "Tuotteet : Vihannes", "vihannesz", "\\kuvat\\tuotteet\\vihannes.jpg"},
+    {"Picture13", 0, 8, T::Vilja, "Vilja", "Tuotteet : Vilja", "viljaz", "\\kuvat\\tuotteet\\vilja.jpg"},
+    {"Picture16", 0, 9, T::Lannoite, "Lannoite", "Tuotteet : Lanta", "lantaz", "\\kuvat\\tuotteet\\lanta.jpg"},
+    {"Picture10", 1, 0, T::Juusto, "Juusto", "Tuotteet : Juusto", "juustoz", "\\kuvat\\tuotteet\\juusto.jpg"},
+    {"Picture11", 1, 1, T::Makkara, "Makkara", "Tuotteet : Makkara", "makkaraz", "\\kuvat\\tuotteet\\makkara.jpg"},
+    {"Picture12", 1, 2, T::Vaate, "Vaate", "Tuotteet : Vaate", "vaatez", "\\kuvat\\tuotteet\\vaate.jpg"},
+    {"Picture18", 1, 3, T::Leivos, "Leivos", "Tuotteet : Leivos", "leivosz", "\\kuvat\\tuotteet\\leivos.jpg"},
+    {"Picture19", 1, 4, T::Viini, "Viini", "Tuotteet : Viini", "Viiniz", "\\kuvat\\tuotteet\\viini.jpg"},
+    {"Picture14", 1, 5, T::Lauta, "Lauta", "Tuotteet : Lauta", "lautaz", "\\kuvat\\tuotteet\\lauta.jpg"},
+    {"Picture17", 1, 6, T::Leipä, "Leipä", "Tuotteet : Leipä", "leipäz", "\\kuvat\\tuotteet\\leipä.jpg"},
+    {"Picture15", 1, 7, T::Jauho, "Jauho", "Tuotteet : Jauho", "jauhoz", "\\kuvat\\tuotteet\\jauho.jpg"},
+    {"Picture5", 1, 8, T::Marja, "Marja", "Tuotteet : Marja", "marjaz", "\\kuvat\\tuotteet\\marja.jpg"},
+    {"Picture20", 1, 9, T::Hunaja, "Hunaja", "Tuotteet : Hunaja", "hunajaz", "\\kuvat\\tuotteet\\hunaja.jpg"},
+};
+
 // A program folder with the window's pictures; `puuttuva` names a tile picture left out.
 void teeKuvat(const QString& kansio, const std::string_view puuttuva = {})
 {
@@ -40,7 +74,7 @@ void teeKuvat(const QString& kansio, const std::string_view puuttuva = {})
         QVERIFY(kuva.save(tiedosto, "JPG"));
     };
     int i = 0;
-    for (const TuoteTiili& t : tuoteTiilet)
+    for (const TiiliRivi& t : tiiliRivit)
         if (t.kuva != puuttuva)
             tee(t.kuva, 40, 40, QColor::fromHsv(18 * i++, 160, 220));
     for (int n = 1; n <= 3; ++n)
@@ -292,6 +326,113 @@ private slots:
         QVERIFY(!p.osa<QWidget>("Ohje")->isVisible());
         QCOMPARE(p.teksti("Ohje"), QString("ohje"));
         QCOMPARE(p.teksti("aihe"), QString("Tuotteet : Marja"));
+    }
+
+    // Each tile by the game's table: its place, its stock label, its picture, its hover title and the
+    // product its click selects.
+    void eachTileByTheTable()
+    {
+        Testi p(ohjelma.path());
+        for (const TiiliRivi& t : tiiliRivit)
+            p.s->m.Varasto[t.tuote] = static_cast<float>(t.tuote + 1);
+        p.avaa();
+        QVERIFY(p.ui->ilmoitukset.empty()); // every picture found
+        for (const TiiliRivi& t : tiiliRivit) {
+            auto* tiili = p.osa<QLabel>(t.laatikko);
+            QCOMPARE(tiili->pos(), QPoint(t.sarake ? 176 : 16, 56 + 48 * t.rivi));
+            QVERIFY2(!tiili->pixmap().isNull(), t.laatikko);
+            QCOMPARE(p.teksti(t.label), t.tuote == T::Rehu ? QString("6") : QString::number(t.tuote + 1));
+            p.liiku(t.laatikko);
+            QCOMPARE(p.teksti("aihe"), QString::fromUtf8(t.aihe));
+            p.klikkaa(t.laatikko);
+            QCOMPARE(p.teksti("tuote"), QString::fromUtf8(t.nimi));
+        }
+    }
+
+    // The help texts, captions and tips of the window and its info box.
+    void helpTextsCaptionsAndTips()
+    {
+        Testi p(ohjelma.path());
+        p.s->m.Ohjeet = true;
+        p.s->m.Työntekijät[TyöntekijäLaji::Kirjanpitäjä] = 1;
+        p.avaa().aktivoitu();
+        struct Ohje { const char* nimi; const char* teksti; };
+        for (Ohje o : {Ohje{"Command2", "Tämä valikko myy kaikki kyseiset tuotteet varastostasi. Muista että jos "
+                                          "jatkojalostat tiettyä tuotetta, ei sen kaikkia raaka-aineita kannata myydä."},
+                       {"Command3", "Tällä valikolla voit ostaa itsellesi rehua. Et voi ostaa muita tuotteita."},
+                       {"Command6", "Tämä valikko myy vain puolet tuotteista. 1/2 osa myyntiä kannattaa käyttää jos "
+                                    "sinulla on jatkojalostusta, esim jos tuotat ompelet villapaitoja, niin sinun ei "
+                                    "kannata myydä kaikki villoja pois."},
+                       {"Image1", "Valitse tuotteista tuotteet joita olet myymässä. Kyseistä tuotetta tulee sen "
+                                  "eläimen mukaan minkä olet ostanut. Et voi ostaa kuin rehua. Kun olet valinnut "
+                                  "tuotteen saat tarkempia ohjeita tuotteiden myynnistä sekä hinnoista."},
+                       {"KirjanpitäjäKuva", "Kirjanpitäjäsi voi hoitaa sinun tuotteiden myynnin ja oston. "
+                                            "Automaattinen myynti on todella hyödyllinen lisä pelissä, joka "
+                                            "nopeuttaa paljon pelaamista."}}) {
+            p.liiku(o.nimi);
+            QCOMPARE(p.teksti("Ohje"), QString::fromUtf8(o.teksti));
+        }
+        QCOMPARE(p.teksti("aihe"), QString("Kirjanpitäjän toimet"));
+        struct Nappi { const char* nimi; const char* teksti; const char* vihje; };
+        for (Nappi n : {Nappi{"Command1", "Takaisin", "Palaa takaisin päävalikkoon"}, {"Command2", "Myy", "Myy kaikki tuotteet"},
+                        {"Command6", "Myy 1/2", "Myy puolet valitsemastasi tuotteista"},
+                        {"Command3", "Osta", "Ostaa kyseistä tuotetta"}, {"Command4", "Sulje", "Sulje valikko"}}) {
+            QCOMPARE(p.osa<QPushButton>(n.nimi)->text(), QString::fromUtf8(n.teksti));
+            QCOMPARE(p.osa<QPushButton>(n.nimi)->toolTip(), QString::fromUtf8(n.vihje));
+        }
+        QCOMPARE(p.teksti("Label3"), QString("Myy/Osta    automaattisesti:"));
+        QCOMPARE(p.teksti("Label2").split('\n'), (QStringList{"Perushinta:", "Pörssikurssi:", "Vuodenaika :",
+                                                                "Yhteishinta:", "x Tuotteita :", "Yhteensä :"}));
+        QCOMPARE(p.teksti("tuote"), QString("Tuote"));
+        QCOMPARE(p.osa<QCheckBox>("Tuotelisäasetus")->text(), QString("Tuotteiden lisäasetusvalikko"));
+        p.s->m.Työntekijät[TyöntekijäLaji::Kirvesmies] = 1;
+        p.klikkaa("Picture14");
+        QCOMPARE(p.osa<QCheckBox>("Tuotelisäasetus")->text(), QString("Käytä lautoja hyödyksi, kun rakennat rakennuksia."));
+    }
+
+    // The bookkeeper's lines: each box with its caption and product, each toggle with its style label.
+    void bookkeepersLinesByTheTable()
+    {
+        struct Rivi { const char* laatikko; const char* teksti; T tuote; const char* tyyli; const char* nappi; };
+        const Rivi rivit[] = {
+            {"MyyMuna", "Muna", T::Kananmuna, "MyyMunaTyyli", "Command5"},
+            {"MyyMaito", "Maito", T::Maito, "MyyMaitoTyyli", "Command7"},
+            {"MyyLiha", "Liha", T::Liha, "MyyLihaTyyli", "Command8"},
+            {"MyyVilla", "Villa", T::Villa, "MyyVillaTyyli", "Command9"},
+            {"MyyTurkki", "Turkki", T::Turkki, "MyyTurkkiTyyli", "Command10"},
+            {"OstaRehu", "Osta Rehua", T::Rehu, "OstaRehuTyyli", "Command11"},
+            {"MyyPuu", "RaakaPuu", T::Puu, "MyyPuuTyyli", "Command12"},
+            {"MyyVihannes", "Vihannes", T::Vihannes, "MyyVihannesTyyli", "Command13"},
+            {"MyyVilja", "Vilja", T::Vilja, "MyyViljaTyyli", "Command14"},
+            {"MyyLanta", "Lanta", T::Lannoite, "MyyLantaTyyli", "Command15"},
+            {"MyyJuusto", "Juusto", T::Juusto, "MyyJuustoTyyli", "Command16"},
+            {"MyyMakkara", "Makkara", T::Makkara, "MyyMakkaraTyyli", "Command17"},
+            {"MyyVaate", "Vaate", T::Vaate, "MyyVaateTyyli", "Command18"},
+            {"MyyLeivos", "Leivos", T::Leivos, "MyyLeivosTyyli", "Command19"},
+            {"MyyLauta", "Lauta", T::Lauta, "MyyLautaTyyli", "Command20"},
+            {"MyyLeipä", "Leipä", T::Leipä, "MyyLeipäTyyli", "Command21"},
+            {"MyyJauho", "Jauho", T::Jauho, "MyyJauhoTyyli", "Command22"},
+            {"MyyMarja", "Marja", T::Marja, "MyyMarjaTyyli", "Command23"},
+            {"MyyViini", "Viini", T::Viini, "MyyViiniTyyli", "Command24"},
+            {"MyyHunaja", "Hunaja", T::Hunaja, "MyyHunajaTyyli", "Command25"},
+        };
+        Testi p(ohjelma.path());
+        p.s->m.Työntekijät[TyöntekijäLaji::Kirjanpitäjä] = 1;
+        p.avaa();
+        p.klikkaa("KirjanpitäjäKuva");
+        for (const Rivi& r : rivit) {
+            auto* ruksi = p.osa<QCheckBox>(r.laatikko);
+            QVERIFY2(ruksi, r.laatikko);
+            QCOMPARE(ruksi->text(), QString::fromUtf8(r.teksti));
+            ruksi->click();
+            QVERIFY2(p.s->m.Tuotteet.Myy[r.tuote], r.laatikko);
+            QCOMPARE(p.teksti(r.tyyli), QString("Kaikki"));
+            p.klikkaa(r.nappi);
+            QCOMPARE(p.s->m.Tuotteet.Tyyli[r.tuote], std::string("Puolet"));
+            QCOMPARE(p.teksti(r.tyyli), QString("Puolet"));
+        }
+        for (int k = 0; k < TuoteLaji::Lukumäärä; ++k)
+            QVERIFY(p.s->m.Tuotteet.Myy[k]);
     }
 
     void animationsOffAreImmediateAndOnEndEnabled()

@@ -166,6 +166,10 @@ private slots:
         LataaKursorit(*s_);
         LataaKursorit(*s_);
         QCOMPARE(ilmoitukset_.filter("kursoria").size(), 1);
+        QCOMPARE(ilmoitukset_.filter("kursoria")[0],
+                 QString("Vorna ei löytänyt \\kuvat kansiosta kursoria, tarkasta ettei ole poistanut tai muokannut "
+                         "sitä. Jotta peli saadaan toimimaan asenna se uudelleen tai palauta tiedosto. Ongelman jatkuessa "
+                         "ota asetuksista pelin oma kursori pois käytöstä"));
     }
 
     void largePicturesAreHeldOnlyWhileShown()

@@ -125,6 +125,39 @@ private slots:
         QVERIFY(pelaaja_->omat().empty());
     }
 
+    // The window's captions and tips, the goal list's items and the difficulty's start word.
+    void controlsCarryTheirTextsAndTips()
+    {
+        käynnistä();
+        struct Rivi { const char* nimi; const char* teksti; const char* vihje; };
+        for (Rivi r : {Rivi{"Label1", "Nimesi :", ""},
+                       {"Nimesi", nullptr, "Kirjoita itsellesi nimi, ennenkuin aloitat uuden tilanteen"},
+                       {"Command1", "Aloita uusi tilanne", "Aloittaa uuden tilanteen valitsemallasi tehtävällä, vaikeustasolla ja nimellä"},
+                       {"Command2", "Jatka tilannetta", "Jatkaa edellistä tallettamaasi tilannetta"},
+                       {"Command3", "Nosta vaikeustasoa", ""}, {"Command4", "Laske vaikeustasoa", ""},
+                       {"VTaso(0)", "Normaali", "Aloitettavan tilanteen vaikeustaso"}, {"VTaso(1)", "Normaali", ""},
+                       {"TxtTaso(0)", "Vaikeustaso", ""}, {"TxtTaso(1)", "Vaikeustaso", ""},
+                       {"ValitseTehtävä(0)", "Valitse tehtävä", ""}, {"ValitseTehtävä(1)", "Valitse tehtävä", ""},
+                       {"Lista", nullptr, "Voit tästä valita pelityylin miten haluat peliä pelata. Tämä vaikuttaa lähinnä "
+                                          "pelin päättymisen kannalta."},
+                       {"Ohjeita", "Pelaan peliä ensimmäistä kertaa ja haluan ohjeita",
+                        "Tämä valinta antaa pelaajalle pieniä ohjeita miten peliä pelataan."},
+                       {"TP_Valinta", "Käytä pelissä tähtipisteytysjärjestelmää",
+                        "Tilasi taso pisteytetään tähdillä ja saavutetut tähdet avaavat pelin eri ominaisuuksia auki"},
+                       {"Texti", "Ladataan uutta tilannetta", ""}}) {
+            QWidget* w = ohjain(r.nimi);
+            QVERIFY2(w, r.nimi);
+            if (r.teksti)
+                QCOMPARE(w->property("text").toString(), QString::fromUtf8(r.teksti));
+            QCOMPARE(w->toolTip(), QString::fromUtf8(r.vihje));
+        }
+        auto* lista = ohjain<QListWidget>("Lista");
+        QCOMPARE(lista->count(), 3);
+        QCOMPARE(lista->item(0)->text(), QString("Vapaa ura, ei rajoituksia"));
+        QCOMPARE(lista->item(1)->text(), QString("Kerää miljoonasta käteistä"));
+        QCOMPARE(lista->item(2)->text(), QString("10 vuoden omaisuuden keruu"));
+    }
+
     void noLastSaveDisablesContinue()
     {
         QFile::remove(kansio_->path() + "/Data/Savetus.dat");
