@@ -24,14 +24,16 @@ struct Peliikkuna {
     bool kysymysVastaus = true; // the error report's "go on"
     std::unique_ptr<Sovellus> s;
 
-    Peliikkuna()
+    // `tekijä`: a player interface of the test's own (one built on QtUi); none, the windows' own.
+    explicit Peliikkuna(const Sovellus::UiTekijä& tekijä = {})
     {
         platform::korvaaLaatikot({[this](const QString& t) { ilmoitukset << t; },
                                   [this](const QString& t) {
                                       kysymykset << t;
                                       return kysymysVastaus;
                                   }});
-        s = std::make_unique<Sovellus>(Kansiot{ohjelma.path().toStdString(), data.path().toStdString()});
+        const Kansiot kansiot{ohjelma.path().toStdString(), data.path().toStdString()};
+        s = tekijä ? std::make_unique<Sovellus>(kansiot, tekijä) : std::make_unique<Sovellus>(kansiot);
         s->m.OhjelmanVersio = 1.5f;
         s->m.Päivä = 1;
         s->m.Kuukausi = 6;

@@ -2,24 +2,22 @@
 // on the main window, a question above a star click, a notice above the animals window's
 // pictures; no picture or label of a disabled window, or of any window while the game is busy,
 // takes a click; a message asked over another gives the first one back with its own answer.
+#include "fixture.h"
+
 #ifndef Q_MOC_RUN // moc cannot read the game's Finnish names
 #include "core/buildings/building_tables.h"
 #include "core/mainwindow/quit.h"
-#include "platform/message_box.h"
 #include "ui/animals/elaimet.h"
 #include "ui/mainwindow/message.h"
 #include "ui/mainwindow/popup.h"
-#include "ui/mainwindow/vorna.h"
 #include "ui/shell/pohja.h"
 #include "ui/shell/qt_ui.h"
 #include "ui/shell/sovellus.h"
 #endif
 
-#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -39,46 +37,17 @@ public:
     void soitaÄäni(const std::string& nimi) override { äänet.push_back(nimi); }
 };
 
-// A game in its window: the main window shown, the platform's boxes and the end recorded.
-struct Pelitila {
-    QTemporaryDir ohjelma, data;
+// The game in its window with the sounds written down and the end recorded.
+struct Pelitila : test::Peliikkuna {
     KuuleväUi* ui = nullptr;
-    std::unique_ptr<Sovellus> s;
-    QStringList laatikot;
     int lopetuksia = 0;
 
-    Pelitila()
+    Pelitila() : test::Peliikkuna([](Sovellus& sov) { return std::make_unique<KuuleväUi>(sov); })
     {
-        platform::korvaaLaatikot({[this](const QString& t) { laatikot << t; },
-                                  [this](const QString& t) {
-                                      laatikot << t;
-                                      return true;
-                                  }});
-        s = std::make_unique<Sovellus>(Kansiot{ohjelma.path().toStdString(), data.path().toStdString()},
-                                       [this](Sovellus& sov) {
-                                           auto u = std::make_unique<KuuleväUi>(sov);
-                                           ui = u.get();
-                                           return u;
-                                       });
-        m().OhjelmanVersio = 1.5f;
-        m().Päivä = 1;
-        m().Kuukausi = 6;
-        m().Vuosi = 1980;
-        m().Vuodenaika = "Kesä";
-        m().Raha = 5000;
+        ui = static_cast<KuuleväUi*>(&s->ui());
         m().Äänitehosteet = true;
         s->pohja().asetaLopettaja([this] { ++lopetuksia; });
-        s->pohja().show();
-        QApplication::setActiveWindow(&s->pohja());
-        vorna().näytä();
     }
-    ~Pelitila()
-    {
-        s.reset();
-        platform::korvaaLaatikot({});
-    }
-    Muuttujat& m() { return s->m; }
-    Vorna& vorna() { return s->ikkunat().hae<Vorna>(); }
     Message& viesti() { return s->ikkunat().hae<Message>(); }
     Ikkuna& ponnahdus() { return s->ikkunat().hae<Ikkuna>(); }
 
