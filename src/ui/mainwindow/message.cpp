@@ -5,6 +5,7 @@
 #include "core/state/window_creation_tables.h"
 #include "platform/fonts.h"
 #include "ui/shell/dressing.h"
+#include "ui/shell/hover.h"
 #include "ui/shell/pohja.h"
 #include "ui/shell/sovellus.h"
 #include "ui/shell/text_fit.h"
@@ -25,13 +26,6 @@ constexpr double tekstinKoko = 12, pieninKoko = 7;
 
 // The frame drawn around the text.
 QRect kehys() { return Lomake::twipit(120, 120, 6975, 3615); }
-
-void fonttikoko(QPushButton* b, double pisteet)
-{
-    QFont f = b->font();
-    f.setPointSizeF(pisteet);
-    b->setFont(f);
-}
 
 } // namespace
 
@@ -178,12 +172,8 @@ void Message::keyPressEvent(QKeyEvent* e)
 
 void Message::korosta(QPushButton* nappi)
 {
-    for (QPushButton* b : {kyllä, ei, sulje}) {
-        if (b == nappi && b->font().pointSizeF() < 12)
-            fonttikoko(b, 12);
-        else if (b != nappi && b->font().pointSizeF() > 10)
-            fonttikoko(b, 10);
-    }
+    for (QPushButton* b : {kyllä, ei, sulje})
+        napinKoko(b, b == nappi ? suuriNappi : pieniNappi);
 }
 
 void Message::mouseMoveEvent(QMouseEvent* e)

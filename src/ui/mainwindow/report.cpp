@@ -4,6 +4,7 @@
 #include "core/daycycle/month_end.h"
 #include "platform/fonts.h"
 #include "ui/mainwindow/vorna.h"
+#include "ui/shell/hover.h"
 #include "ui/shell/pohja.h"
 #include "ui/shell/sovellus.h"
 
@@ -130,21 +131,14 @@ void RaporttiIkkuna::Command1_Click()
 
 bool RaporttiIkkuna::eventFilter(QObject* kohde, QEvent* e)
 {
-    if (kohde == Command1 && e->type() == QEvent::MouseMove && Command1->font().pointSizeF() < 12) {
-        QFont f = Command1->font();
-        f.setPointSizeF(12);
-        Command1->setFont(f);
-    }
+    if (kohde == Command1 && e->type() == QEvent::MouseMove)
+        napinKoko(Command1, suuriNappi);
     return Lomake::eventFilter(kohde, e);
 }
 
 void RaporttiIkkuna::mouseMoveEvent(QMouseEvent* e)
 {
-    if (Command1->font().pointSizeF() > 10) {
-        QFont f = Command1->font();
-        f.setPointSizeF(10);
-        Command1->setFont(f);
-    }
+    napinKoko(Command1, pieniNappi);
     Lomake::mouseMoveEvent(e);
 }
 

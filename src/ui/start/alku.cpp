@@ -7,6 +7,7 @@
 #include "platform/fonts.h"
 #include "ui/shell/control_table.h"
 #include "ui/shell/display_mode.h"
+#include "ui/shell/hover.h"
 #include "ui/shell/name_box.h"
 #include "ui/shell/pohja.h"
 #include "ui/shell/sovellus.h"
@@ -201,14 +202,11 @@ void Alku::korosta(const QObject* kohde)
     for (const Korostus& k : korostukset) {
         if (kohde->objectName() != QString::fromUtf8(k.kohde))
             continue;
-        if (k.nostettu) {
-            QWidget* b = hae(k.nostettu);
-            if (b->font().pointSizeF() < 12)
-                b->setFont(platform::peliFontti("Times New Roman", 12, true));
-        }
+        if (k.nostettu)
+            napinKoko(hae(k.nostettu), suuriNappi);
         for (const char* n : k.lasketut)
-            if (n && hae(n)->font().pointSizeF() > 10)
-                hae(n)->setFont(platform::peliFontti("Times New Roman", 10, true));
+            if (n)
+                napinKoko(hae(n), pieniNappi);
     }
 }
 
