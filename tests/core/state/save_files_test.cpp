@@ -112,6 +112,20 @@ void vanhaTallennus(TilapäinenKansio& k)
 
 const std::vector<std::string> siistiKansio = {"Pelto.fxf", "Pelto.sav", "Savetus.dat"};
 
+// The game of cash 2 saved under "Pelto" on a disk that stops at operation `kohta`; true when it
+// stopped there (false: the save ran whole).
+bool katkaistuTallennus(TilapäinenKansio& k, int kohta)
+{
+    TestPeli t;
+    t.m = peli(2);
+    KatkeavaLevy levy(KatkeavaLevy::Tapa::Katkos, kohta);
+    try {
+        TallennaTilanne(t.p, k.kansiot, levy);
+    } catch (const Katkos&) {
+    }
+    return levy.osui;
+}
+
 } // namespace
 
 // A failed save says so and leaves the old game; a failure of the last save's name alone is only
@@ -160,14 +174,7 @@ TEST(SaveFiles, CutOffAtEachOperationLoadsTheOldOrTheNewGame)
         SCOPED_TRACE(kohta);
         TilapäinenKansio k;
         vanhaTallennus(k);
-        TestPeli t;
-        t.m = peli(2);
-        KatkeavaLevy levy(KatkeavaLevy::Tapa::Katkos, kohta);
-        try {
-            TallennaTilanne(t.p, k.kansiot, levy);
-        } catch (const Katkos&) {
-        }
-        kaikkiOhi = !levy.osui;
+        kaikkiOhi = !katkaistuTallennus(k, kohta);
         const bool alkuEnsin = kohta % 2 == 0;
         if (alkuEnsin)
             siivoaKeskeneräiset(k.kansiot);
@@ -197,14 +204,7 @@ TEST(SaveFiles, RepairCutOffAtEachStepLosesNoGame)
             const auto katkaistu = [&](TilapäinenKansio& k) {
                 if (vanhanPäälle)
                     vanhaTallennus(k);
-                TestPeli t;
-                t.m = peli(2);
-                KatkeavaLevy levy(KatkeavaLevy::Tapa::Katkos, ensin);
-                try {
-                    TallennaTilanne(t.p, k.kansiot, levy);
-                } catch (const Katkos&) {
-                }
-                return levy.osui;
+                return katkaistuTallennus(k, ensin);
             };
             TilapäinenKansio viite;
             tallennusOhi = !katkaistu(viite);
