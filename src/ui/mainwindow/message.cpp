@@ -11,6 +11,7 @@
 #include "ui/shell/text_fit.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -178,7 +179,8 @@ void Message::korosta(QPushButton* nappi)
 
 void Message::mouseMoveEvent(QMouseEvent* e)
 {
-    korosta(nullptr);
+    if (!childAt(e->position().toPoint())) // a button's own moves reach here too
+        korosta(nullptr);
     Lomake::mouseMoveEvent(e);
 }
 

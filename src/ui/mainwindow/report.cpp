@@ -138,7 +138,8 @@ bool RaporttiIkkuna::eventFilter(QObject* kohde, QEvent* e)
 
 void RaporttiIkkuna::mouseMoveEvent(QMouseEvent* e)
 {
-    napinKoko(Command1, pieniNappi);
+    if (!childAt(e->position().toPoint())) // the button's own moves reach here too
+        napinKoko(Command1, pieniNappi);
     Lomake::mouseMoveEvent(e);
 }
 

@@ -12,6 +12,7 @@
 #endif
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -67,6 +68,38 @@ private slots:
         auto* sulje = raportti.findChild<QPushButton*>("Command1");
         QCOMPARE(sulje->text(), QString("Sulje raportti"));
         QCOMPARE(sulje->toolTip(), QString("Sulkee raportin ja palaa takaisin peliin"));
+    }
+
+    // The button under the pointer grows to 12 points and stays so while the pointer rests on it;
+    // on the window's background every button goes back to 10.
+    void buttonUnderThePointerGrows()
+    {
+        Sovellus& s = *p_->s;
+        auto liiku = [&](QWidget* w, QPoint kohta) {
+            QMouseEvent e(QEvent::MouseMove, kohta, w->mapToGlobal(QPointF(kohta)), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+            QApplication::sendEvent(w, &e);
+        };
+        auto koko = [](QWidget* b) { return b->font().pointSizeF(); };
+        Message& m = viesti();
+        m.näytä();
+        for (QPushButton* b : {m.kyllä, m.ei, m.sulje})
+            b->show();
+        liiku(m.kyllä, m.kyllä->rect().center());
+        QCOMPARE(koko(m.kyllä), 12.0);
+        liiku(m.ei, m.ei->rect().center());
+        QCOMPARE(koko(m.ei), 12.0);
+        QCOMPARE(koko(m.kyllä), 10.0);
+        liiku(&m, QPoint(5, 5));
+        QCOMPARE(koko(m.ei), 10.0);
+        m.sulje_Click();
+
+        auto& raportti = s.ikkunat().hae<RaporttiIkkuna>();
+        raportti.näytä();
+        liiku(raportti.Command1, raportti.Command1->rect().center());
+        QCOMPARE(koko(raportti.Command1), 12.0);
+        liiku(&raportti, QPoint(5, 5));
+        QCOMPARE(koko(raportti.Command1), 10.0);
     }
 
     void questionAnsweredWithKeys()
