@@ -89,6 +89,9 @@ void Ikkuna::Command1_Click()
     if (suljetaan_)
         return; // a second click during the wait
     suljetaan_ = true;
+    // Nothing of the game starts during the closing wait: a click that comes in it is passed
+    // over, as during a day.
+    Pohja::Kiire kiire(sovellus().pohja());
     Muuttujat& t = m();
     kuva->repaint();
     const int odotus = ponnahduksenOdotus(t.Odotusaika);

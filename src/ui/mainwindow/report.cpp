@@ -121,6 +121,8 @@ void RaporttiIkkuna::Command1_Click()
         return;
     }
     auto& vorna = s.ikkunat().hae<Vorna>();
+    // The new month's turnover starts at this close: no day starts inside it.
+    Pohja::Kiire kiire(s.pohja());
     vorna.setEnabled(true);
     vorna.Command[4]->setFocus(Qt::OtherFocusReason);
     QCoreApplication::processEvents();
