@@ -19,6 +19,8 @@ public:
 
     void lataa() override;     // Form_Load: the black background, then our picture over it
     void aktivoitu() override; // shown: its close button takes the keyboard
+    // Modeless: under a clicked window, unless the game waits on it.
+    bool väistyy() const override { return !odotetaan; }
 
     // A picture of the program folder ("\Kuvat\sattumat\joulu.jpg"); empty keeps the last one.
     void asetaKuva(const std::string& tiedosto);

@@ -33,7 +33,8 @@ class Sovellus;
 enum class Kerros {
     Paneeli,   // a full window: one panel is shown at a time
     Kyltti,    // stays up beside the play (the cash sign); a click on the panel puts it under
-    Ponnahdus, // stays above every panel until its own button closes it (the popup, the report)
+    Ponnahdus, // the popup and the report: what the game waits on stays above every panel until
+               // its own button closes it; a popup nobody waits on goes under a clicked panel
     Peite,     // above everything (the message); closing it re-activates the panel under it
 };
 
@@ -67,6 +68,8 @@ public:
     virtual void lataa() {}
     // Activation: when the window becomes current, and (a panel) when an overlay over it closes.
     virtual void aktivoitu() {}
+    // An overlay that goes under the shown panel when the player clicks it (the cash sign).
+    virtual bool väistyy() const { return kerros_ == Kerros::Kyltti; }
 
     // The zoom pair (zoom.cpp), only while animations are on. The grow opens the window out from
     // its middle line and the shrink collapses it toward that line, in steps paced by

@@ -252,7 +252,7 @@ void Pohja::hiiriPainettu(const QPoint& kohta)
     if (!w || w != nykyinen_)
         return;
     for (Lomake* p : peitteet_)
-        if (p->kerros() == Kerros::Kyltti && p->isVisible())
+        if (p->väistyy() && p->isVisible())
             p->stackUnder(nykyinen_);
 }
 

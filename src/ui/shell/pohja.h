@@ -47,9 +47,10 @@ public:
     // Raises a panel that is moving (an animation) above the cash sign, never above the popup,
     // the report or a message.
     void nosta(Lomake* paneeli);
-    // A mouse press on the surface. A press on the shown panel brings it above the cash sign
-    // (`Kerros::Kyltti`), as a window comes to the front when it is clicked; showing the sign or
-    // another panel puts the sign on top again. Nothing else goes under a clicked window.
+    // A mouse press on the surface. A press on the shown panel brings it above the overlays that
+    // give way (`Lomake::väistyy`: the cash sign, a popup the game does not wait on), as a window
+    // comes to the front when it is clicked; showing them or another panel puts them on top
+    // again. What the game waits on, the report and the messages never go under a clicked window.
     void hiiriPainettu(const QPoint& kohta);
     // Whether a click or a key may reach this control of the surface now. Not when it or its
     // window is disabled (a message or the report is open over it); while the game is busy, only
