@@ -317,10 +317,10 @@ void Vorna::aktivoitu()
         soitin->hide();
     if (isEnabled())
         annaFokus();
-    if (m().Ohjeet) {
-        Ohje->show();
+    // Without help the box stays hidden, also after a game that had it.
+    Ohje->setVisible(m().Ohjeet);
+    if (m().Ohjeet)
         Ohje->setText(q(tervetuloOhje));
-    }
     // The cash sign stays behind the main window, which shows the cash itself.
     if (Lomake* kyltti = sovellus().ikkunat().olemassa("RahaKyltti"))
         kyltti->stackUnder(this);

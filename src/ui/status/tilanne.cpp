@@ -147,10 +147,9 @@ void Tilanne::lataa()
 
 void Tilanne::aktivoitu()
 {
-    if (!m().Ohjeet)
-        return;
-    Ohje_->show();
-    Ohje_->setText("Tervetuloa tilanne valikkoon");
+    Ohje_->setVisible(m().Ohjeet); // hidden in a game without help, also after one with it
+    if (m().Ohjeet)
+        Ohje_->setText("Tervetuloa tilanne valikkoon");
 }
 
 void Tilanne::showEvent(QShowEvent* e)

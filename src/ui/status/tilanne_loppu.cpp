@@ -102,6 +102,8 @@ void Tilanne::Command10_Click()
     if (!heitetty)
         return;
     s.ikkunat().hae<Vorna>().Hepotalli->hide();
+    if (Lomake* kyltti = s.ikkunat().olemassa("RahaKyltti"))
+        kyltti->piilota(); // the next game shows its own cash when it first changes
     tulostettu_.clear();
     näytäTarina(); // the end mark went with the old game
     näytäAlku(s);  // the start window loads anew and its start-up runs again

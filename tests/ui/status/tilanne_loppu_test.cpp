@@ -13,6 +13,7 @@
 #endif
 #include "ui/texts_check.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -168,6 +169,35 @@ private slots:
         QVERIFY(tilanne().isEnabled());
         QCOMPARE(p_->m().Pisteet, 1050.0f); // the score recomputed
         QCOMPARE(lopetukset_, 0);
+    }
+
+    // The old game had help and had shown its cash sign; the next one, begun without help,
+    // shows neither the sign nor a help box.
+    void aNewGameLeavesNothingOfTheOldOnScreen()
+    {
+        p_->m().Ohjeet = true;
+        p_->vorna().näytä();
+        QVERIFY(p_->vorna().Ohje->isVisible());
+        s().ui().näytäRaha("723");
+        Lomake& kyltti = *s().ikkunat().olemassa("RahaKyltti");
+        QVERIFY(kyltti.isVisible());
+        avaaTilanne();
+        QVERIFY(osa(tilanne(), "Ohje")->isVisible());
+        vastaa("Kyllä");
+        nappi("Command10")->click();
+        QTRY_VERIFY(s().pohja().nykyinen() == s().ikkunat().olemassa("Alku"));
+        QVERIFY(!kyltti.isVisible());
+
+        Lomake& alku = *s().ikkunat().olemassa("Alku");
+        QVERIFY(!osa<QCheckBox>(alku, "Ohjeita")->isChecked());
+        osa<QLineEdit>(alku, "Nimesi")->setText("Toinen");
+        QTest::mouseClick(osa(alku, "Command1"), Qt::LeftButton);
+        QTRY_VERIFY(s().pohja().nykyinen() == &p_->vorna());
+        QVERIFY(!p_->m().Ohjeet);
+        QVERIFY(!kyltti.isVisible());
+        QVERIFY(!p_->vorna().Ohje->isVisible());
+        avaaTilanne();
+        QVERIFY(!osa(tilanne(), "Ohje")->isVisible());
     }
 
     void newGameAfterTheStoryPlaysSavesAndCloses()
