@@ -35,7 +35,7 @@ Message::Message(Sovellus& s) : Lomake(s, Nimi, Kerros::Peite)
     const QSize koko = twipit(0, 0, leveys, korkeus).size();
     setGeometry((800 - koko.width()) / 2, (600 - koko.height()) / 2, koko.width(), koko.height());
     setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::NoFocus); // a click on the background leaves the keyboard on the button
     const QFont teksti = platform::peliFontti("Tahoma", tekstinKoko, true);
     Txt[0] = new QLabel("viestiruutu", this);
     Txt[0]->setObjectName("Txt(0)");

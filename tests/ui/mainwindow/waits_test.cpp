@@ -1,7 +1,9 @@
 // What the game waits on stays in the player's reach: the popup of a month end above every click
 // on the main window, a question above a star click, a notice above the animals window's
 // pictures; no picture or label of a disabled window, or of any window while the game is busy,
-// takes a click; a message asked over another gives the first one back with its own answer.
+// takes a click; a message asked over another gives the first one back with its own answer. A
+// click while the popup or the report closes starts nothing; a popup nobody waits on goes under a
+// clicked window; a click on a message leaves the keyboard on its button.
 #include "fixture.h"
 
 #ifndef Q_MOC_RUN // moc cannot read the game's Finnish names
@@ -10,6 +12,7 @@
 #include "ui/animals/elaimet.h"
 #include "ui/mainwindow/message.h"
 #include "ui/mainwindow/popup.h"
+#include "ui/mainwindow/report.h"
 #include "ui/shell/pohja.h"
 #include "ui/shell/qt_ui.h"
 #include "ui/shell/sovellus.h"
@@ -23,6 +26,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 using namespace vorna;
 
@@ -101,6 +105,18 @@ struct Klikit : QObject {
     }
 };
 
+// Runs `toimi` once, in the events processed after the next key pressed on the watched control:
+// inside what the key starts.
+struct Painettaessa : QObject {
+    std::function<void()> toimi;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress && toimi)
+            QTimer::singleShot(0, std::exchange(toimi, nullptr));
+        return false;
+    }
+};
+
 // Every picture, label and list that acts on a click, by window.
 struct Klikattava {
     const char* ikkuna;
@@ -160,6 +176,108 @@ private slots:
         QVERIFY(näppäimistöJäi); // Enter still closes it
         QCOMPARE(p.m().Päivä, uint8_t{1});
         QCOMPARE(p.m().Kuukausi, uint8_t{7});
+    }
+
+    // The popup's close waits twice the wait setting (sleeping, or processing events as it
+    // counts). A next-day or menu click that comes in that wait is passed over, and the month end
+    // after it runs whole, its own popup closed with a click.
+    void aClickDuringThePopupsClosingWaitStartsNothing_data()
+    {
+        QTest::addColumn<bool>("nukkuen");
+        QTest::addColumn<int>("nappi");
+        QTest::newRow("sleeping, next day") << true << 4;
+        QTest::newRow("sleeping, products") << true << 3;
+        QTest::newRow("counting, next day") << false << 4;
+        QTest::newRow("counting, products") << false << 3;
+    }
+    void aClickDuringThePopupsClosingWaitStartsNothing()
+    {
+        QFETCH(bool, nukkuen);
+        QFETCH(int, nappi);
+        Pelitila p;
+        p.m().Odotusaika = 50;
+        p.m().SäästäProsessoria = nukkuen;
+        p.m().Päivä = 30;
+        p.m().Sopimus[1] = {"Liha", 420, 12180, 16240, 9}; // no meat: the month end's popup waits
+        Vorna& v = p.vorna();
+        Ikkuna& ponnahdus = p.ponnahdus();
+        p.s->ui().ponnahdus("", "Tähti"); // nobody waits on it
+        bool odotuksessa = false;
+        Lomake* sittenEdessä = nullptr;
+        int sittenPäivä = 0;
+        Painettaessa painettaessa;
+        painettaessa.toimi = [&] {
+            odotuksessa = ponnahdus.isVisible();
+            p.klikkaa(v.Command[nappi]);
+            sittenEdessä = p.s->pohja().nykyinen();
+            sittenPäivä = p.m().Päivä;
+        };
+        ponnahdus.Command1->installEventFilter(&painettaessa);
+        bool jumissa = false; // a month end started in the wait would wait on the closing popup
+        QTimer vahti;
+        vahti.setSingleShot(true);
+        QObject::connect(&vahti, &QTimer::timeout, [&] {
+            if (ponnahdus.isVisible() && ponnahdus.odotetaan) {
+                jumissa = true;
+                ponnahdus.piilota();
+            }
+        });
+        vahti.start(3000);
+        QTest::keyClick(&p.s->pohja(), Qt::Key_Return); // "Sulje", which has the keyboard
+        QVERIFY(odotuksessa);
+        QVERIFY(!jumissa);
+        QCOMPARE(sittenPäivä, 30);
+        QCOMPARE(sittenEdessä, &v);
+        QVERIFY(!ponnahdus.isVisible());
+
+        Kun sulje([&] { return ponnahdus.isVisible() && ponnahdus.odotetaan; },
+                  [&] { p.klikkaa(ponnahdus.Command1); });
+        p.klikkaa(v.Command[4]);
+        QVERIFY(sulje.tehty);
+        QCOMPARE(p.m().Päivä, uint8_t{1});
+        QCOMPARE(p.m().Kuukausi, uint8_t{7});
+        QVERIFY(!ponnahdus.isVisible());
+    }
+
+    // A popup the game does not wait on is modeless: a click on the window opened over it puts
+    // it under that window, and it comes back with the main window.
+    void aPopupNobodyWaitsOnGoesUnderAClickedWindow()
+    {
+        Pelitila p;
+        Vorna& v = p.vorna();
+        Ikkuna& ponnahdus = p.ponnahdus();
+        p.s->ui().ponnahdus("", "Joululahja");
+        const QPoint sulje = p.keskellä(ponnahdus.Command1);
+        p.klikkaa(v.Command[3]);
+        Lomake& tuotteet = *p.s->ikkunat().olemassa("Tuotteet");
+        QCOMPARE(p.s->pohja().nykyinen(), &tuotteet);
+        QCOMPARE(p.päällimmäinen(sulje), ponnahdus.Command1); // shown over the window opened
+        p.klikkaa(QPoint(20, 580)); // the products window, beside the popup
+        QVERIFY(ponnahdus.isVisible());
+        QVERIFY(tuotteet.isAncestorOf(p.päällimmäinen(sulje)) || p.päällimmäinen(sulje) == &tuotteet);
+        p.klikkaa(p.keskellä(tuotteet.nappi("Command1"))); // back to the main window
+        QCOMPARE(p.s->pohja().nykyinen(), &v);
+        QCOMPARE(p.päällimmäinen(sulje), ponnahdus.Command1);
+    }
+
+    // A click on the message's own background leaves the keyboard on its button.
+    void aClickOnTheMessageKeepsTheKeyboardOnItsButton()
+    {
+        Pelitila p;
+        Message& viesti = p.viesti();
+        bool napissa = false;
+        Kun kun([&] { return viesti.isVisible(); },
+                [&] {
+                    p.klikkaa(viesti.mapTo(p.s->pohja().pinta(), QPoint(20, viesti.height() - 12)));
+                    napissa = p.s->pohja().pinta()->focusWidget() == viesti.sulje;
+                    QTest::keyClick(&p.s->pohja(), Qt::Key_Return);
+                    if (viesti.isVisible()) // let the test end anyway
+                        viesti.sulje->click();
+                });
+        const std::string vastaus = Viesti(p.s->peli(), "Odota", 0);
+        QVERIFY(kun.tehty);
+        QVERIFY(napissa);
+        QCOMPARE(vastaus, std::string("vastattu"));
     }
 
     void aStarClickLeavesTheQuestionToItsOwnButtons()
@@ -281,35 +399,101 @@ private slots:
         for (const Rivi& r : rivit)
             QVERIFY2(r.klikit->n == 0, nimi(r));
 
+        // Nor while a window grows open, with no message up.
+        p.m().Animaatiot = true;
+        p.m().Odotusaika = 100;
+        p.m().SäästäProsessoria = true;
+        Kun kasvaessa([&] { return p.s->pohja().kiireinen(); }, [&] { klikkaaKaikkia(); });
+        p.klikkaa(p.vorna().Command[3]);
+        QVERIFY(kasvaessa.tehty);
+        for (const Rivi& r : rivit)
+            QVERIFY2(r.klikit->n == 0, nimi(r));
+
         klikkaaKaikkia();
         for (const Rivi& r : rivit)
             QVERIFY2(r.klikit->n > 0, nimi(r));
     }
 
+    // A message asked while another waits (a notice is kind 0, a question kind 1): the first one
+    // comes back with its own text and buttons, and each caller gets its own answer.
+    void aMessageAskedOverAnotherGivesItBackWithItsOwnAnswer_data()
+    {
+        QTest::addColumn<int>("ulompi");
+        QTest::addColumn<int>("sisempi");
+        QTest::newRow("a question over a question") << 1 << 1;
+        QTest::newRow("a notice over a question") << 1 << 0;
+        QTest::newRow("a question over a notice") << 0 << 1;
+    }
     void aMessageAskedOverAnotherGivesItBackWithItsOwnAnswer()
     {
+        QFETCH(int, ulompi);
+        QFETCH(int, sisempi);
         Pelitila p;
         Message& viesti = p.viesti();
-        std::string sisempi;
+        auto teksti = [&] { return viesti.Txt[0]->text(); };
+        auto napit = [&] { // the kind the buttons shown are for
+            if (viesti.kyllä->isVisible() && viesti.ei->isVisible() && !viesti.sulje->isVisible())
+                return 1;
+            return !viesti.kyllä->isVisible() && !viesti.ei->isVisible() && viesti.sulje->isVisible() ? 0 : -1;
+        };
+        auto vastaa = [&](int tyyppi, bool kyllä) { p.klikkaa(tyyppi == 0 ? viesti.sulje : kyllä ? viesti.kyllä : viesti.ei); };
+        std::string sisempiVastaus;
         QStringList nähdyt;
-        Kun ensin([&] { return viesti.isVisible() && viesti.kyllä->isVisible(); },
+        QList<int> napitNähty;
+        Kun ensin([&] { return viesti.isVisible() && teksti() == "Ensimmäinen"; },
                   [&] {
-                      nähdyt << viesti.Txt[0]->text();
-                      sisempi = Kysy(p.s->peli(), "Toinen kysymys"); // asked by no click: a timer's
+                      napitNähty << napit();
+                      // asked by no click: a timer's
+                      sisempiVastaus = Viesti(p.s->peli(), "Toinen", static_cast<uint8_t>(sisempi));
                   });
-        Kun toinen([&] { return viesti.isVisible() && viesti.Txt[0]->text() == "Toinen kysymys"; },
-                   [&] { p.klikkaa(viesti.ei); });
+        Kun toinen([&] { return viesti.isVisible() && teksti() == "Toinen"; },
+                   [&] {
+                       napitNähty << napit();
+                       vastaa(sisempi, false);
+                   });
         Kun takaisin([&] { return toinen.tehty && viesti.isVisible(); },
                      [&] {
-                         nähdyt << viesti.Txt[0]->text();
-                         p.klikkaa(viesti.kyllä);
+                         nähdyt << teksti();
+                         napitNähty << napit();
+                         vastaa(napitNähty.back(), true); // with what it shows, so a fault ends
                      });
-        const std::string ulompi = Kysy(p.s->peli(), "Ensimmäinen kysymys");
-        QCOMPARE(sisempi, std::string("Ei"));
-        QCOMPARE(ulompi, std::string("Kyllä"));
-        QCOMPARE(nähdyt, QStringList({"Ensimmäinen kysymys", "Ensimmäinen kysymys"}));
+        const std::string ulompiVastaus = Viesti(p.s->peli(), "Ensimmäinen", static_cast<uint8_t>(ulompi));
+        QCOMPARE(sisempiVastaus, std::string(sisempi ? "Ei" : "vastattu"));
+        QCOMPARE(ulompiVastaus, std::string(ulompi ? "Kyllä" : "vastattu"));
+        QCOMPARE(nähdyt, QStringList({"Ensimmäinen"}));
+        QCOMPARE(napitNähty, QList<int>({ulompi, sisempi, ulompi}));
         QVERIFY(!viesti.isVisible());
         QVERIFY(p.vorna().isEnabled());
+    }
+
+    // The month's report closes with one pass of events, the keyboard already on "Seuraava
+    // päivä": a second Enter in it is passed over, so the new month's turnover starts at 0 with no
+    // day inside the close.
+    void aSecondEnterWhileTheReportClosesStartsNoDay()
+    {
+        Pelitila p;
+        p.m().Päivä = 30;
+        Vorna& v = p.vorna();
+        p.klikkaa(v.Command[4]);
+        auto& raportti = *static_cast<RaporttiIkkuna*>(p.s->ikkunat().olemassa(RaporttiIkkuna::Nimi));
+        QVERIFY(raportti.isVisible());
+        QCOMPARE(p.m().Päivä, uint8_t{1});
+        p.m().Myynnit = 250;
+        int sittenPäivä = 0;
+        Painettaessa painettaessa;
+        painettaessa.toimi = [&] {
+            QTest::keyClick(&p.s->pohja(), Qt::Key_Return);
+            sittenPäivä = p.m().Päivä;
+        };
+        raportti.Command1->installEventFilter(&painettaessa);
+        QTest::keyClick(&p.s->pohja(), Qt::Key_Return); // "Sulje raportti", which has the keyboard
+        QVERIFY(!painettaessa.toimi); // it ran
+        QCOMPARE(sittenPäivä, 1);
+        QCOMPARE(p.m().Päivä, uint8_t{1});
+        QCOMPARE(p.m().Myynnit, 0.0f);
+        QVERIFY(!raportti.isVisible());
+        p.klikkaa(v.Command[4]); // the next day is the player's own
+        QCOMPARE(p.m().Päivä, uint8_t{2});
     }
 };
 
