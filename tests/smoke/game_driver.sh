@@ -85,15 +85,16 @@ waitformain() {
     ((SECONDS < end)) || fail "no main window"
   done
 }
-# A key again and again until a test passes: pressed at once and again after every 5 seconds
-# without it (a key passed over while the game was busy, or taken by the event popup's close
-# button), answering boxes; fails after 45 seconds.
+# A key again and again until a test passes: pressed at once and again after every quiet second
+# or two (a key passed over while the game was busy, or taken by the event popup's close button),
+# answering boxes; fails when 45 seconds bring nothing. A key pressed again while the game is still
+# busy is passed over, so a slow machine only sees more presses.
 pressuntil() {
   local key=$1 end=$((SECONDS + 45)) again=0
   shift
   until "$@"; do
     ((SECONDS < end)) || fail "$key did not bring what was waited for ($*)"
-    ((SECONDS < again)) || { press "$key"; again=$((SECONDS + 5)); }
+    ((SECONDS < again)) || { press "$key"; again=$((SECONDS + 2)); }
     closeboxes
     sleep 0.1
   done

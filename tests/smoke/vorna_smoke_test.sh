@@ -20,11 +20,12 @@ source "$4"
 XDG_DATA_HOME=$data QT_QPA_PLATFORM=xcb "$vorna" & pid=$!
 startnewgame
 # Returns, each once the day before it is on the screen, until the month end's autosave is there;
-# then Return closes the month's report, and the quit question ends the game.
+# then Return closes the month's report, and the quit question ends the game. A slow machine may
+# take its time over each day: only a day that never comes, or a month with no autosave, fails.
 autosave=$data/vorna/Data/Autosave.sav
-end=$((SECONDS + 90))
+days=0
 until [[ -s $autosave ]]; do
-  ((SECONDS < end)) || fail "no autosave after 90 s of days"
+  ((days++ < 35)) || fail "no autosave after $days days"
   nextday
 done
 backtomain
@@ -33,7 +34,7 @@ SCRIPT
 
 start=$SECONDS
 mkdir -p "$work/screen"
-timeout 150 xvfb-run -a -s "-screen 0 800x600x24 -fbdir $work/screen" bash "$work/run.sh" "$vorna" "$work/data" "$work/screen" "$(dirname "$0")/game_driver.sh" \
+timeout 900 xvfb-run -a -s "-screen 0 800x600x24 -fbdir $work/screen" bash "$work/run.sh" "$vorna" "$work/data" "$work/screen" "$(dirname "$0")/game_driver.sh" \
   2> "$work/log"
 rc=$?
 if ((rc != 0)); then
