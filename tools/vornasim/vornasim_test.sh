@@ -204,16 +204,21 @@ dir=$work/jatko
 mkdir -p "$dir"
 settings "$dir"
 "$sim" --data "$dir" --name Testi --difficulty 1 --goal 0 --days 40 > /dev/null 2> "$dir/err" || fail "the good game"
-python3 - "$dir/Autosave.sav" "$dir/Vuosi" "$key" <<'PY'
+forge() { # forge SAVE NAME LINE:TEXT...: the save with the lines (from 0) replaced, signed as NAME
+    python3 - "$key" "$@" <<'PY'
 import sys, zlib
-sav, kohde, avain = sys.argv[1], sys.argv[2], sys.argv[3].encode()
+avain, sav, kohde = sys.argv[1].encode(), sys.argv[2], sys.argv[3]
 rivit = open(sav, "rb").read().split(b"\r\n")
-rivit[8] = bytes(c + 3 for c in b"19x80") # entry 9, the year
+for muutos in sys.argv[4:]:
+    rivi, teksti = muutos.split(":", 1)
+    rivit[int(rivi)] = bytes(c + 3 for c in teksti.encode())
 tavut = b"\r\n".join(rivit)
 open(kohde + ".sav", "wb").write(tavut)
 heksa = b"%X" % zlib.crc32(tavut)
 open(kohde + ".fxf", "wb").write(bytes(c ^ avain[(i + 1) % 6] for i, c in enumerate(heksa)) + b"\r\n")
 PY
+}
+forge "$dir/Autosave.sav" "$dir/Vuosi" 8:19x80 # entry 9, the year
 cp "$dir/Autosave.sav" "$work/Autosave.hyvä"
 rc=0
 "$sim" --data "$dir" --load Vuosi --answers yes --days 30 > "$dir/out" 2> "$dir/err" || rc=$?
@@ -223,6 +228,38 @@ rc=0
 cmp -s "$work/Autosave.hyvä" "$dir/Autosave.sav" && fail "no month end after the bad year"
 "$sim" --data "$dir" --load Autosave > "$dir/out" 2> "$dir/err" || fail "the autosave after going on exited $?"
 ! grep -q 'vikanro' "$dir/err" || fail "the autosave after going on: $(cat "$dir/err")"
+
+# A save whose month and year both do not read, continued with "go on": the date starts no earlier
+# than the game's first day, 1.6.1980, so the autosave of the month end is of July 1980.
+forge "$work/Autosave.hyvä" "$dir/Kausi" 7:13 8:19x80 # entries 8 and 9
+rc=0
+"$sim" --data "$dir" --load Kausi --answers yes --days 40 > "$dir/out" 2> "$dir/err" || rc=$?
+[[ $rc == 1 ]] || fail "going on over the month and year exited $rc, not 1 (their reports)"
+[[ $(grep -c 'vikanro' "$dir/err") == 2 ]] || fail "going on over the month and year: $(grep vikanro "$dir/err")"
+pvm=$("$sim" --data "$dir" --load Autosave 2> "$dir/err" | tail -n 2 | head -n 1) || fail "the autosave after the month and year"
+[[ $pvm == "date 1.7.1980" ]] || fail "the autosave after going on over the month and year: $pvm, not date 1.7.1980"
+
+# The settings: nine good lines followed by 70 KB of other bytes are read (the autosave on, so the
+# month end writes its Autosave) with no notice of a missing file. A folder at the settings file's
+# name is named in the report, not told as a missing file.
+dir=$work/asetukset
+mkdir -p "$dir"
+settings "$dir"
+printf '%.0s0123456789abcdef' {1..4480} >> "$dir/Asetukset.dat"
+"$sim" --data "$dir" --name Testi --difficulty 1 --goal 0 --days 40 > "$dir/out" 2> "$dir/err" \
+    || fail "nine lines and 70 KB more exited $?: $(cat "$dir/err")"
+! grep -q '^notice: Vorna ei löytänyt' "$dir/out" || fail "a long settings file told as missing"
+[[ -s "$dir/Autosave.sav" ]] || fail "a long settings file: no autosave"
+rm -r "$dir/Asetukset.dat" "$dir/Autosave.sav" "$dir/Autosave.fxf"
+mkdir "$dir/Asetukset.dat"
+rc=0
+"$sim" --data "$dir" --name Testi --difficulty 1 --goal 0 --days 40 > "$dir/out" 2> "$dir/err" || rc=$?
+[[ $rc == 1 ]] || fail "a folder at the settings file's name exited $rc, not 1 (its report)"
+grep -q 'vikanro.75 .*Tiedoston .*/Asetukset.dat paikalla on kansio' "$dir/err" \
+    || fail "the folder at the settings file's name: $(grep vikanro "$dir/err")"
+[[ $(grep -c 'vikanro' "$dir/err") == 1 ]] || fail "the folder at the settings file's name: $(grep -c vikanro "$dir/err") reports"
+! grep -q '^notice: Vorna ei löytänyt' "$dir/out" || fail "a folder at the settings file's name told as missing"
+[[ ! -e "$dir/Autosave.sav" ]] || fail "the autosave ran with the settings unread"
 
 # Month by month through a year and its turn (the core tests load every month of two years): the
 # autosave opens as day 1 of its month, so the day after the load is day 2, with no month end.

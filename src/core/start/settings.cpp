@@ -21,8 +21,17 @@ const std::array<Asetus, 9> asetukset = {{
 }};
 
 namespace {
-// Nine short lines, or one: anything bigger is no file of the game.
-constexpr size_t pieniTiedosto = 64 * 1024;
+// A line of the files read here is a few letters: a longer one keeps this much.
+constexpr size_t pisinRivi = 64 * 1024;
+
+// The first `count` lines of a data file, as the game's UTF-8 texts, and what stands at its name.
+Alkurivit lueAlku(const Kansiot& kansiot, std::string_view nimi, size_t count)
+{
+    Alkurivit alku = readFirstLines(dataTiedosto(kansiot, nimi), count, pisinRivi);
+    for (std::string& rivi : alku.rivit)
+        rivi = cp1252ToUtf8(rivi);
+    return alku;
+}
 } // namespace
 
 void asetaAsetus(Muuttujat& m, const Asetus& a, std::string_view rivi)
@@ -35,15 +44,14 @@ void asetaAsetus(Muuttujat& m, const Asetus& a, std::string_view rivi)
 
 bool LueAsetukset(Peli& p, const Kansiot& kansiot)
 {
-    std::optional<std::string> tavut;
+    const std::string paikka(alkuLatausPaikka);
+    Alkurivit alku;
     try {
-        tavut = readSmallFile(dataTiedosto(kansiot, "Asetukset.dat"), pieniTiedosto);
-    } catch (const AjoVirhe& e) {
-        if (!raportoi(p, std::string(alkuLatausPaikka), e))
-            return false;
-        tavut = std::string();
+        alku = lueAlku(kansiot, "Asetukset.dat", asetukset.size());
+    } catch (const AjoVirhe& e) { // one report of why the file does not open; the settings stay
+        return raportoi(p, paikka, e);
     }
-    if (!tavut) {
+    if (alku.laji == Tiedostolaji::Puuttuu) {
         p.ui.ilmoitusLaatikko(
             "Vorna ei löytänyt \\Data kansiosta Asetukset.dat tiedostoa. Tähän ei ole muuta syytä, "
             "kuin että olet poistanut sen jotenkin, tai tiedoston lataamisessa on tullut virheitä. Jos "
@@ -51,12 +59,12 @@ bool LueAsetukset(Peli& p, const Kansiot& kansiot)
             "tekijään.");
         return true;
     }
-    const std::vector<std::string> rivit = textLines(*tavut);
-    const std::string paikka(alkuLatausPaikka);
+    if (alku.laji != Tiedostolaji::Tiedosto)
+        return raportoi(p, paikka, eiTiedosto(dataTiedosto(kansiot, "Asetukset.dat"), alku.laji));
     std::string puskuri;
     for (size_t i = 0; i < asetukset.size(); ++i) {
-        if (i < rivit.size())
-            puskuri = rivit[i];
+        if (i < alku.rivit.size())
+            puskuri = alku.rivit[i];
         else if (!raportoi(p, paikka, AjoVirhe(Virhe::LuettuYliLopun)))
             return false;
         try {
@@ -71,8 +79,8 @@ bool LueAsetukset(Peli& p, const Kansiot& kansiot)
 
 std::string LueViimeTallennus(Peli& p, const Kansiot& kansiot)
 {
-    const std::optional<std::string> tavut = readSmallFile(dataTiedosto(kansiot, "Savetus.dat"), pieniTiedosto);
-    if (!tavut) {
+    const Alkurivit alku = lueAlku(kansiot, "Savetus.dat", 1);
+    if (alku.laji != Tiedostolaji::Tiedosto) {
         p.ui.ilmoitusLaatikko(
             "Vorna ei löytänyt edellisen tilanteen tallennus tiedostoa. Älä yritä tällä kertaa jatkaa "
             "edellistä tilannetta, vaan jos haluat avata tilanteen avaa se itse pelin aikana ja "
@@ -80,12 +88,11 @@ std::string LueViimeTallennus(Peli& p, const Kansiot& kansiot)
             "ilmoituksen kuitenkin jatkossakin. Ota yhteyttä pelin tekijään.");
         return {};
     }
-    const std::vector<std::string> rivit = textLines(*tavut);
-    if (rivit.empty())
+    if (alku.rivit.empty())
         throw AjoVirhe(Virhe::LuettuYliLopun);
-    if (!kelvollinenTallennusNimi(rivit.front()))
+    if (!kelvollinenTallennusNimi(alku.rivit.front()))
         return {};
-    return rivit.front();
+    return alku.rivit.front();
 }
 
 } // namespace vorna

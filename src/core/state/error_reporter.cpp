@@ -46,9 +46,9 @@ std::string ratkaisu(const Muuttujat& m, int numero)
                "aiemmin tallennettu tiedosto on tallella ennallaan. Anna kansioon luku- ja kirjoitusoikeus "
                "ja yritä sitten uudestaan.";
     case Virhe::PolkuVirhe:
-        return "Pelin Data-kansiossa on kansio tiedoston paikalla. Jos olit tallentamassa, aiemmin "
-               "tallennettu tiedosto on tallella ennallaan. Siirrä kansio pois sen tieltä ja yritä sitten "
-               "uudestaan.";
+        return "Pelin Data-kansiossa on tiedoston paikalla kansio tai muu, joka ei ole tiedosto. Jos olit "
+               "tallentamassa, aiemmin tallennettu tiedosto on tallella ennallaan. Siirrä se pois tiedoston "
+               "tieltä ja yritä sitten uudestaan.";
     case Virhe::LaiteVirhe:
         return "Levyn käsittely epäonnistui. Jos olit tallentamassa, aiemmin tallennettu tiedosto on "
                "tallella ennallaan. Tarkista levy ja yritä sitten uudestaan.";

@@ -3,6 +3,7 @@
 
 #include "core/state/numerics.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -39,8 +40,21 @@ int virheSyystä(int syy)
 {
     struct stat tiedot {};
     if (::lstat(path.c_str(), &tiedot) == 0 && S_ISDIR(tiedot.st_mode))
-        throw AjoVirhe(Virhe::PolkuVirhe, "Tiedoston " + path.string() + " paikalla on kansio");
+        throw eiTiedosto(path, Tiedostolaji::Kansio);
     heitäSyy(syy);
+}
+
+Tiedostolaji lajiTiedoista(const struct stat& tiedot)
+{
+    if (S_ISREG(tiedot.st_mode))
+        return Tiedostolaji::Tiedosto;
+    if (S_ISDIR(tiedot.st_mode))
+        return Tiedostolaji::Kansio;
+    if (S_ISFIFO(tiedot.st_mode))
+        return Tiedostolaji::Putki;
+    if (S_ISCHR(tiedot.st_mode) || S_ISBLK(tiedot.st_mode))
+        return Tiedostolaji::Laite;
+    return Tiedostolaji::Muu;
 }
 
 // Closes a descriptor at the end of a scope.
@@ -85,6 +99,51 @@ std::optional<std::string> lueSäännöllinen(const fs::path& path, size_t large
     return bytes;
 }
 
+// Takes the bytes of a file chunk by chunk into lines until `count` lines have ended.
+class Rivittäjä {
+public:
+    Rivittäjä(size_t count, size_t longest) : count_(count), longest_(longest) {}
+    bool valmis() const { return rivit_.size() >= count_; }
+    void lisää(std::string_view tavut)
+    {
+        for (size_t i = 0; i < tavut.size() && !valmis();) {
+            const size_t loppu = tavut.find('\n', i);
+            const size_t pää = loppu == std::string_view::npos ? tavut.size() : loppu;
+            // One byte more than the longest is kept, for the CR of the line's end.
+            if (kesken_.size() <= longest_)
+                kesken_.append(tavut.substr(i, std::min(pää - i, longest_ + 1 - kesken_.size())));
+            auki_ = true;
+            if (loppu == std::string_view::npos)
+                break;
+            päätäRivi();
+            i = loppu + 1;
+        }
+    }
+    std::vector<std::string> loppuun()
+    {
+        if (auki_ && !valmis())
+            päätäRivi();
+        return std::move(rivit_);
+    }
+
+private:
+    void päätäRivi()
+    {
+        if (!kesken_.empty() && kesken_.back() == '\r')
+            kesken_.pop_back();
+        if (kesken_.size() > longest_)
+            kesken_.resize(longest_);
+        rivit_.push_back(std::move(kesken_));
+        kesken_.clear();
+        auki_ = false;
+    }
+
+    size_t count_, longest_;
+    std::vector<std::string> rivit_;
+    std::string kesken_;
+    bool auki_ = false; // a line has begun and not ended
+};
+
 void folderMustExist(const fs::path& path)
 {
     std::error_code ec;
@@ -106,6 +165,54 @@ std::string readBytes(const fs::path& path)
 std::optional<std::string> readSmallFile(const fs::path& path, size_t largest)
 {
     return lueSäännöllinen(path, largest);
+}
+
+Alkurivit readFirstLines(const fs::path& path, size_t count, size_t longest)
+{
+    Alkurivit alku;
+    struct stat tiedot {};
+    if (::stat(path.c_str(), &tiedot) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return alku;
+        heitäSyy(errno);
+    }
+    alku.laji = lajiTiedoista(tiedot);
+    if (alku.laji != Tiedostolaji::Tiedosto)
+        return alku;
+    Kahva f{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
+    if (f.fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return {};
+        heitäSyy(errno);
+    }
+    if (::fstat(f.fd, &tiedot) != 0)
+        heitäSyy(errno);
+    alku.laji = lajiTiedoista(tiedot); // what was opened, should the name have changed hands
+    if (alku.laji != Tiedostolaji::Tiedosto)
+        return alku;
+    Rivittäjä rivittäjä(count, longest);
+    char buf[4096];
+    while (!rivittäjä.valmis()) {
+        const ssize_t n = ::read(f.fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            heitäSyy(errno);
+        if (n == 0)
+            break;
+        rivittäjä.lisää(std::string_view(buf, static_cast<size_t>(n)));
+    }
+    alku.rivit = rivittäjä.loppuun();
+    return alku;
+}
+
+AjoVirhe eiTiedosto(const fs::path& path, Tiedostolaji laji)
+{
+    const char* mikä = laji == Tiedostolaji::Kansio ? "kansio"
+        : laji == Tiedostolaji::Putki               ? "nimetty putki"
+        : laji == Tiedostolaji::Laite               ? "laite"
+                                                    : "jokin muu kuin tiedosto";
+    return AjoVirhe(Virhe::PolkuVirhe, "Tiedoston " + path.string() + " paikalla on " + mikä);
 }
 
 void Levy::kirjoita(const fs::path& path, std::string_view bytes)

@@ -2,6 +2,8 @@
 // one file or of files that belong together, and the causes of a failed write.
 #pragma once
 
+#include "core/state/numerics.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,9 +15,28 @@ namespace vorna {
 // Reads a whole regular file as bytes; error 53 when it does not exist or is no regular file (a
 // pipe, a device, a folder), 76 when its folder does not exist, 70 or 57 when it cannot be read.
 std::string readBytes(const std::filesystem::path& path);
-// A small file the game reads at start (settings, the last save's name): nothing when it is
-// missing, no regular file or larger than `largest` bytes; 70 or 57 when it cannot be read.
+// A small file the game reads whole (a save, the race horses' names): nothing when it is missing,
+// no regular file or larger than `largest` bytes; 70 or 57 when it cannot be read.
 std::optional<std::string> readSmallFile(const std::filesystem::path& path, size_t largest);
+
+// What stands at a file's name.
+enum class Tiedostolaji { Puuttuu, Tiedosto, Kansio, Putki, Laite, Muu };
+
+// The first lines of a file, as bytes without their line ends (CR LF or LF; a last line without
+// its end counts), and what stands at its name.
+struct Alkurivit {
+    Tiedostolaji laji = Tiedostolaji::Puuttuu;
+    std::vector<std::string> rivit; // of a regular file only
+};
+// Reads the first `count` lines of a regular file of any size, reading no further than the chunk
+// that holds the end of the last of them; a line longer than `longest` bytes keeps its first
+// `longest`. Anything but a regular file (a link is followed) is not opened, so a pipe is never
+// waited on: only its kind is told. 70 or 57 when the file cannot be opened or read.
+Alkurivit readFirstLines(const std::filesystem::path& path, size_t count, size_t longest);
+
+// Error 75 for something other than a file at the file's name, naming what stands there
+// ("Tiedoston ... paikalla on kansio").
+AjoVirhe eiTiedosto(const std::filesystem::path& path, Tiedostolaji laji);
 
 // The file operations of the writes below, one by one. The game uses `oletusLevy()`; a test puts
 // in a disk that fails or stops at a chosen operation. A failed write or rename is error 61 (the

@@ -4,6 +4,7 @@
 #include "core/state/save_tables.h"
 
 #include <limits>
+#include <tuple>
 
 namespace vorna {
 
@@ -179,6 +180,15 @@ void tuoRajoihin(Muuttujat& m)
                        },
                        j.kenttä);
         }
+    }
+}
+
+void tuoPelinAikaan(Muuttujat& m)
+{
+    if (std::tuple(m.Vuosi, m.Kuukausi, m.Päivä) < std::tuple(int16_t{1980}, uint8_t{6}, uint8_t{1})) {
+        m.Päivä = 1;
+        m.Kuukausi = 6;
+        m.Vuosi = 1980;
     }
 }
 

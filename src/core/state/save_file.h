@@ -27,4 +27,8 @@ bool lueTilanneRivit(const std::vector<std::string>& rivit, Muuttujat& m,
 // window the record is a blank one, whose month and year are 0.
 void tuoRajoihin(Muuttujat& m);
 
+// Brings a date before the game's first day, 1.6.1980, to that day: a date entry gone on past at
+// the start window keeps the blank record's month or year, which could set the game before it.
+void tuoPelinAikaan(Muuttujat& m);
+
 } // namespace vorna

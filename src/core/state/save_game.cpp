@@ -50,6 +50,7 @@ bool latauksenJälkeen(Peli& p, Muuttujat& uusi, const Raportoija& raportoi)
     const Muuttujat& vanha = p.m;
     std::initializer_list<std::function<void()>> vaiheet = {
         [&] {
+            tuoPelinAikaan(uusi);
             // Day 31 is a month already closed: the game goes on from the next month's first day,
             // so the next day does not close it again.
             if (uusi.Päivä == 31)

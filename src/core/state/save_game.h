@@ -42,9 +42,10 @@ bool TallennaTilanne(Peli& p, const Kansiot& kansiot, Levy& levy = oletusLevy())
 
 // Loads the save named in m.Tilanne.Kohde, recovering the pair of an interrupted save. A missing
 // or mismatching signature, or a `.sav` too large for a save, is refused with a notice. An entry
-// gone on past keeps the running record's value brought within the load's limits (a blank record
-// at the start window gets 1.1.1980). False when refused or stopped. A save of day
-// 31, whose month end has run, loads as day 1 of the next month.
+// gone on past keeps the running record's value brought within the load's limits, and a date
+// before the game's first day becomes 1.6.1980 (a blank record at the start window has month and
+// year 0). False when refused or stopped. A save of day 31, whose month end has run, loads as
+// day 1 of the next month.
 bool AvaaTilanne(Peli& p, const Kansiot& kansiot);
 
 // Loads a save the data folder lists, by its file name ("Tila.1.sav"): any name the folder holds,

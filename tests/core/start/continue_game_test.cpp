@@ -3,6 +3,7 @@
 
 #include "core/daycycle/day_step.h"
 #include "core/daycycle/month_end.h"
+#include "core/highscores/ranking.h"
 #include "core/state/numerics.h"
 #include "core/state/save_file.h"
 #include "core/state/save_game.h"
@@ -183,6 +184,45 @@ TEST_F(ContinueTest, GoingOnOverABadDateKeepsEverySaveLoadable)
             EXPECT_TRUE(AvaaTilanne(ladattu.p, kansiot)) << nimi;
             EXPECT_TRUE(ladattu.ui.kysymykset.empty()) << nimi;
         }
+    }
+}
+
+// A date entry gone on past at a continue keeps a date within the game's span: one that would
+// fall before its first day, 1.6.1980, is that day, so the million list never counts below zero.
+TEST_F(ContinueTest, ADamagedDateStaysWithinTheGamesSpan)
+{
+    struct Tapaus {
+        const char* mikä;
+        int kuukausi, vuosi;
+        std::vector<size_t> rivit; // the damaged entries' lines
+        const char* päiväys;
+    };
+    const Tapaus tapaukset[] = {
+        {"month and year", 3, 1984, {7, 8}, "1.6.1980"},
+        {"year, of a month before June", 3, 1984, {8}, "1.6.1980"},
+        {"year, of a month from June", 9, 1984, {8}, "20.9.1980"},
+        {"month, of 1980", 9, 1980, {7}, "1.6.1980"},
+        {"month, of a later year", 9, 1984, {7}, "20.1.1984"},
+    };
+    for (const Tapaus& c : tapaukset) {
+        SCOPED_TRACE(c.mikä);
+        TestPeli hyvä;
+        test::vilkasTila(hyvä.m);
+        hyvä.m.Päivä = 20;
+        hyvä.m.Kuukausi = static_cast<uint8_t>(c.kuukausi);
+        hyvä.m.Vuosi = static_cast<int16_t>(c.vuosi);
+        std::vector<std::string> rivit = tilanneRivit(hyvä.m);
+        for (size_t rivi : c.rivit)
+            rivit.at(rivi) = rivi == 7 ? "13" : "19x80";
+        test::kirjoitaTilanne(kansiot, "Farmi", rivit);
+
+        TestPeli u; // the start window's record
+        RecordingStartView v;
+        ASSERT_TRUE(JatkaPeliä(u.p, kansiot, "Farmi", v));
+        EXPECT_EQ(u.ui.kysymykset.size(), c.rivit.size());
+        EXPECT_EQ(std::to_string(u.m.Päivä) + "." + std::to_string(u.m.Kuukausi) + "." + std::to_string(u.m.Vuosi),
+                  c.päiväys);
+        EXPECT_GE(miljoonanPäivät(u.m), 0);
     }
 }
 

@@ -8,9 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <optional>
 
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace vorna;
@@ -143,7 +147,8 @@ TEST_F(SettingsTest, BadLineIsReportedAndLeavesItsSetting)
     EXPECT_EQ(t2.m.Odotusaika, 0); // nothing after the stop was read
 }
 
-// A missing file, and a pipe, a device, a folder or a huge file in its place, is told as missing.
+// A missing settings file is told and changes nothing; so is a last save's name file that is
+// missing or has something other than a file in its place.
 TEST_F(SettingsTest, MissingFilesAreToldAndChangeNothing)
 {
     namespace fs = std::filesystem;
@@ -152,13 +157,11 @@ TEST_F(SettingsTest, MissingFilesAreToldAndChangeNothing)
         {"pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
         {"device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
         {"folder", [](const fs::path& p) { fs::create_directory(p); }},
-        {"huge", [](const fs::path& p) { writeBytesAtomically(p, std::string(1 << 20, '1')); }},
     };
     for (const auto& [mikä, tee] : tapaukset) {
         SCOPED_TRACE(mikä);
         fs::remove_all(kansiot.data);
         fs::create_directories(kansiot.data);
-        tee(kansiot.data / "Asetukset.dat");
         tee(kansiot.data / "Savetus.dat");
         TestPeli t;
         t.m.Odotusaika = 33;
@@ -170,6 +173,154 @@ TEST_F(SettingsTest, MissingFilesAreToldAndChangeNothing)
         EXPECT_TRUE(t.ui.ilmoitukset[1].starts_with("Vorna ei löytänyt edellisen tilanteen"));
         EXPECT_TRUE(t.ui.kysymykset.empty());
     }
+}
+
+namespace {
+// Bytes this process has read so far (nothing where the system does not count them).
+std::optional<long long> luettujaTavuja()
+{
+    std::ifstream io("/proc/self/io");
+    std::string avain;
+    long long arvo = 0;
+    while (io >> avain >> arvo)
+        if (avain == "rchar:")
+            return arvo;
+    return std::nullopt;
+}
+} // namespace
+
+// The nine settings and the last save's name are read from the head of a file of any size, and
+// nothing past the lines they need is gone through.
+TEST_F(SettingsTest, TheFirstLinesOfAFileOfAnySizeAreRead)
+{
+    const std::string yhdeksän = "False\r\nTrue\r\n70\r\nFalse\r\nFalse\r\nTrue\r\nTrue\r\nFalse\r\nTrue\r\n";
+    const std::pair<const char*, std::function<void(const char*, const std::string&)>> tapaukset[] = {
+        {"70 KB of other lines",
+         [&](const char* nimi, const std::string& alku) {
+             std::string loput;
+             while (loput.size() < 70 * 1024)
+                 loput += "ei asetus " + std::to_string(loput.size()) + "\r\n";
+             kirjoita(nimi, alku + loput);
+         }},
+        {"a gigabyte of zero bytes",
+         [&](const char* nimi, const std::string& alku) {
+             kirjoita(nimi, alku);
+             std::filesystem::resize_file(kansiot.data / nimi, std::uintmax_t{1} << 30);
+         }},
+    };
+    for (const auto& [mikä, tee] : tapaukset) {
+        SCOPED_TRACE(mikä);
+        tee("Asetukset.dat", yhdeksän);
+        tee("Savetus.dat", "Farmi\r\n");
+        TestPeli u;
+        const std::optional<long long> ennen = luettujaTavuja();
+        ASSERT_TRUE(LueAsetukset(u.p, kansiot));
+        EXPECT_EQ(LueViimeTallennus(u.p, kansiot), "Farmi");
+        if (const std::optional<long long> jälkeen = luettujaTavuja(); ennen && jälkeen) {
+            EXPECT_LT(*jälkeen - *ennen, 1 << 20);
+        }
+        EXPECT_TRUE(u.ui.ilmoitukset.empty());
+        EXPECT_TRUE(u.ui.kysymykset.empty());
+        EXPECT_EQ((std::vector<bool>{u.m.Resoluutio800, u.m.Animaatiot, u.m.OmaKursori, u.m.Musiikki,
+                                     u.m.SatunnainenBiisi, u.m.Autotallennus, u.m.Äänitehosteet,
+                                     u.m.SäästäProsessoria}),
+                  (std::vector<bool>{false, true, false, false, true, true, false, true}));
+        EXPECT_EQ(u.m.Odotusaika, 70);
+    }
+}
+
+// A folder, a pipe or a device at the settings file's name is named in one report, and a pipe is
+// never waited on. The settings stay as they were; "stop" ends the start-up there.
+TEST_F(SettingsTest, SomethingElseInTheFilesPlaceIsNamed)
+{
+    namespace fs = std::filesystem;
+    const std::pair<const char*, std::function<void(const fs::path&)>> tapaukset[] = {
+        {"kansio", [](const fs::path& p) { fs::create_directory(p); }},
+        {"nimetty putki", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"laite", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+    };
+    const fs::path polku = kansiot.data / "Asetukset.dat";
+    for (const auto& [mikä, tee] : tapaukset) {
+        SCOPED_TRACE(mikä);
+        fs::remove_all(kansiot.data);
+        fs::create_directories(kansiot.data);
+        tee(polku);
+        TestPeli u;
+        u.m.Odotusaika = 33;
+        u.m.Musiikki = true;
+        ASSERT_TRUE(LueAsetukset(u.p, kansiot));
+        EXPECT_EQ(u.m.Odotusaika, 33);
+        EXPECT_TRUE(u.m.Musiikki);
+        EXPECT_TRUE(u.ui.ilmoitukset.empty());
+        ASSERT_EQ(u.ui.kysymykset.size(), 1u);
+        const std::string& raportti = u.ui.kysymykset[0];
+        EXPECT_NE(raportti.find("vikanro.75"), std::string::npos) << raportti;
+        EXPECT_NE(raportti.find("Tiedoston " + polku.string() + " paikalla on " + mikä), std::string::npos) << raportti;
+        EXPECT_NE(raportti.find(std::string(alkuLatausPaikka)), std::string::npos) << raportti;
+
+        TestPeli s;
+        s.ui.laatikkoVastaukset = {false};
+        EXPECT_FALSE(LueAsetukset(s.p, kansiot));
+        EXPECT_EQ(s.ui.kysymykset.size(), 1u);
+    }
+}
+
+namespace {
+// What reading a settings file that cannot be opened leaves, told by a child process that may not
+// read it: root gives its rights up there. The report's answer is `jatka`.
+std::string lukukelvotonAsetustiedosto(const Kansiot& kansiot, bool jatka)
+{
+    int putki[2];
+    if (::pipe(putki) != 0)
+        return "no pipe";
+    const pid_t lapsi = ::fork();
+    if (lapsi == 0) {
+        ::close(putki[0]);
+        std::string tulos;
+        if (::geteuid() == 0
+            && (::setgroups(0, nullptr) != 0 || ::setresgid(65534, 65534, 65534) != 0
+                || ::setresuid(65534, 65534, 65534) != 0))
+            tulos = "no other user";
+        else if (::access((kansiot.data / "Asetukset.dat").c_str(), R_OK) == 0)
+            tulos = "the file reads";
+        else {
+            TestPeli u;
+            u.m.Odotusaika = 33;
+            u.ui.laatikkoVastaukset = {jatka};
+            const bool jatkui = LueAsetukset(u.p, kansiot);
+            tulos = std::string(jatkui ? "went on" : "stopped") + ", wait " + std::to_string(u.m.Odotusaika)
+                + ", notices " + std::to_string(u.ui.ilmoitukset.size()) + ", reports";
+            for (const std::string& k : u.ui.kysymykset) {
+                const size_t i = k.find("vikanro.");
+                tulos += " " + (i == std::string::npos ? std::string("?") : k.substr(i + 8, k.find(' ', i) - i - 8));
+            }
+        }
+        [[maybe_unused]] const ssize_t n = ::write(putki[1], tulos.data(), tulos.size());
+        ::_exit(0);
+    }
+    ::close(putki[1]);
+    std::string tulos;
+    char puskuri[256];
+    for (ssize_t n; (n = ::read(putki[0], puskuri, sizeof puskuri)) > 0;)
+        tulos.append(puskuri, static_cast<size_t>(n));
+    ::close(putki[0]);
+    int tila = 0;
+    ::waitpid(lapsi, &tila, 0);
+    return tulos;
+}
+} // namespace
+
+// A settings file that cannot be opened is one report of why; the settings stay as for a missing
+// file, and "stop" ends the start-up there.
+TEST_F(SettingsTest, AnUnreadableFileIsOneReportOfItsCause)
+{
+    kirjoita("Asetukset.dat", "True\r\nTrue\r\n10\r\nTrue\r\nTrue\r\nTrue\r\nTrue\r\nTrue\r\nTrue\r\n");
+    std::filesystem::permissions(kansiot.data / "Asetukset.dat", std::filesystem::perms::none);
+    const std::string jatkaen = lukukelvotonAsetustiedosto(kansiot, true);
+    if (jatkaen == "no other user")
+        GTEST_SKIP() << "no user without the right to read the file";
+    EXPECT_EQ(jatkaen, "went on, wait 33, notices 0, reports 70");
+    EXPECT_EQ(lukukelvotonAsetustiedosto(kansiot, false), "stopped, wait 33, notices 0, reports 70");
 }
 
 TEST_F(SettingsTest, LastSaveName)

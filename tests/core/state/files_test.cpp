@@ -69,6 +69,40 @@ TEST(Files, WriteReadAndErrors)
     EXPECT_EQ(code([&] { writeBytesAtomically(d.path / "nodir" / "x.dat", "x"); }), 76);
 }
 
+// The first lines of a file split as the whole file's lines do, chunk after chunk of the reading,
+// and a line past the longest keeps its head.
+TEST(Files, FirstLinesOfAFile)
+{
+    TempDir d;
+    const std::string pitkä(5000, 'x'); // across the first chunk's end
+    struct Tapaus {
+        std::string tavut;
+        size_t rivejä, pisin;
+        std::vector<std::string> rivit;
+    };
+    const Tapaus tapaukset[] = {
+        {"", 9, 100, {}},
+        {"a\r\nb\nc", 9, 100, {"a", "b", "c"}},
+        {"a\r\n\r\nb\r\n", 9, 100, {"a", "", "b"}},
+        {"a\r\nb\r\nc\r\n", 2, 100, {"a", "b"}},
+        {"a\r", 9, 100, {"a"}},
+        {"abcdef\r\nxy\r\n", 9, 3, {"abc", "xy"}},
+        {"abc\r\nd", 9, 3, {"abc", "d"}},
+        {std::string(4095, 'y') + "\r\nz\r\n", 9, 5000, {std::string(4095, 'y'), "z"}},
+        {pitkä + "\r\n" + pitkä + "\n", 9, 6000, {pitkä, pitkä}},
+        {pitkä + "\r\nz", 9, 10, {std::string(10, 'x'), "z"}},
+    };
+    for (const Tapaus& c : tapaukset) {
+        SCOPED_TRACE(c.tavut.substr(0, 20) + " " + std::to_string(c.rivejä) + " " + std::to_string(c.pisin));
+        writeBytesAtomically(d.path / "x.dat", c.tavut);
+        const Alkurivit alku = readFirstLines(d.path / "x.dat", c.rivejä, c.pisin);
+        EXPECT_EQ(alku.laji, Tiedostolaji::Tiedosto);
+        EXPECT_EQ(alku.rivit, c.rivit);
+    }
+    EXPECT_EQ(readFirstLines(d.path / "nope.dat", 9, 100).laji, Tiedostolaji::Puuttuu);
+    EXPECT_EQ(readFirstLines(d.path / "nodir" / "nope.dat", 9, 100).laji, Tiedostolaji::Puuttuu);
+}
+
 TEST(Files, GamePathsIgnoreLetterCase)
 {
     TempDir d;
