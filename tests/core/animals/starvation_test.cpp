@@ -141,3 +141,21 @@ TEST(Starvation, FineOnlyAboveAThousand)
         EXPECT_EQ(t.m.Raha, raha);
     }
 }
+
+// The fine is drawn one time in five: Int(u × 5) must be 0.
+TEST(Starvation, TheFineComesOnADrawOfZeroInFive)
+{
+    for (auto [nosto, raha] : {std::pair<float, float>{0.19f, 4999.0f}, {0.2f, 5000.0f}}) {
+        TestPeli t;
+        t.m.Vaikeustaso = 2;
+        t.m.Raha = 5000;
+        t.m.Eläinmäärät[E::Kana][G::Naaraat] = 1;
+        std::deque<float> nostot(12, 0.99f);
+        nostot[0] = 0.0f; // the hen dies
+        nostot.push_back(nosto);
+        nostot.push_back(0.0f); // the smallest fine, 1
+        t.rnd.käsikirjoita(nostot);
+        NälkäKuolemat(t.p);
+        EXPECT_EQ(t.m.Raha, raha) << nosto;
+    }
+}
