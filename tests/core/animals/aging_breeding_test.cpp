@@ -54,6 +54,17 @@ TEST(Aging, OneOfSeveralYoungMayBecomeAMale)
     EXPECT_EQ(test::viimeinen(t.m.Käyrät.Eläimiä), "23");
 }
 
+// One young and one newborn: the young becomes a hen without a draw, the chick becomes young.
+TEST(Aging, OneOfEachGrowsUpWithoutADraw)
+{
+    TestPeli t;
+    t.m.Kuukausi = 3; // poultry only
+    t.m.Eläinmäärät[E::Kana] = {0, 1, 1, 0};
+    Vanhentuminen(t.p);
+    EXPECT_EQ(t.m.Eläinmäärät[E::Kana], (std::array<int32_t, 4>{1, 1, 0, 0}));
+    EXPECT_EQ(t.rnd.nostoja(), 0u);
+}
+
 // A group at the head limit takes no more: the rest wait in their own group, none is lost.
 TEST(Aging, AFullGroupTakesOnlyWhatFits)
 {
