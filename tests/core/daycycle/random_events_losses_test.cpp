@@ -160,6 +160,25 @@ TEST(RandomEventLosses, ActivistsReleaseAThirdOfTheLargerHerds)
     EXPECT_EQ(k.t.ui.äänet, std::vector<std::string>{"Kolina"});
 }
 
+// The activists go through the foxes, the hens, the sows and the cows in this order, each with its
+// own two draws: how many are let go and what they are worth.
+TEST(RandomEventLosses, ActivistsTakeTheSpeciesInTheirOrder)
+{
+    Sattumakoe k;
+    auto& e = k.t.m.Eläinmäärät;
+    e[EläinLaji::Kettu][EläinRyhmä::Naaraat] = 9;
+    e[EläinLaji::Kana][EläinRyhmä::Naaraat] = 12;
+    e[EläinLaji::Sika][EläinRyhmä::Naaraat] = 15;
+    e[EläinLaji::Nauta][EläinRyhmä::Naaraat] = 6;
+    k.t.m.Pankki.Vakuutus[VakuutusLaji::Varkaus] = true;
+    k.aja(23, {0.0f, 0.0f, 0.0f, 0.99f, 0.5f, 0.5f, 0.0f, 0.7f, 0.2f});
+    EXPECT_EQ(e[EläinLaji::Kettu][EläinRyhmä::Naaraat], 8);  // 1 let go, 500
+    EXPECT_EQ(e[EläinLaji::Kana][EläinRyhmä::Naaraat], 8);   // 4, 275 x 4 + 100
+    EXPECT_EQ(e[EläinLaji::Sika][EläinRyhmä::Naaraat], 12);  // 3, 100
+    EXPECT_EQ(e[EläinLaji::Nauta][EläinRyhmä::Naaraat], 4);  // 2, 1200 x 2 + 100
+    EXPECT_EQ(k.t.m.Raha, 5000.0f + 4300.0f);
+}
+
 TEST(RandomEventLosses, Lawsuits)
 {
     Sattumakoe ketut; // the foxes run off, then the damages of a tenth of the cash
