@@ -137,6 +137,9 @@ TEST(Races, MarksByBetType)
     EXPECT_EQ(v.r.Ruutu[2], "X");
     EXPECT_EQ(v.r.Ruutu[6], "");
     EXPECT_EQ(v.r.LähtöMerkit[2][6], "X");
+    NimiKlikki(v.r, 3); // a name marks the race too
+    EXPECT_EQ(v.r.LähtöMerkit[2][3], "X");
+    EXPECT_EQ(v.r.LähtöMerkit[2][6], "");
 
     v.tyyppi("Trio");
     for (int rivi : {5, 0, 8, 9}) // the fourth click finds no number left
@@ -280,6 +283,11 @@ TEST(Races, CouponChecksAndResult)
     EXPECT_EQ(test::viimeinen(v.t.ui.ilmoitukset),
               "V75 veikkauksessa sinulla pitää olla seitsemästä lähdöstä valittuna voittajahevonen.");
     EXPECT_TRUE(v.r.kuponki);
+    NäytäLähtö(v.r, 6); // the seventh race marked, the first one emptied: still refused
+    NimiKlikki(v.r, 0);
+    v.r.LähtöMerkit[0].fill("");
+    EXPECT_FALSE(HyväksyKuponki(v.t.p, v.r));
+    EXPECT_EQ(v.t.ui.ilmoitukset.size(), 2u);
 
     v.tyyppi("Trio");
     NimiKlikki(v.r, 1);
