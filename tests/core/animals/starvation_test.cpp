@@ -54,6 +54,15 @@ TEST(Starvation, RollSizesFollowTheGroups)
     EXPECT_EQ(t.ui.tapahtumat.size(), 10u); // the mares and stallions roll floor(0.17 × 6) = 1
     EXPECT_EQ(t.ui.tapahtumat[7], "Kettujasi kuoli nälkään!");
     EXPECT_EQ(t.m.Eläinmäärät[E::Hevonen][G::Naaraat], 1);
+
+    // Each group's draw just above its own 1 / N spares it.
+    TestPeli yli;
+    yli.m.Kunto = 50;
+    for (auto& laji : yli.m.Eläinmäärät)
+        laji = {1, 0, 0, 1};
+    yli.rnd.käsikirjoita({0.26f, 0.26f, 0.21f, 0.21f, 0.21f, 0.21f, 0.21f, 0.21f, 0.17f, 0.17f, 0.17f, 0.17f});
+    NälkäKuolemat(yli.p);
+    EXPECT_TRUE(yli.ui.tapahtumat.empty());
 }
 
 TEST(Starvation, WelfareFine)
