@@ -40,17 +40,29 @@ TEST(Aging, OneOfSeveralYoungMayBecomeAMale)
     for (auto& laji : t.m.Eläinmäärät)
         laji = {0, 5, 0, 0};
     t.m.Eläinmäärät[E::Lammas][G::Nuoret] = 1; // one young: no draw, it becomes a female
+    t.m.Eläinmäärät[E::Hevonen][G::Nuoret] = 2; // two young draw like five
     t.rnd.käsikirjoita({0.1f, 0.9f, 0.2f, 0.3f, 0.24f}); // poultry, pigs, foxes, cattle, horses
     Vanhentuminen(t.p);
     EXPECT_FALSE(t.rnd.käsikirjoitusKesken());
     struct Odotus { E laji; int32_t naaraat; int32_t urokset; };
     for (Odotus o : {Odotus{E::Kana, 4, 1}, {E::Lammas, 1, 0}, {E::Sika, 5, 0}, {E::Kettu, 4, 1}, {E::Nauta, 5, 0},
-                     {E::Hevonen, 4, 1}}) {
+                     {E::Hevonen, 1, 1}}) {
         EXPECT_EQ(t.m.Eläinmäärät[o.laji][G::Naaraat], o.naaraat) << o.laji;
         EXPECT_EQ(t.m.Eläinmäärät[o.laji][G::Urokset], o.urokset) << o.laji;
         EXPECT_EQ(t.m.Eläinmäärät[o.laji][G::Nuoret], 0) << o.laji;
     }
-    EXPECT_EQ(test::viimeinen(t.m.Käyrät.Eläimiä), "26");
+    EXPECT_EQ(test::viimeinen(t.m.Käyrät.Eläimiä), "23");
+}
+
+// One young and one newborn: the young becomes a hen without a draw, the chick becomes young.
+TEST(Aging, OneOfEachGrowsUpWithoutADraw)
+{
+    TestPeli t;
+    t.m.Kuukausi = 3; // poultry only
+    t.m.Eläinmäärät[E::Kana] = {0, 1, 1, 0};
+    Vanhentuminen(t.p);
+    EXPECT_EQ(t.m.Eläinmäärät[E::Kana], (std::array<int32_t, 4>{1, 1, 0, 0}));
+    EXPECT_EQ(t.rnd.nostoja(), 0u);
 }
 
 // A group at the head limit takes no more: the rest wait in their own group, none is lost.
@@ -139,19 +151,37 @@ TEST(Breeding, TheBarnLimitsTheLittersFromTheMonthsStartingTotal)
 
 TEST(Breeding, AFullBarnIsToldOnlyWhenSomeSpeciesCouldBreed)
 {
-    for (bool kukko : {true, false}) {
+    struct Case { const char* nimi; int32_t kukkoja; int32_t siementäjiä; bool kerrotaan; };
+    for (Case c : {Case{"a rooster", 1, 0, true}, {"an inseminator", 0, 1, true}, {"neither", 0, 0, false}}) {
         TestPeli t;
         t.m.NavetanKoko = 50;
-        t.m.Eläinmäärät[E::Kana] = {49, 0, 0, kukko ? 1 : 0};
-        t.m.Eläinmäärät[E::Lammas][G::Nuoret] = kukko ? 0 : 1;
+        t.m.Eläinmäärät[E::Kana] = {49, 0, 0, c.kukkoja};
+        t.m.Eläinmäärät[E::Lammas][G::Nuoret] = 1 - c.kukkoja;
+        t.m.Työntekijät[TyöntekijäLaji::Siementäjä] = c.siementäjiä;
         t.rnd.käsikirjoita(kaikkiLisääntyvät());
         Lisääntyminen(t.p);
-        EXPECT_EQ(t.m.Eläinmäärät[E::Kana][G::Vastasyntyneet], 0);
-        EXPECT_EQ(t.ui.tapahtumat.size(), kukko ? 1u : 0u);
-        if (kukko) {
+        EXPECT_EQ(t.m.Eläinmäärät[E::Kana][G::Vastasyntyneet], 0) << c.nimi;
+        EXPECT_EQ(t.ui.tapahtumat.size(), c.kerrotaan ? 1u : 0u) << c.nimi;
+        if (c.kerrotaan) {
             EXPECT_EQ(t.ui.tapahtumat[0], "Eläimesi ei voi lisääntyä tilanpuutteen vuoksi!");
         }
     }
+}
+
+// Every species' room is counted from the head total before the month's births: the hens' litter
+// of 7 does not take the room of the sheep's 2 (57 > 48 + 2), though it would from 55.
+TEST(Breeding, OneSpeciesLitterTakesNoRoomFromTheNext)
+{
+    TestPeli t;
+    t.m.NavetanKoko = 57;
+    auto& n = t.m.Eläinmäärät;
+    n[E::Kana] = {10, 0, 0, 1};
+    n[E::Lammas] = {10, 0, 0, 1};
+    n[E::Nauta] = {26, 0, 0, 0}; // no bull: no calf
+    t.rnd.käsikirjoita(kaikkiLisääntyvät());
+    Lisääntyminen(t.p);
+    EXPECT_EQ(n[E::Kana][G::Vastasyntyneet], 7);
+    EXPECT_EQ(n[E::Lammas][G::Vastasyntyneet], 2);
 }
 
 TEST(Breeding, LitterSizesGrowWithTheFemalesAndTheIncubator)

@@ -85,8 +85,9 @@ TEST(AutomaticSlaughter, AFullStoreStopsTheWholeDay)
 {
     struct Case { float kuorma; bool ylittää; bool pysähtyy; };
     // A load above the store's size stops the day, but only when some herd is above its limit;
-    // a load equal to the size lets the slaughter go on.
-    for (Case c : {Case{1001, true, true}, {1001, false, false}, {1000, true, false}}) {
+    // a load equal to the size lets the slaughter go on. The load is rounded to a whole number first.
+    for (Case c : {Case{1001, true, true}, {1001, false, false}, {1000, true, false}, {1000.6f, true, true},
+                   {1000.4f, true, false}}) {
         TestPeli t;
         tila(t);
         t.m.Varasto[L::Maito] = c.kuorma;

@@ -11,15 +11,28 @@ constexpr int Siivooja = TyöntekijäLaji::Siivooja;
 
 TEST(HerdCondition, ByAnimalsCleanersAndDifficulty)
 {
-    struct Case { int32_t eläimiä; int32_t siivoojia; uint8_t vaikeus; bool linja; int16_t kunto; };
+    struct Case {
+        int32_t eläimiä; int32_t siivoojia; uint8_t vaikeus; bool linja; int16_t kunto;
+        int16_t motivaatio = 0; bool ylityö = false;
+    };
     for (Case c : {Case{0, 0, 0, false, 100}, {10, 0, 0, false, 0}, {10, 0, 0, true, 1}, {5, 0, 0, false, 50},
                    {5, 0, 0, true, 51}, {32, 1, 1, false, 62}, {40, 2, 1, false, 100}, {80, 2, 1, false, 50},
-                   {1, 3, 0, false, 100}}) {
+                   {1, 3, 0, false, 100},
+                   // The line's 1 is added before the clamp: eleven animals give 0 with the line too.
+                   {11, 0, 0, true, 0},
+                   // Overtime adds 10 to each cleaner's 19 on the hard level: 29 of 50 animals.
+                   {50, 1, 2, false, 58, 0, true},
+                   // Each step of motivation is 10 animals: 3 x 11 of 60 on the easy level.
+                   {60, 3, 0, false, 55, -1},
+                   // The small herd's bonus and the cleaners' care add up: 10 + 1 of 9 animals.
+                   {9, 1, 0, false, 21, -2}}) {
         TestPeli t;
         t.m.Kunto = 77;
         t.m.Vaikeustaso = c.vaikeus;
         t.m.OmatTarvikkeet[Tarvike::AutomaattinenSyöttölinjasto] = c.linja;
         t.m.Työntekijät[Siivooja] = c.siivoojia;
+        t.m.Motivaatio[Siivooja] = c.motivaatio;
+        t.m.Ylityö[Siivooja] = c.ylityö;
         for (int g = 0; g < 4; ++g) // every group counts, each in a species of its own
             t.m.Eläinmäärät[g + 1][g] = c.eläimiä / 4 + (g < c.eläimiä % 4 ? 1 : 0);
         EläintenKunto(t.p);

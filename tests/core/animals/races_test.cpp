@@ -107,6 +107,14 @@ TEST(Races, OddsAndTheRaceOnShow)
     EXPECT_EQ(v.r.otsikko, " Rivi : 7");
     EXPECT_EQ(v.r.RaviNimi[9], v.r.LähtöNimet[6][9]);
     EXPECT_EQ(v.r.Kerroin[0], v.r.LähtöKertoimet[6][0]);
+
+    // A slot's draws: the name, the whole part, then the tenths.
+    Ravit w;
+    w.nimiä(20);
+    w.t.rnd.käsikirjoita({0.0f, 0.5f, 0.12f, 0.0f, 0.0f, 0.99f});
+    w.tyyppi("V75");
+    EXPECT_EQ(w.r.LähtöKertoimet[0][0], "2.10");
+    EXPECT_EQ(w.r.LähtöKertoimet[0][1], "1.80");
 }
 
 TEST(Races, MarksByBetType)
@@ -129,6 +137,9 @@ TEST(Races, MarksByBetType)
     EXPECT_EQ(v.r.Ruutu[2], "X");
     EXPECT_EQ(v.r.Ruutu[6], "");
     EXPECT_EQ(v.r.LähtöMerkit[2][6], "X");
+    NimiKlikki(v.r, 3); // a name marks the race too
+    EXPECT_EQ(v.r.LähtöMerkit[2][3], "X");
+    EXPECT_EQ(v.r.LähtöMerkit[2][6], "");
 
     v.tyyppi("Trio");
     for (int rivi : {5, 0, 8, 9}) // the fourth click finds no number left
@@ -223,6 +234,41 @@ TEST(Races, PoolDrawsAndTurnover)
     EXPECT_DOUBLE_EQ(r.q5, 12 * 0.24);
 }
 
+// Seven right are drawn below a fortieth of the six right: of 700 participants 693 have five right,
+// 68 six, and a draw below 68 \ 40 = 1 leaves none with seven.
+TEST(Races, SevenRightAreDrawnFromTheSixRightOverForty)
+{
+    Random rnd;
+    std::deque<float> arvot = {0.5f, 0.002f};    // row 4 wins; 700 participants
+    arvot.insert(arvot.end(), 701, 0.0f);         // 701 rounds of 1
+    arvot.insert(arvot.end(), {0.99f, 0.99f, 0.99f});
+    rnd.käsikirjoita(arvot);
+    const Ravitulos r = ArvoTulos(rnd, 0);
+    EXPECT_FALSE(rnd.käsikirjoitusKesken());
+    EXPECT_EQ(r.osallistujat, 700);
+    EXPECT_EQ(r.vaihto, 701);
+    EXPECT_EQ(r.n5, 693);
+    EXPECT_EQ(r.n6, 68);
+    EXPECT_EQ(r.n7, 0);
+}
+
+// The hits line counts the winner's row on the coupon: its "X", or in a Trio its "1".
+TEST(Races, HitsByTheWinnersRow)
+{
+    struct Case { const char* tyyppi; std::vector<int> rivit; const char* osumat; };
+    for (const Case& c : {Case{"Trio", {4, 0, 1}, "1"}, {"Trio", {0, 4, 1}, "0"}, {"Voittajaveto", {4}, "1"},
+                          {"Voittajaveto", {3}, "0"}}) {
+        Ravit v;
+        v.nimiä(20);
+        v.tyyppi(c.tyyppi);
+        for (int rivi : c.rivit)
+            NimiKlikki(v.r, rivi);
+        v.t.rnd.käsikirjoita({0.5f}); // row 4 wins
+        ASSERT_TRUE(HyväksyKuponki(v.t.p, v.r));
+        EXPECT_EQ(v.r.Tulos[10], std::string("Arvonnassa selvisi ") + c.osumat + " osumaa.") << c.tyyppi << c.rivit[0];
+    }
+}
+
 TEST(Races, CouponChecksAndResult)
 {
     Ravit v;
@@ -237,6 +283,11 @@ TEST(Races, CouponChecksAndResult)
     EXPECT_EQ(test::viimeinen(v.t.ui.ilmoitukset),
               "V75 veikkauksessa sinulla pitää olla seitsemästä lähdöstä valittuna voittajahevonen.");
     EXPECT_TRUE(v.r.kuponki);
+    NäytäLähtö(v.r, 6); // the seventh race marked, the first one emptied: still refused
+    NimiKlikki(v.r, 0);
+    v.r.LähtöMerkit[0].fill("");
+    EXPECT_FALSE(HyväksyKuponki(v.t.p, v.r));
+    EXPECT_EQ(v.t.ui.ilmoitukset.size(), 2u);
 
     v.tyyppi("Trio");
     NimiKlikki(v.r, 1);

@@ -70,3 +70,17 @@ TEST(SlaughterLimit, SettingsSurviveASaveAndALoad)
     ASSERT_TRUE(AvaaTilanne(b.p, k.kansiot));
     EXPECT_EQ(b.m.Eläimet, a.m.Eläimet);
 }
+
+// The butcher's portrait needs him and his slaughterhouse; the tanner's needs only the tanner.
+TEST(SlaughterLimit, PortraitsShowTheWorkersAtTheirPlaces)
+{
+    struct Case { uint8_t teurastamo; int32_t teurastajia, nahkureita; bool teurastaja, nahkuri; };
+    for (Case c : {Case{1, 1, 0, true, false}, {0, 1, 1, false, true}, {3, 0, 0, false, false}}) {
+        Muuttujat m;
+        m.Rakennus[RakennusLaji::Teurastamo] = c.teurastamo;
+        m.Työntekijät[TyöntekijäLaji::Teurastaja] = c.teurastajia;
+        m.Työntekijät[TyöntekijäLaji::Nahkuri] = c.nahkureita;
+        EXPECT_EQ(teurastajaPaikalla(m), c.teurastaja) << int(c.teurastamo) << " " << c.teurastajia;
+        EXPECT_EQ(nahkuriPaikalla(m), c.nahkuri) << c.nahkureita;
+    }
+}

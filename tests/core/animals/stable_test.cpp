@@ -68,3 +68,16 @@ TEST(Stable, RaceNoticeAndCostPanel)
         EXPECT_EQ(ravinKustannukset[i].sisennys, rivit[i].second) << i;
     }
 }
+
+// The main window's stable button needs the stable built and a mare: stallions alone do not open it.
+TEST(Stable, TheButtonNeedsTheStableAndAMare)
+{
+    struct Case { uint8_t taso; int32_t tammat, oriit; bool auki; };
+    for (Case c : {Case{1, 1, 0, true}, {0, 3, 3, false}, {2, 0, 3, false}}) {
+        Muuttujat m;
+        m.Rakennus[RakennusLaji::Hevostalli] = c.taso;
+        m.Eläinmäärät[E::Hevonen][G::Naaraat] = c.tammat;
+        m.Eläinmäärät[E::Hevonen][G::Urokset] = c.oriit;
+        EXPECT_EQ(talliAuki(m), c.auki) << int(c.taso) << " " << c.tammat << " " << c.oriit;
+    }
+}

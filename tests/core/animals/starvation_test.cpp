@@ -54,6 +54,15 @@ TEST(Starvation, RollSizesFollowTheGroups)
     EXPECT_EQ(t.ui.tapahtumat.size(), 10u); // the mares and stallions roll floor(0.17 × 6) = 1
     EXPECT_EQ(t.ui.tapahtumat[7], "Kettujasi kuoli nälkään!");
     EXPECT_EQ(t.m.Eläinmäärät[E::Hevonen][G::Naaraat], 1);
+
+    // Each group's draw just above its own 1 / N spares it.
+    TestPeli yli;
+    yli.m.Kunto = 50;
+    for (auto& laji : yli.m.Eläinmäärät)
+        laji = {1, 0, 0, 1};
+    yli.rnd.käsikirjoita({0.26f, 0.26f, 0.21f, 0.21f, 0.21f, 0.21f, 0.21f, 0.21f, 0.17f, 0.17f, 0.17f, 0.17f});
+    NälkäKuolemat(yli.p);
+    EXPECT_TRUE(yli.ui.tapahtumat.empty());
 }
 
 TEST(Starvation, WelfareFine)
@@ -139,5 +148,23 @@ TEST(Starvation, FineOnlyAboveAThousand)
         NälkäKuolemat(t.p);
         EXPECT_EQ(t.rnd.nostoja(), raha > 1000 ? 13u : 12u) << raha;
         EXPECT_EQ(t.m.Raha, raha);
+    }
+}
+
+// The fine is drawn one time in five: Int(u × 5) must be 0.
+TEST(Starvation, TheFineComesOnADrawOfZeroInFive)
+{
+    for (auto [nosto, raha] : {std::pair<float, float>{0.19f, 4999.0f}, {0.2f, 5000.0f}}) {
+        TestPeli t;
+        t.m.Vaikeustaso = 2;
+        t.m.Raha = 5000;
+        t.m.Eläinmäärät[E::Kana][G::Naaraat] = 1;
+        std::deque<float> nostot(12, 0.99f);
+        nostot[0] = 0.0f; // the hen dies
+        nostot.push_back(nosto);
+        nostot.push_back(0.0f); // the smallest fine, 1
+        t.rnd.käsikirjoita(nostot);
+        NälkäKuolemat(t.p);
+        EXPECT_EQ(t.m.Raha, raha) << nosto;
     }
 }

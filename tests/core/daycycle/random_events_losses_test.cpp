@@ -65,6 +65,11 @@ TEST(RandomEventLosses, FiresOfTheBarnTheSiloAndTheStore)
         {"a silo of 300 does", false, 10, 300, 100, {0.5f, 0.1f, 0.0f, 0.0f}, 10, 250, 100, "Siilossasi oli tulipalo!"},
         {"a store of 300 does", false, 10, 100, 300, {0.9f, 0.1f, 0.0f, 0.0f}, 10, 100, 250, "Varastosi oli syttynyt tuleen!"},
         {"alarms stop two fires in three", true, 100, 100, 100, {0.5f}, 100, 100, 100, ""},
+        {"a third is past the alarms' one in three", true, 100, 100, 100, {0.34f}, 100, 100, 100, ""},
+        {"with alarms a barn loses up to a fifth", true, 100, 100, 100, {0.0f, 0.1f, 0.9f, 0.5f, 0.0f}, 89, 100, 100,
+         "Sinulla oli syttynyt tulipalo navetassasi!"},
+        {"with alarms a silo keeps 150", true, 10, 1000, 100, {0.0f, 0.5f, 0.9f, 0.5f, 0.0f}, 10, 550, 100,
+         "Siilossasi oli tulipalo!"},
         {"with alarms a barn of 14 does not burn", true, 14, 100, 100, {0.0f, 0.0f, 0.0f}, 14, 100, 100, ""},
         {"a store of 200 with alarms does not", true, 10, 100, 200, {0.2f, 0.9f, 0.0f}, 10, 100, 200, ""},
         {"a barn loses at most 100 places", false, 1000, 100, 100, {0.1f, 0.9f, 0.999f, 0.0f}, 900, 100, 100,
@@ -108,10 +113,12 @@ TEST(RandomEventLosses, FiresHalveTheStocks)
     varasto.t.m.VarastonKoko = 300;
     varasto.t.m.Varasto[TuoteLaji::Maito] = 7;
     varasto.t.m.Varasto[TuoteLaji::Liha] = 2.5f;
+    varasto.t.m.Varasto[TuoteLaji::Juusto] = 7.5f;
     varasto.t.m.Varasto[TuoteLaji::Rehu] = 7;
     varasto.aja(20, {0.9f, 0.1f, 0.0f, 0.0f});
     EXPECT_EQ(varasto.t.m.Varasto[TuoteLaji::Maito], 3.0f);
     EXPECT_EQ(varasto.t.m.Varasto[TuoteLaji::Liha], 1.0f);
+    EXPECT_EQ(varasto.t.m.Varasto[TuoteLaji::Juusto], 4.0f); // rounded to 8 before the halving
     EXPECT_EQ(varasto.t.m.Varasto[TuoteLaji::Rehu], 7.0f);
     EXPECT_EQ(varasto.kuva(), sattumaKuva("tulipalo.jpg"));
     EXPECT_EQ(varasto.teksti(), "Varastossasi oli tulipalo. Osa varastosta vaurioitui pahasti.");
@@ -123,6 +130,13 @@ TEST(RandomEventLosses, FiresHalveTheStocks)
     siilo.aja(20, {0.5f, 0.1f, 0.0f, 0.0f});
     EXPECT_EQ(siilo.t.m.Varasto[TuoteLaji::Rehu], 125.0f);
     EXPECT_EQ(siilo.t.m.Varasto[TuoteLaji::Maito], 7.0f);
+
+    Sattumakoe täysi; // half of the feed just fills the new silo of 950: it stays
+    täysi.t.m.SiilonKoko = 1000;
+    täysi.t.m.Varasto[TuoteLaji::Rehu] = 1900;
+    täysi.aja(20, {0.5f, 0.1f, 0.0f, 0.0f});
+    EXPECT_EQ(täysi.t.m.SiilonKoko, 950.0f);
+    EXPECT_EQ(täysi.t.m.Varasto[TuoteLaji::Rehu], 950.0f);
 }
 
 TEST(RandomEventLosses, ActivistsReleaseAThirdOfTheLargerHerds)
@@ -144,6 +158,25 @@ TEST(RandomEventLosses, ActivistsReleaseAThirdOfTheLargerHerds)
               "Eläinaktivistit iskivät tilallesi ja vapauttivat osan eläimistäsi luontoon! vakuutus korvasi eläimistä 3200");
     EXPECT_EQ(k.kuva(), sattumaKuva("aktivisti.jpg"));
     EXPECT_EQ(k.t.ui.äänet, std::vector<std::string>{"Kolina"});
+}
+
+// The activists go through the foxes, the hens, the sows and the cows in this order, each with its
+// own two draws: how many are let go and what they are worth.
+TEST(RandomEventLosses, ActivistsTakeTheSpeciesInTheirOrder)
+{
+    Sattumakoe k;
+    auto& e = k.t.m.Eläinmäärät;
+    e[EläinLaji::Kettu][EläinRyhmä::Naaraat] = 9;
+    e[EläinLaji::Kana][EläinRyhmä::Naaraat] = 12;
+    e[EläinLaji::Sika][EläinRyhmä::Naaraat] = 15;
+    e[EläinLaji::Nauta][EläinRyhmä::Naaraat] = 6;
+    k.t.m.Pankki.Vakuutus[VakuutusLaji::Varkaus] = true;
+    k.aja(23, {0.0f, 0.0f, 0.0f, 0.99f, 0.5f, 0.5f, 0.0f, 0.7f, 0.2f});
+    EXPECT_EQ(e[EläinLaji::Kettu][EläinRyhmä::Naaraat], 8);  // 1 let go, 500
+    EXPECT_EQ(e[EläinLaji::Kana][EläinRyhmä::Naaraat], 8);   // 4, 275 x 4 + 100
+    EXPECT_EQ(e[EläinLaji::Sika][EläinRyhmä::Naaraat], 12);  // 3, 100
+    EXPECT_EQ(e[EläinLaji::Nauta][EläinRyhmä::Naaraat], 4);  // 2, 1200 x 2 + 100
+    EXPECT_EQ(k.t.m.Raha, 5000.0f + 4300.0f);
 }
 
 TEST(RandomEventLosses, Lawsuits)
@@ -234,6 +267,10 @@ TEST(RandomEventLosses, ActivistsBySpecies)
         EXPECT_EQ(k.t.m.Raha, 5000.0f + r.korvaus) << r.laji;
         EXPECT_EQ(k.t.ui.tapahtumat, std::vector<std::string>{"Aktivistit iskivät tilallesi!"});
     }
+    Sattumakoe viisi; // five foxes: a third of them is one, whatever the draw
+    viisi.t.m.Eläinmäärät[EläinLaji::Kettu][EläinRyhmä::Naaraat] = 5;
+    viisi.aja(23, {0.0f, 0.99f, 0.0f});
+    EXPECT_EQ(viisi.t.m.Eläinmäärät[EläinLaji::Kettu][EläinRyhmä::Naaraat], 4);
     Sattumakoe urokset;
     urokset.t.m.Eläinmäärät[EläinLaji::Nauta][EläinRyhmä::Urokset] = 30;
     urokset.aja(23, {0.0f});
@@ -290,6 +327,44 @@ TEST(RandomEventLosses, EachLawsuitByItsRow)
         k.aja(27, {});
         EXPECT_TRUE(k.hiljaista()) << kunto;
     }
+}
+
+// The damages by their own rounding: with the cash 5006 a tenth is 501, and the draw 0.9991 makes
+// 500.549 of it. The dog and the foxes floor, the forester rounds, the pig farm floors; the tax
+// rounds a tenth of 200000 plus 999.6.
+TEST(RandomEventLosses, EachLawsuitRoundsItsDamagesItsOwnWay)
+{
+    using T = TyöntekijäLaji::Arvo;
+    struct Rivi { int N; float raha; std::function<void(Muuttujat&)> tila; std::initializer_list<float> arvot; float vahinko; };
+    const Rivi rivit[] = {
+        {24, 5006, [](Muuttujat& m) { m.Työntekijät[T::Vahtikoira] = 1; }, {0.9991f}, 1600},
+        {25, 5006, [](Muuttujat& m) { m.Eläinmäärät[EläinLaji::Kettu][EläinRyhmä::Naaraat] = 3; }, {0.0f, 0.9991f}, 1600},
+        {26, 5006, [](Muuttujat& m) { m.Metsä = 1, m.Työntekijät[T::Metsuri] = 1; }, {0.9991f}, 3001},
+        {27, 5006, [](Muuttujat& m) {
+             m.Varasto[TuoteLaji::Lannoite] = 1, m.Eläinmäärät[EläinLaji::Sika][EläinRyhmä::Naaraat] = 1, m.Kunto = 59;
+         }, {0.9991f}, 3000},
+        {28, 200000, [](Muuttujat&) {}, {0.9996f}, 21001},
+    };
+    for (const Rivi& r : rivit) {
+        Sattumakoe k;
+        k.t.m.Raha = r.raha;
+        r.tila(k.t.m);
+        k.aja(r.N, r.arvot);
+        EXPECT_EQ(k.t.m.Raha, r.raha - r.vahinko) << r.N;
+    }
+}
+
+// The stolen cash is rounded before its 1 is added; the clothes are taken before the wine.
+TEST(RandomEventLosses, TheftRoundsTheCashAndTakesClothesBeforeWine)
+{
+    Sattumakoe k;
+    k.t.m.Raha = 10000;
+    k.t.m.Varasto[TuoteLaji::Vaate] = 10;
+    k.t.m.Varasto[TuoteLaji::Viini] = 10;
+    k.aja(19, {0.0f, 0.5003f, 0.0f, 0.55f, 0.2f, 0.0f}); // 0.5003 x 2000 = 1000.6, rounded 1001
+    EXPECT_EQ(k.t.m.Raha, 10000.0f - 1002.0f);
+    EXPECT_EQ(k.t.m.Varasto[TuoteLaji::Vaate], 5.0f);
+    EXPECT_EQ(k.t.m.Varasto[TuoteLaji::Viini], 8.0f);
 }
 
 TEST(RandomEventLosses, AccountingErrorTexts)

@@ -56,6 +56,26 @@ TEST(RandomEventNature, AStormOnAHailDay)
     EXPECT_TRUE(k.t.ui.äänet.empty());
 }
 
+// The silo's draws come before the store's; a silo of 1000 with a = 0 has 900 at stake, a store of
+// 500 with a = 1 has 350; the barn of 100 loses up to a quarter. Feed equal to the new silo stays.
+TEST(RandomEventNature, AStormOnTheSiloTheStoreAndTheBarn)
+{
+    Sattumakoe k;
+    Muuttujat& m = k.t.m;
+    m.SäänKuva = SääKuva::Ukkonen;
+    m.SiilonKoko = 1000;
+    m.VarastonKoko = 500;
+    m.NavetanKoko = 100;
+    m.Varasto[TuoteLaji::Rehu] = 100;
+    m.Pankki.Vakuutus[VakuutusLaji::Palo] = true;
+    k.aja(53, {0.0f, 0.99f, 0.0f, 0.5f, 0.0f, 0.0f, 0.0f, 0.5f, 0.0f, 0.0f});
+    EXPECT_EQ(m.SiilonKoko, 100.0f);   // (floor(18 x 0.99) + 1) x 50 = 900 lost
+    EXPECT_EQ(m.VarastonKoko, 450.0f); // (floor(7 x 0) + 1) x 50
+    EXPECT_EQ(m.NavetanKoko, 87.0f);   // floor(100 / 4 x 0.5) + 1
+    EXPECT_EQ(m.Raha, 5000.0f + 500 + 500 + 800);
+    EXPECT_EQ(m.Varasto[TuoteLaji::Rehu], 100.0f);
+}
+
 TEST(RandomEventNature, AStormNeverEnlargesASmallSilo)
 {
     Sattumakoe k;
@@ -149,6 +169,10 @@ TEST(RandomEventNature, EscapeFines)
         EXPECT_EQ(k.t.m.Raha, c.rahaJälkeen) << c.raha << " " << c.pako;
         EXPECT_EQ(k.teksti(), c.teksti);
     }
+    Sattumakoe pyöristys; // 500 x 0.5013 = 250.65: the fine is rounded to 251
+    pyöristys.t.m.Laidunmaa = 1;
+    pyöristys.aja(55, {0.4f, 0.5013f, 0.0f, 0.0f});
+    EXPECT_EQ(pyöristys.t.m.Raha, 5000.0f - 251.0f);
 }
 
 // The five hunters by their draw.

@@ -34,6 +34,7 @@ TEST(RandomEventPeople, DiseaseByTheAnimalsCondition)
                      {49, 10, {0.25f}, 10},                       // one in four at 40..49
                      {49, 10, {0.2f, 0.5f, 0.5f, 0.7f}, 8},
                      {19, 5, {0.99f, 0.99f, 0.0f, 0.0f}, 4},      // certain below 20; 2..5 lose one
+                     {19, 2, {0.99f, 0.99f, 0.0f, 0.0f}, 1},
                      {0, 1, {0.0f}, 1}}) {                        // one hen is left alone
         Sattumakoe k;
         k.t.m.Kunto = c.kunto;
@@ -105,6 +106,7 @@ TEST(RandomEventPeople, AWorkAccidentHurtsTheDrawnKind)
     };
     for (Tapaus c : {Tapaus{"a tanner's motivation stays 0", 1, T::Nahkuri, 0, false, true},
                      {"a motivation of 2 and the roll 2", 10, T::Siivooja, 2, false, false},
+                     {"a motivation of 1 is always hurt", 10, T::Siivooja, 1, false, true},
                      {"nobody of the drawn kind", 10, T::Leipuri, 0, false, false},
                      {"a gardener in summer", 2, T::Puutarhuri, 0, false, true},
                      {"no gardener in winter", 2, T::Puutarhuri, 0, true, false}}) {
@@ -184,8 +186,23 @@ TEST(RandomEventPeople, PayingProtectionMoney)
     EXPECT_EQ(k.kuva(), sattumaKuva("alamaailma.jpg"));
 }
 
+// The sum is a tenth of the cash times the draw, rounded: 2000 x 0.5003 = 1000.6 makes 1001.
+TEST(RandomEventPeople, ProtectionMoneyIsRounded)
+{
+    Sattumakoe k;
+    rikasTila(k.t.m);
+    k.t.ui.vastaukset = {"Kyllä"};
+    k.aja(51, {0.0f, 0.5003f, 0.0f, 0.0f, 0.9f, 0.2f});
+    EXPECT_EQ(k.t.m.Raha, 20000.0f - 1501.0f);
+}
+
 TEST(RandomEventPeople, RefusingProtectionMoney)
 {
+    Sattumakoe kolmannes; // a draw of a third is past the fire's one in three
+    rikasTila(kolmannes.t.m);
+    kolmannes.aja(51, {0.0f, 0.5f, 0.0f, 0.0f, 0.9f, 0.34f, 0.0f});
+    EXPECT_EQ(kolmannes.t.ui.tapahtumat, std::vector<std::string>{"Kieltäydyit suojelurahasta."});
+
     Sattumakoe uhkaus;
     rikasTila(uhkaus.t.m);
     uhkaus.aja(51, {0.0f, 0.5f, 0.0f, 0.0f, 0.9f, 0.5f, 0.0f});

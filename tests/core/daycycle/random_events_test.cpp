@@ -45,6 +45,17 @@ TEST(RandomEvents, ADayWithoutTheRollChangesOnlyTheMotivations)
     EXPECT_EQ(k.neuvotteluja, 0);
 }
 
+// An event day comes when Int(u x 29) is 0: u below 1 / 29.
+TEST(RandomEvents, TheDailyRollIsOneInTwentyNine)
+{
+    for (auto [u, tapahtumapäivä] : {std::pair{0.0344f, true}, {0.0345f, false}}) {
+        Sattumakoe k;
+        k.t.rnd.käsikirjoita({0.9f, u, 20.5f / 60.0f}); // no talks, the roll, the number 21
+        EXPECT_EQ(Sattumat(k.t.p, k.naapurit), tapahtumapäivä ? 21 : 0) << u;
+        EXPECT_EQ(k.t.ui.ponnahdusKuvaTyhjennetty, tapahtumapäivä ? 1 : 0) << u;
+    }
+}
+
 TEST(RandomEvents, WageTalksWhenTheRollAndTheMotivationsStayBelowThree)
 {
     using L = TyöntekijäLaji::Arvo;
@@ -93,6 +104,10 @@ TEST(RandomEvents, TheGatesOfTheChain)
         {"no theft at 8000", 19, [](Muuttujat& m) { m.Raha = 8000; }, {}, false},
         {"no activists without animals", 23, [](Muuttujat&) {}, {}, false},
         {"no dog, no dog lawsuit", 24, [](Muuttujat&) {}, {}, false},
+        {"no fox lawsuit with two foxes", 25, [](Muuttujat& m) {
+             m.Eläinmäärät[EläinLaji::Kettu][EläinRyhmä::Naaraat] = 2;
+         }, {}, false},
+        {"no forester's lawsuit without a forest", 26, [](Muuttujat& m) { m.Työntekijät[T::Metsuri] = 1; }, {}, false},
         {"no fox lawsuit with a tanner", 25, [](Muuttujat& m) {
              m.Eläinmäärät[EläinLaji::Kettu][EläinRyhmä::Naaraat] = 5;
              m.Työntekijät[T::Nahkuri] = 1;
@@ -205,7 +220,8 @@ TEST(RandomEvents, AnimalGiftsNeedRoomInTheBarn)
         float k;
         int32_t annetut;
     };
-    for (Tapaus c : {Tapaus{500, 5, 0.9f, 4}, {500, 6, 0.9f, 0}, {5000, 6, 0.9f, 3}, {5000, 12, 0.0f, 0}}) {
+    for (Tapaus c : {Tapaus{500, 5, 0.9f, 4}, {500, 6, 0.9f, 0}, {5000, 6, 0.9f, 3}, {5000, 12, 0.0f, 0},
+                     {1000, 6, 0.9f, 3}}) { // the extra animal comes only below 1000
         Sattumakoe k;
         k.t.m.Raha = c.raha;
         k.t.m.Eläinmäärät[EläinLaji::Nauta][EläinRyhmä::Nuoret] = c.eläimiä;
@@ -224,6 +240,10 @@ TEST(RandomEvents, AnimalGiftsNeedRoomInTheBarn)
     lammas.t.m.Eläinmäärät[EläinLaji::Kana][EläinRyhmä::Naaraat] = 9;
     lammas.aja(16, {0.0f, 0.0f});
     EXPECT_EQ(lammas.t.m.Eläinmäärät[EläinLaji::Lammas][EläinRyhmä::Naaraat], 1);
+    Sattumakoe pyöristys; // a barn of 1.6 has 2 free places, rounded: room for one sheep
+    pyöristys.t.m.NavetanKoko = 1.6f;
+    pyöristys.aja(16, {0.0f, 0.0f});
+    EXPECT_EQ(pyöristys.t.m.Eläinmäärät[EläinLaji::Lammas][EläinRyhmä::Naaraat], 1);
     Sattumakoe täysi; // a herd at the head limit takes only what fits
     täysi.t.m.NavetanKoko = 1e6f;
     täysi.t.m.Raha = 500;

@@ -61,6 +61,11 @@ TEST(WageTalks, TheFourGatesOfATalk)
         {1, 599, 1, 0.0f, 0.999f, 0.999f, false},
         {1, 300, 1, 0.0f, 0.999f, 0.0f, false},   // a demand of 100 is not above the wage
         {1, 0, 1, 0.0f, 0.0f, 0.999f, false},     // the second chance misses
+        // The second chance: the wage - Int(u x twice the normal wage) + 100 must be below 3.
+        {1, 0, 1, 0.0f, 0.50703f, 0.999f, true},  // 7000 - 7098 + 100 = 2
+        {1, 0, 1, 0.0f, 0.50696f, 0.999f, false}, // 7000 - 7097 + 100 = 3
+        {1, 300, 1, 0.0f, 0.54f, 0.999f, true},   // 7300 - 7560 + 100: twice the normal wage, not the wage
+        {1, 300, 1, 0.0f, 0.52f, 0.999f, false},  // 7300 - 7280 + 100
         {0, 0, 1, 0.0277f, 0.999f, 0.999f, true}, // one in 36
         {0, 0, 1, 0.0278f, 0.999f, 0.999f, false},
         {2, 0, 1, 0.0312f, 0.999f, 0.999f, true}, // one in 32

@@ -194,6 +194,9 @@ TEST(WorkersView, TheTannerIsPaidHisNormalWageAndTheDogKeepsHis)
     EXPECT_FALSE(n.akkuna.mittariKäytössä);
     EXPECT_EQ(m.Palkka[T::Vahtikoira], 250);
     EXPECT_EQ(m.Palkka[T::Leipuri], 5300);
+    MittariMuuttui(m, n, 200); // the dog's bar moves his figure, never his wage
+    EXPECT_EQ(n.akkuna.palk, 300);
+    EXPECT_EQ(m.Palkka[T::Vahtikoira], 250);
 }
 
 TEST(WorkersView, TheBarSetsTheWageTheBillAndTheMotivation)
