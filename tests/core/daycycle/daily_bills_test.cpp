@@ -117,3 +117,22 @@ TEST(DailyBills, SaversCutTheMonthsWholeBill)
     EXPECT_FLOAT_EQ(w.Vesilasku, 9 * 0.81f);
     EXPECT_NEAR(w.Sähkölasku, 1000 * 0.005 * 2 * 3.12 + 0.04, 1e-4);
 }
+
+// The lamps' factor takes the day's items with it, the savers' own electricity comes after it,
+// and the items are added as they are at any temperature.
+TEST(DailyBills, LampsCutTheItemsButNotTheSaversElectricity)
+{
+    struct Case { int16_t lämpö; bool kaivo; double sähkö, vesi; };
+    // A store of 500 (0.5 × 2 × e), irrigation (0.2 and 0.9) and the lamps.
+    for (Case c : {Case{20, false, (0.5 * 2 * 1.2 + 0.2) * 0.95, 0.9}, {40, true, (0.5 * 2 + 0.2) * 0.95 + 0.02, 0.9 * 0.9}}) {
+        Muuttujat m;
+        m.Lämpötila = c.lämpö;
+        m.VarastonKoko = 500;
+        m.OmatTarvikkeet[Tarvike::Kastelujärjestelmä] = true;
+        m.OmatTarvikkeet[Tarvike::Energiansäästövalot] = true;
+        m.OmatTarvikkeet[Tarvike::Kaivo] = c.kaivo;
+        LaskeKulutus(m);
+        EXPECT_NEAR(m.Sähkölasku, c.sähkö, 1e-5) << c.lämpö;
+        EXPECT_NEAR(m.Vesilasku, c.vesi, 1e-6) << c.lämpö;
+    }
+}
