@@ -114,6 +114,26 @@ TEST(DayStep, GiftRangeFromTheExtremeDraws)
     }
 }
 
+// The gift comes on the step that reaches the 24th of December, on no other day or month.
+TEST(DayStep, GiftOnlyOnTheStepReachingTheTwentyFourthOfDecember)
+{
+    struct Case { uint8_t päivä, kuukausi; bool lahja; };
+    for (Case c : {Case{23, 12, true}, {23, 11, false}, {22, 12, false}, {24, 12, false}}) {
+        TestPeli t;
+        hiljainenTila(t.m);
+        t.m.Päivä = c.päivä;
+        t.m.Kuukausi = c.kuukausi;
+        t.m.Vuodenaika = "Talvi";
+        t.m.Raha = 0;
+        Naapurit n;
+        n.Sattumat = [](Peli&, const Naapurit&) {}; // no event's popup
+        Päivänkulku(n).SeuraavaPäivä(t.p);
+        const bool rivi = !t.ui.tapahtumat.empty() && t.ui.tapahtumat[0].rfind("Joululahjaksi ", 0) == 0;
+        EXPECT_EQ(rivi, c.lahja) << int(c.päivä) << "." << int(c.kuukausi);
+        EXPECT_EQ(t.ui.ponnahdukset.size(), c.lahja ? 1u : 0u) << int(c.päivä) << "." << int(c.kuukausi);
+    }
+}
+
 TEST(DayStep, AQuietDayDrawsBoardsWeatherEventStarvationAndContractRollsOnly)
 {
     TestPeli t;
@@ -174,6 +194,35 @@ TEST(DayStep, TurnoverShownWhileABookkeeperIsEmployed)
     kulku.SeuraavaPäivä(t.p);
     EXPECT_TRUE(kulku.näkymä().liikevaihto);
     EXPECT_EQ(kulku.näkymä().liikevaihtoz, "1234");
+    t.m.Myynnit = 1235.5f; // halves to the even neighbour
+    kulku.SeuraavaPäivä(t.p);
+    EXPECT_EQ(kulku.näkymä().liikevaihtoz, "1236");
+}
+
+// The day's totals of all workers and all building levels are what the star rating weighs: a
+// farm whose four watchdogs and bookkeeper and two buildings of three levels meet the fourth
+// star earns it.
+TEST(DayStep, TheDaysTotalsOfWorkersAndLevelsEarnAStar)
+{
+    using T = TyöntekijäLaji::Arvo;
+    TestPeli t;
+    hiljainenTila(t.m);
+    t.m.TähtiJärjestelmä = true;
+    t.m.Tähdet = 3;
+    t.m.Eläinmäärät[EläinLaji::Sika][EläinRyhmä::Naaraat] = 50;
+    t.m.SiilonKoko = 1000;
+    t.m.VarastonKoko = 1000;
+    t.m.Tarvikkeet.Tavarat.assign(6, "Kaivo");
+    t.m.Joutomaa = 50.5f;
+    t.m.OnnistuneetSopimukset = 5;
+    t.m.Työntekijät[T::Vahtikoira] = 4;
+    t.m.Työntekijät[T::Kirjanpitäjä] = 1;
+    t.m.Rakennus[RakennusLaji::Mehiläistarha] = 1;
+    t.m.Rakennus[RakennusLaji::Marjatarha] = 2;
+    Naapurit n;
+    n.Sattumat = [](Peli&, const Naapurit&) {};
+    Päivänkulku(n).SeuraavaPäivä(t.p);
+    EXPECT_EQ(t.m.Tähdet, 4);
 }
 
 namespace {
