@@ -287,6 +287,21 @@ TEST(Production, TheLastHectaresLinesByWhatIsLeft)
     }
 }
 
+// A hectare is finished only below 1 % left: at 1 % it stays, also on a day nobody fells.
+TEST(Production, AHectareWithOnePercentLeftStays)
+{
+    TestPeli t;
+    tilaa(t.m);
+    t.m.Työntekijät[K::Metsuri] = 1;
+    t.m.Metsä = 3;
+    t.m.MetsääJäljellä = 1;
+    t.m.Viikonloppu = true; // no overtime: nobody fells today
+    Metsätyöt(t.p);
+    EXPECT_EQ(t.m.Metsä, 3.0f);
+    EXPECT_EQ(t.m.Joutomaa, 0.0f);
+    EXPECT_EQ(t.m.MetsääJäljellä, 1);
+}
+
 // Waste land at the hectare limit: the bare hectare stays forest and the cutting waits.
 TEST(Production, ABareHectareWaitsWhileTheWasteLandIsFull)
 {
@@ -467,10 +482,10 @@ TEST(Production, BeeAndBerryGardensRaiseTheCropBase)
     t.m.Rakennus[R::Mehiläistarha] = 1;
     t.m.Rakennus[R::Marjatarha] = 3;
     t.m.Työntekijät[K::Mehiläishoitaja] = 1;
-    t.rnd.käsikirjoita({0.0f});
+    t.rnd.käsikirjoita({0.5f});
     Sadot(t.p, a);
     EXPECT_EQ(a.Satopohja, 5.0f + 3.0f);
-    EXPECT_EQ(t.m.Varasto[L::Hunaja], 1.0f);
+    EXPECT_EQ(t.m.Varasto[L::Hunaja], 8.0f); // the beekeeper works on the raised base: floor(14 × 0.5) + 1
 }
 
 // The fields draw once for each of round(Pelto) hectares, halves to the even one.
