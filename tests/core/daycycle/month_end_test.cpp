@@ -287,6 +287,15 @@ TEST(MonthEnd, OffersAreEmptiedOnADrawOfZero)
         EXPECT_EQ(t.rnd.nostoja(), 1u);
         EXPECT_EQ(tyhjennyksiä, tyhjennetty ? 1 : 0) << u;
     }
+    // The game's own rule empties the list.
+    TestPeli t;
+    kuunLoppu(t.m);
+    t.m.Sopimukset.Sopimuksia = {"Maitoa"};
+    Naapurit n;
+    n.Vanhentuminen = n.Lisääntyminen = [](Peli&) {};
+    t.rnd.käsikirjoita({0.0f});
+    KuukaudenVaihde(t.p, n);
+    EXPECT_TRUE(t.m.Sopimukset.Sopimuksia.empty());
 }
 
 // Wages beyond 32 bits: the bill reaches the cash and the month closes with its report.

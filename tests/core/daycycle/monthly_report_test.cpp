@@ -186,6 +186,10 @@ TEST(MonthlyReport, PropertyTaxFromFiftyUp)
     m.VarastonKoko = 100;
     EXPECT_EQ(omaisuusvero(m), 0);
     m = {};
+    m.Pelto = 2;    // the field's 0.4 rounds to 0 on its own before the waste land's 0.32
+    m.Joutomaa = 8;
+    EXPECT_EQ(omaisuusvero(m), 0);
+    m = {};
     m.Rakennus[RakennusLaji::Pakkaamo] = 5;
     EXPECT_EQ(omaisuusvero(m), 2450);
     m = {};
@@ -299,4 +303,32 @@ TEST(MonthlyReport, OvertimeLoanPlantingAndInsuranceLines)
     EXPECT_FALSE(sisältää(r, "Palkat : -3000")); // no subsidy, no wage line
     EXPECT_EQ(t.m.Vakuutusmaksut, 321.0f);
     EXPECT_TRUE(sisältää(r, "Netto Liikevaihto :-5571")); // 0 − 3250 − 321 − 2000
+}
+
+// Without wages the overtime and net wage lines are left out, though the overtime pay still
+// counts against the net.
+TEST(MonthlyReport, NoWagesNoWageLines)
+{
+    TestPeli t;
+    t.m.Ylityökorvaukset = 250.5f;
+    KuukaudenSummat s;
+    const Raportti r = KuukausiRaportti(t.p, Naapurit{}, s);
+    for (const auto& rivi : tekstit(r)) {
+        EXPECT_EQ(rivi.rfind("Ylityö korvaukset", 0), std::string::npos) << rivi;
+        EXPECT_EQ(rivi.rfind("Nettopalkat", 0), std::string::npos) << rivi;
+    }
+    EXPECT_TRUE(sisältää(r, "Netto Liikevaihto :-250"));
+}
+
+// The game's own insurance rule totals the ticked premiums into the report.
+TEST(MonthlyReport, TickedPremiumsAreTotalled)
+{
+    TestPeli t;
+    t.m.Pankki.Vakuutus[VakuutusLaji::Palo] = true;
+    t.m.Pankki.VakuMaksu[VakuutusLaji::Palo] = "40";
+    t.m.Pankki.VakuMaksu[VakuutusLaji::Työ] = "25"; // not ticked
+    KuukaudenSummat s;
+    const Raportti r = KuukausiRaportti(t.p, Naapurit{}, s);
+    EXPECT_TRUE(sisältää(r, "Vakuutusmaksut : -40"));
+    EXPECT_EQ(t.m.Vakuutusmaksut, 40.0f);
 }
