@@ -134,6 +134,50 @@ TEST(DayStep, GiftOnlyOnTheStepReachingTheTwentyFourthOfDecember)
     }
 }
 
+// The star rating comes before the day's construction: a silo finished today counts tomorrow.
+TEST(DayStep, AStarWeighsTheFarmBeforeTheDaysConstruction)
+{
+    TestPeli t;
+    hiljainenTila(t.m);
+    t.m.TähtiJärjestelmä = true;
+    t.m.Eläinmäärät[EläinLaji::Kana][EläinRyhmä::Naaraat] = 10;
+    t.m.VarastonKoko = 200;
+    t.m.SiilonKoko = 100;
+    t.m.Rakennustyö[RakennusTyöKohde::Siilo] = {1, 100};
+    Naapurit n;
+    n.Sattumat = [](Peli&, const Naapurit&) {};
+    Päivänkulku kulku(n);
+    kulku.SeuraavaPäivä(t.p);
+    EXPECT_EQ(t.m.SiilonKoko, 200.0f);
+    EXPECT_EQ(t.m.Tähdet, 0);
+    kulku.SeuraavaPäivä(t.p);
+    EXPECT_EQ(t.m.Tähdet, 1);
+}
+
+// The miller's draw comes before the stable master's: the production runs before the lessons.
+TEST(DayStep, TheProductionDrawsBeforeTheLessons)
+{
+    TestPeli t;
+    hiljainenTila(t.m);
+    t.m.VarastonKoko = 1000;
+    t.m.TuotantoTaso.fill(100);
+    t.m.Rakennus[RakennusLaji::Mylly] = 1;
+    t.m.Työntekijät[TyöntekijäLaji::Mylläri] = 1;
+    t.m.Varasto[TuoteLaji::Vilja] = 100;
+    t.m.Rakennus[RakennusLaji::Hevostalli] = 1;
+    t.m.Eläinmäärät[EläinLaji::Hevonen][EläinRyhmä::Naaraat] = 1;
+    t.m.Työntekijät[TyöntekijäLaji::Tallimestari] = 1;
+    t.m.Laidunmaa = 1e6f;
+    t.m.RatsastustunninHinta = 20;
+    Naapurit n;
+    n.Sattumat = [](Peli&, const Naapurit&) {};
+    // Boards; the weather's five (nothing moves); the mare's ration; the miller; the master's two.
+    t.rnd.käsikirjoita({0.5f, 0.4f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.0f, 0.99f, 0.99f});
+    Päivänkulku(n).SeuraavaPäivä(t.p);
+    EXPECT_EQ(t.m.Varasto[TuoteLaji::Jauho], 8.0f); // P = floor(3 × 0) + 4 grain makes 2 × P
+    EXPECT_EQ(t.m.RatsastusTulot, 4 * 20);          // round(4 × 0.99 + 2), held at 4
+}
+
 TEST(DayStep, AQuietDayDrawsBoardsWeatherEventStarvationAndContractRollsOnly)
 {
     TestPeli t;
