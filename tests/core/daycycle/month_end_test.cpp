@@ -272,6 +272,23 @@ TEST(MonthEnd, ReportBeforeTheCountersAreEmptied)
     EXPECT_EQ(t.m.PakattuKk, 0.0f);
 }
 
+// The month end recomputes the workers' motivation from their wages and the herd's condition, and
+// saves nothing while the autosave is off.
+TEST(MonthEnd, MotivationAndConditionAreRecomputedAndNoAutosaveWhenOff)
+{
+    TestPeli t;
+    kuunLoppu(t.m);
+    t.m.Palkka[K::Leipuri] = 3000;
+    t.m.NormaaliPalkka[NormaaliPalkkaLaji::Leipuri] = 1000;
+    t.m.Kunto = 3; // no animals: the condition is 100
+    t.m.Autotallennus = false;
+    KirjaavatNaapurit k;
+    KuukaudenVaihde(t.p, k.naapurit);
+    EXPECT_EQ(t.m.Motivaatio[K::Leipuri], 2);
+    EXPECT_EQ(t.m.Kunto, 100);
+    EXPECT_EQ(k.montako("TallennaTilanne"), 0);
+}
+
 // The waiting offers are emptied on one draw in three: floor(3u) = 0.
 TEST(MonthEnd, OffersAreEmptiedOnADrawOfZero)
 {
