@@ -134,6 +134,31 @@ TEST(DayStep, GiftOnlyOnTheStepReachingTheTwentyFourthOfDecember)
     }
 }
 
+// On a Christmas day that also earns a star the gift comes first, on the cash before the bonus,
+// and the star's popup replaces the gift's.
+TEST(DayStep, ChristmasGiftBeforeTheDaysStar)
+{
+    TestPeli t;
+    hiljainenTila(t.m);
+    t.m.Päivä = 23;
+    t.m.Kuukausi = 12;
+    t.m.Vuodenaika = "Talvi";
+    t.m.Raha = 19500;
+    t.m.TähtiJärjestelmä = true;
+    t.m.Eläinmäärät[EläinLaji::Kana][EläinRyhmä::Naaraat] = 10;
+    t.m.VarastonKoko = 200;
+    t.m.SiilonKoko = 200;
+    t.rnd.käsikirjoita({0.0f}); // a gift of 300
+    Naapurit n;
+    n.Sattumat = [](Peli&, const Naapurit&) {};
+    Päivänkulku(n).SeuraavaPäivä(t.p);
+    EXPECT_EQ(t.m.Tähdet, 1);
+    EXPECT_EQ(t.m.Raha, 19500.0f + 300 + 1000);
+    ASSERT_EQ(t.ui.ponnahdusKuvat.size(), 2u);
+    EXPECT_EQ(t.ui.ponnahdusKuvat[1], "\\Kuvat\\sattumat\\Onnittelu.jpg");
+    EXPECT_EQ(test::ensimmäinen(t.ui.tapahtumat), "Joululahjaksi 300");
+}
+
 // The star rating comes before the day's construction: a silo finished today counts tomorrow.
 TEST(DayStep, AStarWeighsTheFarmBeforeTheDaysConstruction)
 {
