@@ -42,6 +42,23 @@ TEST(Production, MillNeedsMoreGrainThanItsAmount)
     }
 }
 
+// Every worker takes his turn: one whose input is short makes nothing and the next tries again.
+TEST(Production, EachMillerInTurnTriesTheGrainLeft)
+{
+    struct Case { float vilja, jauho, jää; };
+    for (Case c : {Case{10, 12, 4}, {6, 8, 2}}) {
+        TestPeli t;
+        const PäivänArvot a = tilaa(t.m);
+        t.m.Rakennus[R::Mylly] = 1;
+        t.m.Työntekijät[K::Mylläri] = 2;
+        t.m.Varasto[L::Vilja] = c.vilja;
+        t.rnd.käsikirjoita({0.99f, 0.0f}); // 6, then 4
+        Työyksikkö(t.p, a, Yksikkö::Mylly);
+        EXPECT_EQ(t.m.Varasto[L::Jauho], c.jauho) << c.vilja;
+        EXPECT_EQ(t.m.Varasto[L::Vilja], c.jää) << c.vilja;
+    }
+}
+
 TEST(Production, BakerMakesBreadAndPastryWithTheSameAmount)
 {
     TestPeli t;
