@@ -208,6 +208,7 @@ TEST(DayStep, AQuietDayDrawsBoardsWeatherEventStarvationAndContractRollsOnly)
     TestPeli t;
     hiljainenTila(t.m);
     t.m.Varasto[TuoteLaji::Rehu] = 0; // no feed: the starvation rule rolls twelve times
+    t.ui.listaNäkyy = true;               // shown on an earlier day
     Päivänkulku kulku;
     kulku.SeuraavaPäivä(t.p);
     // The events: the wage talks' roll, the talks' three draws for each of 13 kinds (this day's roll
