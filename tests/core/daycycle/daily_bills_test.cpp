@@ -40,6 +40,18 @@ TEST(DailyBills, StoreOnlyAndFoxFarm)
     EXPECT_FLOAT_EQ(k.Vesilasku, 0.78f);
 }
 
+// A building's amounts take the heating and the warm-water factors like the store's and the
+// barn's: a sawmill of level 2 at -20 °C (e = 3.6, w = 1) on difficulty 0.
+TEST(DailyBills, BuildingsTakeTheTemperatureFactors)
+{
+    Muuttujat m;
+    m.Lämpötila = -20;
+    m.Rakennus[RakennusLaji::Saha] = 2;
+    LaskeKulutus(m);
+    EXPECT_NEAR(m.Sähkölasku, 0.42 * 2 * 2 * 3.6, 1e-5);
+    EXPECT_NEAR(m.Vesilasku, 0.015 * 2 * 2 * 1, 1e-6);
+}
+
 TEST(DailyBills, BuildingsAndEquipment)
 {
     Muuttujat m;
