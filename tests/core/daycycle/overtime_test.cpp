@@ -113,9 +113,11 @@ TEST(RidingLessons, OvertimeAllowsUpToSixHours)
     TestPeli t;
     talli(t.m, 1, 2);
     t.m.Ylityö[Talli] = true;
+    t.m.RatsastustunninHinta = 60; // the price the player set; the demand's price step stays 0
     t.rnd.käsikirjoita({0.99f, 0.0f}); // round(4 × 0.99 + 4) = 8 → 6; then 4
     Ratsastustunnit(t.p);
-    EXPECT_EQ(t.m.RatsastusTulot, 10 * 20);
+    EXPECT_EQ(t.m.RatsastusTulot, 10 * 60);
+    EXPECT_EQ(t.m.Hevostalli.Ratsastus, std::vector<std::string>{"3.7 - 10 tuntia. Summa:600"});
 }
 
 TEST(RidingLessons, WinterRainAndDearLessonsSellNothing)
