@@ -108,6 +108,7 @@ TEST(AnimalProducts, FullStoreMakesNothingAndTheFillIsMeasuredOnce)
     t.m.Varasto[L::Maito] = 49;
     EläintenTuotteet(t.p, a);
     EXPECT_GE(t.m.Varasto[L::Maito], 49.0f + 5 * 3); // products push the store past its size
+    EXPECT_EQ(a.VarastonTäyttö, 99.0f);                // the day keeps the fill before them
 }
 
 TEST(AnimalProducts, HensLayAndEatExactlyOneKiloEach)
