@@ -337,6 +337,34 @@ TEST(Production, ABareHectareWaitsWhileTheWasteLandIsFull)
     EXPECT_EQ(t.m.Varasto[L::Puu], puuta); // nothing left to fell
 }
 
+// The day's units run in their order, so each uses what the one before made that day: the
+// foresters' timber goes to the sawmill, the berries to the winery, the flour to the bakery.
+TEST(Production, EachUnitUsesWhatTheOneBeforeMadeToday)
+{
+    TestPeli t;
+    PäivänArvot a = tilaa(t.m);
+    t.m.Lämpötila = -40; // the crop base is 5
+    t.m.Työntekijät[K::Metsuri] = 1;
+    t.m.Motivaatio[K::Metsuri] = 3;
+    t.m.Metsä = 5;
+    t.m.MetsääJäljellä = 100;
+    for (auto [rakennus, työntekijä] : {std::pair{R::Saha, K::Kirvesmies}, {R::Marjatarha, K::Puutarhuri},
+                                       {R::Viinitehdas, K::Viinimestari}, {R::Mylly, K::Mylläri},
+                                       {R::Leipomo, K::Leipuri}}) {
+        t.m.Rakennus[rakennus] = 1;
+        t.m.Työntekijät[työntekijä] = 1;
+    }
+    t.m.Varasto[L::Vilja] = 10;
+    t.rnd.käsikirjoita(std::deque<float>(6, 0.0f));
+    Tuotanto(t.p, a);
+    EXPECT_EQ(t.m.Varasto[L::Puu], 6.0f - 4);    // felled 3 + 3, sawn 4
+    EXPECT_EQ(t.m.Varasto[L::Lauta], 5.0f);      // round(1.3 × 4)
+    EXPECT_EQ(t.m.Varasto[L::Marja], 10.0f - 4); // picked floor(2 × 5), pressed 4
+    EXPECT_EQ(t.m.Varasto[L::Viini], 3.0f);      // round(0.8 × 4)
+    EXPECT_EQ(t.m.Varasto[L::Jauho], 8.0f - 5);  // ground 2 × 4, baked 5
+    EXPECT_EQ(t.m.Varasto[L::Leipä], 6.0f);      // round(1.2 × 5)
+}
+
 TEST(Production, FeedPlantDrawsBeforeTheStoreGate)
 {
     TestPeli t;
