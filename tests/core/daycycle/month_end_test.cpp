@@ -60,13 +60,15 @@ TEST(MonthEnd, LoanInterestGraceAndForcedRepayment)
         EXPECT_EQ(raja.Raha, 1000.0f - static_cast<float>(c.lyhennys)) << c.laina;
     }
 
-    Muuttujat vapaa;
-    vapaa.Laina = 1000;
-    vapaa.LainanKorko = 7;
-    vapaa.LyhennysVapaa = 3;
-    EXPECT_EQ(LainanKorko(vapaa), 0);
-    EXPECT_EQ(vapaa.Laina, 1007.0f);
-    EXPECT_EQ(vapaa.LyhennysVapaa, 2);
+    for (uint8_t kuukausia : {uint8_t{3}, uint8_t{2}}) { // grace left after this month: no repayment yet
+        Muuttujat vapaa;
+        vapaa.Laina = 1000;
+        vapaa.LainanKorko = 7;
+        vapaa.LyhennysVapaa = kuukausia;
+        EXPECT_EQ(LainanKorko(vapaa), 0) << int(kuukausia);
+        EXPECT_EQ(vapaa.Laina, 1007.0f) << int(kuukausia);
+        EXPECT_EQ(vapaa.LyhennysVapaa, kuukausia - 1);
+    }
 
     // Without a repayment the loan is still kept to the cent: 1234.56 × 1.005 = 1240.7328.
     Muuttujat sentit;

@@ -243,6 +243,10 @@ TEST(MonthlyReport, DarkRedStaysInForce)
     EXPECT_EQ(rivi("Pakkaamon tuotto : -900").väri, Tummanpunainen);
     EXPECT_EQ(rivi("Sopimukset : +500").väri, Tummanpunainen);
     EXPECT_EQ(rivi("Verovähennykset : +300").väri, Musta);
+    const auto vähennykset = std::find_if(r.rivit.begin(), r.rivit.end(),
+                                          [](auto& x) { return x.teksti == "Verovähennykset : +300"; });
+    ASSERT_NE(vähennykset, r.rivit.begin());
+    EXPECT_EQ(std::prev(vähennykset)->teksti, ""); // an empty line before the deductions
     EXPECT_EQ(t.m.Myynnit, 800.0f);
 }
 
