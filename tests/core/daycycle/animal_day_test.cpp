@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 
 using namespace vorna;
 using namespace vorna::test;
@@ -107,6 +108,7 @@ TEST(AnimalProducts, FullStoreMakesNothingAndTheFillIsMeasuredOnce)
     t.m.Varasto[L::Maito] = 49;
     EläintenTuotteet(t.p, a);
     EXPECT_GE(t.m.Varasto[L::Maito], 49.0f + 5 * 3); // products push the store past its size
+    EXPECT_EQ(a.VarastonTäyttö, 99.0f);                // the day keeps the fill before them
 }
 
 TEST(AnimalProducts, HensLayAndEatExactlyOneKiloEach)
@@ -143,6 +145,7 @@ TEST(Feeding, GrazingShareBySeasonAndPasture)
         Ruokinta(t.p, a);
         const double lampaat = 3 * (1 + a.Laidunosuus * 2.0);
         EXPECT_NEAR(1000 - t.m.Varasto[L::Rehu] - lampaat, c.annos, 1e-3) << c.kausi << " " << c.u;
+        EXPECT_EQ(t.m.Syönnit[E::Nauta], std::lround(c.annos)) << c.kausi << " " << c.u; // kept rounded
     }
 }
 
@@ -191,12 +194,14 @@ TEST(Feeding, FeedEstimateByGroup)
             Ruokinta(t.p, a);
             EXPECT_EQ(a.Rehuntarve, arviot[laji][ryhmä]) << laji << "/" << ryhmä;
         }
-    TestPeli kanat; // half a kilo a bird, rounded half to even
-    kanat.m.Varasto[L::Rehu] = 10000;
-    kanat.m.Eläinmäärät[E::Kana][G::Nuoret] = 5;
-    PäivänArvot a;
-    Ruokinta(kanat.p, a);
-    EXPECT_EQ(a.Rehuntarve, 2);
+    for (auto [linnut, arvio] : {std::pair{5, 2}, {7, 4}}) { // half a kilo a bird, rounded half to even
+        TestPeli kanat;
+        kanat.m.Varasto[L::Rehu] = 10000;
+        kanat.m.Eläinmäärät[E::Kana][G::Nuoret] = linnut;
+        PäivänArvot a;
+        Ruokinta(kanat.p, a);
+        EXPECT_EQ(a.Rehuntarve, arvio) << linnut;
+    }
 }
 
 // The pasture's load counts the adult cattle, sheep and horses, is held to 40..90 % and moves

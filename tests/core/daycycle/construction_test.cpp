@@ -92,6 +92,20 @@ TEST(Construction, WithoutBoardsOrCarpentersOneDayADay)
     }
 }
 
+// Work completes when less than one day is left: two days take two days.
+TEST(Construction, TwoDaysWithoutHelpCompleteOnTheSecondDay)
+{
+    TestPeli t;
+    t.m.Rakennustyö[RakennusTyöKohde::Siilo] = {2, 5};
+    Rakennustyöt(t.p);
+    EXPECT_EQ(t.m.Rakennustyö[RakennusTyöKohde::Siilo][Sarake0], 1);
+    EXPECT_EQ(t.m.SiilonKoko, 0.0f);
+    EXPECT_TRUE(t.ui.tapahtumat.empty());
+    Rakennustyöt(t.p);
+    EXPECT_EQ(t.m.SiilonKoko, 5.0f);
+    EXPECT_EQ(t.ui.tapahtumat, std::vector<std::string>{"Siilosi laajennustyö on nyt valmis!"});
+}
+
 TEST(Construction, TheBatchIsDrawnEveryDayAndCompletionsComeInRowOrder)
 {
     TestPeli t;

@@ -40,6 +40,18 @@ TEST(DailyBills, StoreOnlyAndFoxFarm)
     EXPECT_FLOAT_EQ(k.Vesilasku, 0.78f);
 }
 
+// A building's amounts take the heating and the warm-water factors like the store's and the
+// barn's: a sawmill of level 2 at -20 °C (e = 3.6, w = 1) on difficulty 0.
+TEST(DailyBills, BuildingsTakeTheTemperatureFactors)
+{
+    Muuttujat m;
+    m.Lämpötila = -20;
+    m.Rakennus[RakennusLaji::Saha] = 2;
+    LaskeKulutus(m);
+    EXPECT_NEAR(m.Sähkölasku, 0.42 * 2 * 2 * 3.6, 1e-5);
+    EXPECT_NEAR(m.Vesilasku, 0.015 * 2 * 2 * 1, 1e-6);
+}
+
 TEST(DailyBills, BuildingsAndEquipment)
 {
     Muuttujat m;
@@ -116,4 +128,23 @@ TEST(DailyBills, SaversCutTheMonthsWholeBill)
     LaskeKulutus(w);
     EXPECT_FLOAT_EQ(w.Vesilasku, 9 * 0.81f);
     EXPECT_NEAR(w.Sähkölasku, 1000 * 0.005 * 2 * 3.12 + 0.04, 1e-4);
+}
+
+// The lamps' factor takes the day's items with it, the savers' own electricity comes after it,
+// and the items are added as they are at any temperature.
+TEST(DailyBills, LampsCutTheItemsButNotTheSaversElectricity)
+{
+    struct Case { int16_t lämpö; bool kaivo; double sähkö, vesi; };
+    // A store of 500 (0.5 × 2 × e), irrigation (0.2 and 0.9) and the lamps.
+    for (Case c : {Case{20, false, (0.5 * 2 * 1.2 + 0.2) * 0.95, 0.9}, {40, true, (0.5 * 2 + 0.2) * 0.95 + 0.02, 0.9 * 0.9}}) {
+        Muuttujat m;
+        m.Lämpötila = c.lämpö;
+        m.VarastonKoko = 500;
+        m.OmatTarvikkeet[Tarvike::Kastelujärjestelmä] = true;
+        m.OmatTarvikkeet[Tarvike::Energiansäästövalot] = true;
+        m.OmatTarvikkeet[Tarvike::Kaivo] = c.kaivo;
+        LaskeKulutus(m);
+        EXPECT_NEAR(m.Sähkölasku, c.sähkö, 1e-5) << c.lämpö;
+        EXPECT_NEAR(m.Vesilasku, c.vesi, 1e-6) << c.lämpö;
+    }
 }

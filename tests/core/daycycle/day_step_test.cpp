@@ -114,11 +114,101 @@ TEST(DayStep, GiftRangeFromTheExtremeDraws)
     }
 }
 
+// The gift comes on the step that reaches the 24th of December, on no other day or month.
+TEST(DayStep, GiftOnlyOnTheStepReachingTheTwentyFourthOfDecember)
+{
+    struct Case { uint8_t päivä, kuukausi; bool lahja; };
+    for (Case c : {Case{23, 12, true}, {23, 11, false}, {22, 12, false}, {24, 12, false}}) {
+        TestPeli t;
+        hiljainenTila(t.m);
+        t.m.Päivä = c.päivä;
+        t.m.Kuukausi = c.kuukausi;
+        t.m.Vuodenaika = "Talvi";
+        t.m.Raha = 0;
+        Naapurit n;
+        n.Sattumat = [](Peli&, const Naapurit&) {}; // no event's popup
+        Päivänkulku(n).SeuraavaPäivä(t.p);
+        const bool rivi = !t.ui.tapahtumat.empty() && t.ui.tapahtumat[0].rfind("Joululahjaksi ", 0) == 0;
+        EXPECT_EQ(rivi, c.lahja) << int(c.päivä) << "." << int(c.kuukausi);
+        EXPECT_EQ(t.ui.ponnahdukset.size(), c.lahja ? 1u : 0u) << int(c.päivä) << "." << int(c.kuukausi);
+    }
+}
+
+// On a Christmas day that also earns a star the gift comes first, on the cash before the bonus,
+// and the star's popup replaces the gift's.
+TEST(DayStep, ChristmasGiftBeforeTheDaysStar)
+{
+    TestPeli t;
+    hiljainenTila(t.m);
+    t.m.Päivä = 23;
+    t.m.Kuukausi = 12;
+    t.m.Vuodenaika = "Talvi";
+    t.m.Raha = 19500;
+    t.m.TähtiJärjestelmä = true;
+    t.m.Eläinmäärät[EläinLaji::Kana][EläinRyhmä::Naaraat] = 10;
+    t.m.VarastonKoko = 200;
+    t.m.SiilonKoko = 200;
+    t.rnd.käsikirjoita({0.0f}); // a gift of 300
+    Naapurit n;
+    n.Sattumat = [](Peli&, const Naapurit&) {};
+    Päivänkulku(n).SeuraavaPäivä(t.p);
+    EXPECT_EQ(t.m.Tähdet, 1);
+    EXPECT_EQ(t.m.Raha, 19500.0f + 300 + 1000);
+    ASSERT_EQ(t.ui.ponnahdusKuvat.size(), 2u);
+    EXPECT_EQ(t.ui.ponnahdusKuvat[1], "\\Kuvat\\sattumat\\Onnittelu.jpg");
+    EXPECT_EQ(test::ensimmäinen(t.ui.tapahtumat), "Joululahjaksi 300");
+}
+
+// The star rating comes before the day's construction: a silo finished today counts tomorrow.
+TEST(DayStep, AStarWeighsTheFarmBeforeTheDaysConstruction)
+{
+    TestPeli t;
+    hiljainenTila(t.m);
+    t.m.TähtiJärjestelmä = true;
+    t.m.Eläinmäärät[EläinLaji::Kana][EläinRyhmä::Naaraat] = 10;
+    t.m.VarastonKoko = 200;
+    t.m.SiilonKoko = 100;
+    t.m.Rakennustyö[RakennusTyöKohde::Siilo] = {1, 100};
+    Naapurit n;
+    n.Sattumat = [](Peli&, const Naapurit&) {};
+    Päivänkulku kulku(n);
+    kulku.SeuraavaPäivä(t.p);
+    EXPECT_EQ(t.m.SiilonKoko, 200.0f);
+    EXPECT_EQ(t.m.Tähdet, 0);
+    kulku.SeuraavaPäivä(t.p);
+    EXPECT_EQ(t.m.Tähdet, 1);
+}
+
+// The miller's draw comes before the stable master's: the production runs before the lessons.
+TEST(DayStep, TheProductionDrawsBeforeTheLessons)
+{
+    TestPeli t;
+    hiljainenTila(t.m);
+    t.m.VarastonKoko = 1000;
+    t.m.TuotantoTaso.fill(100);
+    t.m.Rakennus[RakennusLaji::Mylly] = 1;
+    t.m.Työntekijät[TyöntekijäLaji::Mylläri] = 1;
+    t.m.Varasto[TuoteLaji::Vilja] = 100;
+    t.m.Rakennus[RakennusLaji::Hevostalli] = 1;
+    t.m.Eläinmäärät[EläinLaji::Hevonen][EläinRyhmä::Naaraat] = 1;
+    t.m.Työntekijät[TyöntekijäLaji::Tallimestari] = 1;
+    t.m.Laidunmaa = 1e6f;
+    t.m.RatsastustunninHinta = 20;
+    Naapurit n;
+    n.Sattumat = [](Peli&, const Naapurit&) {};
+    // Boards; the weather's five (nothing moves); the mare's ration; the miller; the master's two.
+    t.rnd.käsikirjoita({0.5f, 0.4f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.0f, 0.99f, 0.99f});
+    Päivänkulku(n).SeuraavaPäivä(t.p);
+    EXPECT_EQ(t.m.Varasto[TuoteLaji::Jauho], 8.0f); // P = floor(3 × 0) + 4 grain makes 2 × P
+    EXPECT_EQ(t.m.RatsastusTulot, 4 * 20);          // round(4 × 0.99 + 2), held at 4
+}
+
 TEST(DayStep, AQuietDayDrawsBoardsWeatherEventStarvationAndContractRollsOnly)
 {
     TestPeli t;
     hiljainenTila(t.m);
     t.m.Varasto[TuoteLaji::Rehu] = 0; // no feed: the starvation rule rolls twelve times
+    t.ui.listaNäkyy = true;               // shown on an earlier day
     Päivänkulku kulku;
     kulku.SeuraavaPäivä(t.p);
     // The events: the wage talks' roll, the talks' three draws for each of 13 kinds (this day's roll
@@ -174,6 +264,35 @@ TEST(DayStep, TurnoverShownWhileABookkeeperIsEmployed)
     kulku.SeuraavaPäivä(t.p);
     EXPECT_TRUE(kulku.näkymä().liikevaihto);
     EXPECT_EQ(kulku.näkymä().liikevaihtoz, "1234");
+    t.m.Myynnit = 1235.5f; // halves to the even neighbour
+    kulku.SeuraavaPäivä(t.p);
+    EXPECT_EQ(kulku.näkymä().liikevaihtoz, "1236");
+}
+
+// The day's totals of all workers and all building levels are what the star rating weighs: a
+// farm whose four watchdogs and bookkeeper and two buildings of three levels meet the fourth
+// star earns it.
+TEST(DayStep, TheDaysTotalsOfWorkersAndLevelsEarnAStar)
+{
+    using T = TyöntekijäLaji::Arvo;
+    TestPeli t;
+    hiljainenTila(t.m);
+    t.m.TähtiJärjestelmä = true;
+    t.m.Tähdet = 3;
+    t.m.Eläinmäärät[EläinLaji::Sika][EläinRyhmä::Naaraat] = 50;
+    t.m.SiilonKoko = 1000;
+    t.m.VarastonKoko = 1000;
+    t.m.Tarvikkeet.Tavarat.assign(6, "Kaivo");
+    t.m.Joutomaa = 50.5f;
+    t.m.OnnistuneetSopimukset = 5;
+    t.m.Työntekijät[T::Vahtikoira] = 4;
+    t.m.Työntekijät[T::Kirjanpitäjä] = 1;
+    t.m.Rakennus[RakennusLaji::Mehiläistarha] = 1;
+    t.m.Rakennus[RakennusLaji::Marjatarha] = 2;
+    Naapurit n;
+    n.Sattumat = [](Peli&, const Naapurit&) {};
+    Päivänkulku(n).SeuraavaPäivä(t.p);
+    EXPECT_EQ(t.m.Tähdet, 4);
 }
 
 namespace {

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 
@@ -59,13 +60,31 @@ TEST(MonthEnd, LoanInterestGraceAndForcedRepayment)
         EXPECT_EQ(raja.Raha, 1000.0f - static_cast<float>(c.lyhennys)) << c.laina;
     }
 
-    Muuttujat vapaa;
-    vapaa.Laina = 1000;
-    vapaa.LainanKorko = 7;
-    vapaa.LyhennysVapaa = 3;
-    EXPECT_EQ(LainanKorko(vapaa), 0);
-    EXPECT_EQ(vapaa.Laina, 1007.0f);
-    EXPECT_EQ(vapaa.LyhennysVapaa, 2);
+    for (uint8_t kuukausia : {uint8_t{3}, uint8_t{2}}) { // grace left after this month: no repayment yet
+        Muuttujat vapaa;
+        vapaa.Laina = 1000;
+        vapaa.LainanKorko = 7;
+        vapaa.LyhennysVapaa = kuukausia;
+        EXPECT_EQ(LainanKorko(vapaa), 0) << int(kuukausia);
+        EXPECT_EQ(vapaa.Laina, 1007.0f) << int(kuukausia);
+        EXPECT_EQ(vapaa.LyhennysVapaa, kuukausia - 1);
+    }
+
+    // Without a repayment the loan is still kept to the cent: 1234.56 × 1.005 = 1240.7328.
+    Muuttujat sentit;
+    sentit.Laina = 1234.56f;
+    sentit.LainanKorko = 5;
+    sentit.LyhennysVapaa = 3;
+    EXPECT_EQ(LainanKorko(sentit), 0);
+    EXPECT_EQ(sentit.Laina, 1240.73f);
+
+    // A repayment leaves the cash whole.
+    Muuttujat puoli;
+    puoli.Raha = 1000.5f;
+    puoli.Laina = 1000;
+    puoli.LainanKorko = 0;
+    EXPECT_EQ(LainanKorko(puoli), 250);
+    EXPECT_EQ(puoli.Raha, 750.0f);
 }
 
 TEST(MonthEnd, DepositInterestByDifficulty)
@@ -77,6 +96,11 @@ TEST(MonthEnd, DepositInterestByDifficulty)
         TalletuksenKorko(m);
         EXPECT_EQ(m.Talletus, talletus) << int(vaikeus);
     }
+    Muuttujat sentit; // 1234.56 × 1.002 = 1237.02912: kept to the cent
+    sentit.Talletus = 1234.56f;
+    sentit.Vaikeustaso = 0;
+    TalletuksenKorko(sentit);
+    EXPECT_EQ(sentit.Talletus, 1237.03f);
     Muuttujat m;
     m.Talletus = 999e9f; // the interest stops at the deposit's limit
     m.Vaikeustaso = 0;
@@ -183,6 +207,114 @@ TEST(MonthEnd, SettlementAndCounters)
     ASSERT_EQ(t.ui.raportit.size(), 1u);
     SuljeKuukausiRaportti(t.p);
     EXPECT_EQ(t.m.Myynnit, 0.0f);
+}
+
+// A subsidised baker and the insurance: the settlement charges the wages less the subsidy, the
+// bills and the premiums, and the month's chart points hold the settled cash and the turnover
+// with the subsidy.
+TEST(MonthEnd, SettlementChargesTheSubsidyAndTheChartsHoldTheSettledCash)
+{
+    TestPeli t;
+    kuunLoppu(t.m);
+    t.m.Raha = 10000;
+    t.m.Myynnit = 25000; // subsidy rate 500
+    t.m.Työntekijät[K::Leipuri] = 1;
+    t.m.Palkka[K::Leipuri] = 3000;
+    t.m.Ylityökorvaukset = 100.5f;
+    t.m.Sähkölasku = 50.9f;
+    t.m.Vesilasku = 20.9f;
+    Naapurit n;
+    n.LaskeVaku = [](Peli& p) { p.m.Vakuutusmaksut = 70.5f; };
+    KuukaudenVaihde(t.p, n);
+    // floor(10000 − (floor(100.5 + 3000) − 500) − (50 + 20) − 70.5)
+    EXPECT_EQ(t.m.Raha, 7259.0f);
+    EXPECT_EQ(t.m.Myynnit, 25500.0f);
+    EXPECT_EQ(test::viimeinen(t.m.Käyrät.Rahatila), "7259");
+    EXPECT_EQ(test::viimeinen(t.m.Käyrät.LV), "25500");
+    EXPECT_EQ(test::viimeinen(t.m.Käyrät.YHTPalkat), "2500");
+    EXPECT_EQ(test::viimeinen(t.m.Käyrät.Netto), "22260"); // 25500 − 3100 − 70 − floor(70.5)
+}
+
+// The riding income reaches the cash only while a stable stands; the settled cash is whole.
+TEST(MonthEnd, RidingIncomeOnlyWithAStableAndTheCashEndsWhole)
+{
+    for (uint8_t talli : {uint8_t{1}, uint8_t{0}}) {
+        Muuttujat m;
+        m.Raha = 1000;
+        m.PakkaamonTuotto = 0.5f;
+        m.RatsastusTulot = 300;
+        m.Rakennus[RakennusLaji::Hevostalli] = talli;
+        Tilitys(m, {});
+        EXPECT_EQ(m.Raha, talli ? 1300.0f : 1000.0f);
+    }
+}
+
+// The report shows this month's feed account before the incomes move to last month's; the
+// insurance is renewed once and the production counters start the new month at 0.
+TEST(MonthEnd, ReportBeforeTheCountersAreEmptied)
+{
+    TestPeli t;
+    kuunLoppu(t.m);
+    t.m.KuukausiMyynnit[TuoteLaji::Rehu] = -1234.4f;
+    t.m.RehuaTuotettu = 12;
+    t.m.ViljaaKäytetty = 10;
+    t.m.PeltoKkTuotto = 7;
+    t.m.MetsäKkTuotto = 9;
+    t.m.PakattuKk = 5;
+    KirjaavatNaapurit k;
+    KuukaudenVaihde(t.p, k.naapurit);
+    ASSERT_EQ(t.ui.raportit.size(), 1u);
+    const auto& rivit = t.ui.raportit[0].rivit;
+    EXPECT_NE(std::find_if(rivit.begin(), rivit.end(), [](const auto& r) { return r.teksti == "Rehu : -1234"; }),
+              rivit.end());
+    EXPECT_EQ(t.m.EdellisetMyynnit[TuoteLaji::Rehu], -1234.4f);
+    EXPECT_EQ(k.montako("PäivitäVakuutus"), 1);
+    for (int32_t laskuri : {t.m.RehuaTuotettu, t.m.ViljaaKäytetty, t.m.PeltoKkTuotto, t.m.MetsäKkTuotto})
+        EXPECT_EQ(laskuri, 0);
+    EXPECT_EQ(t.m.PakattuKk, 0.0f);
+}
+
+// The month end recomputes the workers' motivation from their wages and the herd's condition, and
+// saves nothing while the autosave is off.
+TEST(MonthEnd, MotivationAndConditionAreRecomputedAndNoAutosaveWhenOff)
+{
+    TestPeli t;
+    kuunLoppu(t.m);
+    t.m.Palkka[K::Leipuri] = 3000;
+    t.m.NormaaliPalkka[NormaaliPalkkaLaji::Leipuri] = 1000;
+    t.m.Kunto = 3; // no animals: the condition is 100
+    t.m.Autotallennus = false;
+    KirjaavatNaapurit k;
+    KuukaudenVaihde(t.p, k.naapurit);
+    EXPECT_EQ(t.m.Motivaatio[K::Leipuri], 2);
+    EXPECT_EQ(t.m.Kunto, 100);
+    EXPECT_EQ(k.montako("TallennaTilanne"), 0);
+}
+
+// The waiting offers are emptied on one draw in three: floor(3u) = 0.
+TEST(MonthEnd, OffersAreEmptiedOnADrawOfZero)
+{
+    for (auto [u, tyhjennetty] : {std::pair{0.3f, true}, {0.34f, false}}) {
+        TestPeli t;
+        kuunLoppu(t.m);
+        Naapurit n;
+        n.Vanhentuminen = n.Lisääntyminen = [](Peli&) {};
+        int tyhjennyksiä = 0;
+        n.TyhjennäTarjoukset = [&](Peli&) { ++tyhjennyksiä; };
+        t.rnd.käsikirjoita({u});
+        KuukaudenVaihde(t.p, n);
+        EXPECT_EQ(t.rnd.nostoja(), 1u);
+        EXPECT_EQ(tyhjennyksiä, tyhjennetty ? 1 : 0) << u;
+    }
+    // The game's own rule empties the list.
+    TestPeli t;
+    kuunLoppu(t.m);
+    t.m.Sopimukset.Sopimuksia = {"Maitoa"};
+    Naapurit n;
+    n.Vanhentuminen = n.Lisääntyminen = [](Peli&) {};
+    t.rnd.käsikirjoita({0.0f});
+    KuukaudenVaihde(t.p, n);
+    EXPECT_TRUE(t.m.Sopimukset.Sopimuksia.empty());
 }
 
 // Wages beyond 32 bits: the bill reaches the cash and the month closes with its report.

@@ -59,6 +59,8 @@ TEST(MonthlyReport, EmploymentSubsidyCases)
     m.Myynnit = 31000;
     m.Työntekijät[K::Kirjanpitäjä] = 1; // X = 30000: no subsidy
     EXPECT_EQ(työllistämistuki(m, 20000), 0);
+    m.Myynnit = 30500; // X = 29500: the bookkeeper's thousand decides the class
+    EXPECT_EQ(työllistämistuki(m, 20000), 500 * 5);
     m.Työntekijät[K::Nahkuri] = 5;       // never subsidised
     m.Työntekijät[K::Vahtikoira] = 5;
     m.Myynnit = 1000;
@@ -70,7 +72,7 @@ TEST(MonthlyReport, EmploymentSubsidyCases)
 TEST(MonthlyReport, SubsidyRateByIncomeClass)
 {
     struct Case { float myynnit; uint8_t vaikeus; int32_t tuki; };
-    for (Case c : {Case{30000, 1, 0}, {29999, 1, 500}, {20000, 1, 500}, {19999, 1, 1000}, {10000, 1, 1000},
+    for (Case c : {Case{30000, 1, 0}, {29999.5f, 1, 0}, {29999, 1, 500}, {20000, 1, 500}, {19999, 1, 1000}, {10000, 1, 1000},
                    {9999, 1, 2000}, {7500, 1, 2000}, {7499, 1, 2500}, {5000, 1, 2500}, {4999, 1, 3000},
                    {2500, 1, 3000}, {2499, 1, 3500}, {0, 0, 3500}, {20000, 2, 250}, {10000, 2, 500},
                    {7500, 2, 1000}, {5000, 2, 1250}, {2500, 2, 1500}, {0, 2, 1750}}) {
@@ -151,6 +153,8 @@ TEST(MonthlyReport, PropertyTaxFromFiftyUp)
         const Raportti r = KuukausiRaportti(t.p, Naapurit{}, s);
         EXPECT_EQ(s.vero, vero);
         EXPECT_EQ(sisältää(r, "Omaisuus, kiinteistö- ja maavero : -53"), vero == 53);
+        EXPECT_EQ(t.m.Käyrät.Netto, std::vector<std::string>{vero ? "-53" : "0"}); // the tax is a cost
+        EXPECT_EQ(r.rivit.back().väri, Tummanpunainen); // a net of 0 is no gain either
     }
     // A tax of 50 is charged, one of 49 is not.
     for (auto [tavaroita, vero] : {std::pair{7, 0LL}, {0, 50LL}}) {
@@ -178,6 +182,14 @@ TEST(MonthlyReport, PropertyTaxFromFiftyUp)
         EXPECT_EQ(omaisuusvero(m), c.vero) << c.mikä;
     }
     Muuttujat m;
+    m.Joutomaa = 10;      // the land's 0.5 rounds to 0 before the store's 0.1 is added
+    m.VarastonKoko = 100;
+    EXPECT_EQ(omaisuusvero(m), 0);
+    m = {};
+    m.Pelto = 2;    // the field's 0.4 rounds to 0 on its own before the waste land's 0.32
+    m.Joutomaa = 8;
+    EXPECT_EQ(omaisuusvero(m), 0);
+    m = {};
     m.Rakennus[RakennusLaji::Pakkaamo] = 5;
     EXPECT_EQ(omaisuusvero(m), 2450);
     m = {};
@@ -231,15 +243,21 @@ TEST(MonthlyReport, DarkRedStaysInForce)
     EXPECT_EQ(rivi("Pakkaamon tuotto : -900").väri, Tummanpunainen);
     EXPECT_EQ(rivi("Sopimukset : +500").väri, Tummanpunainen);
     EXPECT_EQ(rivi("Verovähennykset : +300").väri, Musta);
+    const auto vähennykset = std::find_if(r.rivit.begin(), r.rivit.end(),
+                                          [](auto& x) { return x.teksti == "Verovähennykset : +300"; });
+    ASSERT_NE(vähennykset, r.rivit.begin());
+    EXPECT_EQ(std::prev(vähennykset)->teksti, ""); // an empty line before the deductions
     EXPECT_EQ(t.m.Myynnit, 800.0f);
 }
 
-// A losing packing plant and lost contracts: dark red, the contract line after an empty line; a
-// gaining plant prints its plus. The buildings index counts the greenhouse's level twice.
+// A packing plant earning no more than its wages, and lost contracts: dark red, the contract line
+// after an empty line; a gaining plant prints its plus. The buildings index counts the
+// greenhouse's level twice.
 TEST(MonthlyReport, PackingPlantAndContractLinesBothWays)
 {
     struct Case { float tuotto; int32_t sopimukset; std::vector<std::string> rivit; };
     for (const Case& c : {Case{100, -500, {"Pakkaamon tuotto : -900", "", "Sopimukset : -500"}},
+                          {1000, -500, {"Pakkaamon tuotto : 0", "", "Sopimukset : -500"}},
                           {1250.25f, 500, {"Pakkaamon tuotto : +250,25", "Sopimukset : +500", ""}}}) {
         TestPeli t;
         t.m.Rakennus[RakennusLaji::Pakkaamo] = 1;
@@ -253,7 +271,7 @@ TEST(MonthlyReport, PackingPlantAndContractLinesBothWays)
         ASSERT_GE(kaikki.size(), 4u);
         const std::vector<std::string> t3(kaikki.begin() + 1, kaikki.begin() + 4);
         EXPECT_EQ(t3, c.rivit) << c.tuotto;
-        EXPECT_EQ(r.rivit[1].väri, c.tuotto < 1000 ? Tummanpunainen : Musta);
+        EXPECT_EQ(r.rivit[1].väri, c.tuotto <= 1000 ? Tummanpunainen : Musta);
         EXPECT_EQ(t.m.Myynnit, static_cast<float>(c.sopimukset)) << c.tuotto;
     }
     TestPeli t;
@@ -289,4 +307,32 @@ TEST(MonthlyReport, OvertimeLoanPlantingAndInsuranceLines)
     EXPECT_FALSE(sisältää(r, "Palkat : -3000")); // no subsidy, no wage line
     EXPECT_EQ(t.m.Vakuutusmaksut, 321.0f);
     EXPECT_TRUE(sisältää(r, "Netto Liikevaihto :-5571")); // 0 − 3250 − 321 − 2000
+}
+
+// Without wages the overtime and net wage lines are left out, though the overtime pay still
+// counts against the net.
+TEST(MonthlyReport, NoWagesNoWageLines)
+{
+    TestPeli t;
+    t.m.Ylityökorvaukset = 250.5f;
+    KuukaudenSummat s;
+    const Raportti r = KuukausiRaportti(t.p, Naapurit{}, s);
+    for (const auto& rivi : tekstit(r)) {
+        EXPECT_EQ(rivi.rfind("Ylityö korvaukset", 0), std::string::npos) << rivi;
+        EXPECT_EQ(rivi.rfind("Nettopalkat", 0), std::string::npos) << rivi;
+    }
+    EXPECT_TRUE(sisältää(r, "Netto Liikevaihto :-250"));
+}
+
+// The game's own insurance rule totals the ticked premiums into the report.
+TEST(MonthlyReport, TickedPremiumsAreTotalled)
+{
+    TestPeli t;
+    t.m.Pankki.Vakuutus[VakuutusLaji::Palo] = true;
+    t.m.Pankki.VakuMaksu[VakuutusLaji::Palo] = "40";
+    t.m.Pankki.VakuMaksu[VakuutusLaji::Työ] = "25"; // not ticked
+    KuukaudenSummat s;
+    const Raportti r = KuukausiRaportti(t.p, Naapurit{}, s);
+    EXPECT_TRUE(sisältää(r, "Vakuutusmaksut : -40"));
+    EXPECT_EQ(t.m.Vakuutusmaksut, 40.0f);
 }

@@ -50,13 +50,14 @@ TEST(RidingLessons, DrawsCountWhileMaresAreLeft)
 }
 
 // The demand L by season, weather and price: with a draw of 0 one master and one mare sell
-// round(L) hours, at least 0.
+// round(L) hours, at least 0 (a demand of -1 sells none).
 TEST(RidingLessons, DemandBySeasonWeatherAndPrice)
 {
     struct Case { const char* kausi; int16_t sää; int16_t rulla; int tunnit; };
     for (Case c : {Case{"Kesä", 3, 0, 2}, {"Kevät", 3, 0, 1}, {"Syksy", 3, 0, 1}, {"Talvi", 3, 0, 0},
                    {"Kesä", 1, 0, 4}, {"Kesä", 2, 0, 3}, {"Kesä", 4, 0, 2}, {"Kesä", 5, 0, 1}, {"Kesä", 6, 0, 0},
-                   {"Kesä", 1, 1, 3}, {"Kesä", 1, 2, 2}, {"Kesä", 1, 3, 1}, {"Kesä", 1, 4, 0}}) {
+                   {"Kesä", 1, 1, 3}, {"Kesä", 1, 2, 2}, {"Kesä", 1, 3, 1}, {"Kesä", 1, 4, 0},
+                   {"Talvi", 5, 0, 0}}) {
         TestPeli t;
         talli(t.m, 1, 1);
         t.m.Vuodenaika = c.kausi;
@@ -85,14 +86,38 @@ TEST(RidingLessons, NeedAStableAMareAndAMaster)
     }
 }
 
+// One master and one mare, so only the first draw counts: the motivation widens the draw, the
+// stallions crowd the pasture with the mares, and overtime keeps 5 hours as they are.
+TEST(RidingLessons, MotivationStallionsAndOvertimeEachMoveTheHours)
+{
+    struct Case { const char* kausi; int16_t sää; int16_t motivaatio; bool ylityö; int32_t oreja; float laidun;
+                  float u; int tunnit; };
+    for (Case c : {Case{"Talvi", 3, 2, false, 0, 1e6f, 0.5f, 3}, {"Kesä", 1, 0, true, 0, 1e6f, 0.25f, 5},
+                   {"Kesä", 1, 0, false, 3, 1, 0.0f, 2}}) {
+        TestPeli t;
+        talli(t.m, 1, 1);
+        t.m.Vuodenaika = c.kausi;
+        t.m.SääTyyppi = c.sää;
+        t.m.Motivaatio[Talli] = c.motivaatio;
+        t.m.Ylityö[Talli] = c.ylityö;
+        t.m.Eläinmäärät[E::Hevonen][G::Urokset] = c.oreja;
+        t.m.Laidunmaa = c.laidun;
+        t.rnd.käsikirjoita({c.u, 0.0f});
+        Ratsastustunnit(t.p);
+        EXPECT_EQ(t.m.RatsastusTulot, c.tunnit * 20) << c.kausi << " " << c.motivaatio << " " << c.oreja;
+    }
+}
+
 TEST(RidingLessons, OvertimeAllowsUpToSixHours)
 {
     TestPeli t;
     talli(t.m, 1, 2);
     t.m.Ylityö[Talli] = true;
+    t.m.RatsastustunninHinta = 60; // the price the player set; the demand's price step stays 0
     t.rnd.käsikirjoita({0.99f, 0.0f}); // round(4 × 0.99 + 4) = 8 → 6; then 4
     Ratsastustunnit(t.p);
-    EXPECT_EQ(t.m.RatsastusTulot, 10 * 20);
+    EXPECT_EQ(t.m.RatsastusTulot, 10 * 60);
+    EXPECT_EQ(t.m.Hevostalli.Ratsastus, std::vector<std::string>{"3.7 - 10 tuntia. Summa:600"});
 }
 
 TEST(RidingLessons, WinterRainAndDearLessonsSellNothing)

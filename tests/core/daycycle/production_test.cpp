@@ -42,6 +42,23 @@ TEST(Production, MillNeedsMoreGrainThanItsAmount)
     }
 }
 
+// Every worker takes his turn: one whose input is short makes nothing and the next tries again.
+TEST(Production, EachMillerInTurnTriesTheGrainLeft)
+{
+    struct Case { float vilja, jauho, jää; };
+    for (Case c : {Case{10, 12, 4}, {6, 8, 2}}) {
+        TestPeli t;
+        const PäivänArvot a = tilaa(t.m);
+        t.m.Rakennus[R::Mylly] = 1;
+        t.m.Työntekijät[K::Mylläri] = 2;
+        t.m.Varasto[L::Vilja] = c.vilja;
+        t.rnd.käsikirjoita({0.99f, 0.0f}); // 6, then 4
+        Työyksikkö(t.p, a, Yksikkö::Mylly);
+        EXPECT_EQ(t.m.Varasto[L::Jauho], c.jauho) << c.vilja;
+        EXPECT_EQ(t.m.Varasto[L::Vilja], c.jää) << c.vilja;
+    }
+}
+
 TEST(Production, BakerMakesBreadAndPastryWithTheSameAmount)
 {
     TestPeli t;
@@ -64,6 +81,85 @@ TEST(Production, BakerMakesBreadAndPastryWithTheSameAmount)
     EXPECT_EQ(t.m.Varasto[L::Leivos], 5.0f); // round(4.8)
     EXPECT_EQ(t.m.Varasto[L::Jauho], 8.0f);
     EXPECT_EQ(t.m.Varasto[L::Kananmuna], 4.0f);
+}
+
+// Pastry takes the bread's amount P again: eggs and the flour left after the bread must both be
+// above P.
+TEST(Production, PastryNeedsEggsAndFlourLeftAboveTheAmount)
+{
+    struct Case { float jauho, munat, leivos, jauhoJää, munatJää; };
+    for (Case c : {Case{20, 6, 0, 14, 6}, {20, 7, 5, 8, 1}, {12, 10, 0, 6, 10}}) {
+        TestPeli t;
+        const PäivänArvot a = tilaa(t.m);
+        t.m.Rakennus[R::Leipomo] = 1;
+        t.m.Työntekijät[K::Leipuri] = 1;
+        t.m.Varasto[L::Jauho] = c.jauho;
+        t.m.Varasto[L::Kananmuna] = c.munat;
+        t.rnd.käsikirjoita({0.3f}); // P = floor(5u) + 5 = 6
+        Työyksikkö(t.p, a, Yksikkö::Leipomo);
+        EXPECT_EQ(t.m.Varasto[L::Leipä], 7.0f) << c.jauho << " " << c.munat;
+        EXPECT_EQ(t.m.Varasto[L::Leivos], c.leivos) << c.jauho << " " << c.munat;
+        EXPECT_EQ(t.m.Varasto[L::Jauho], c.jauhoJää) << c.jauho << " " << c.munat;
+        EXPECT_EQ(t.m.Varasto[L::Kananmuna], c.munatJää) << c.jauho << " " << c.munat;
+    }
+}
+
+// The workers' motivation adds to each one's amount, in the buildings and in the forest.
+TEST(Production, MotivationAddsToEachWorkersAmount)
+{
+    TestPeli t;
+    const PäivänArvot a = tilaa(t.m);
+    t.m.Rakennus[R::Mylly] = 1;
+    t.m.Työntekijät[K::Mylläri] = 1;
+    t.m.Motivaatio[K::Mylläri] = 2;
+    t.m.Varasto[L::Vilja] = 100;
+    t.rnd.käsikirjoita({0.0f}); // floor(3u) + 4 + 2 = 6
+    Työyksikkö(t.p, a, Yksikkö::Mylly);
+    EXPECT_EQ(t.m.Varasto[L::Jauho], 12.0f);
+    EXPECT_EQ(t.m.Varasto[L::Vilja], 94.0f);
+}
+
+// A forester fells while his timber F is at most what is left of the hectare; his overtime hour
+// is paid at a 50th of the wage, his weekend day at a 15th.
+TEST(Production, EachForestersTimberAndPay)
+{
+    struct Case { int32_t jäljellä; int16_t motivaatio; bool viikonloppu; std::deque<float> nostot; float puu;
+                  int32_t jää; float korvaus; };
+    for (const Case& c : {Case{3, 0, false, {0.0f}, 3, 2, 0}, {100, -1, false, {0.0f}, 2, 99, 0},
+                          {100, 0, true, {0.99f, 0.0f}, 4, 99, 22 + 73}}) {
+        TestPeli t;
+        tilaa(t.m);
+        t.m.Työntekijät[K::Metsuri] = 1;
+        t.m.Metsä = 5;
+        t.m.MetsääJäljellä = c.jäljellä;
+        t.m.Motivaatio[K::Metsuri] = c.motivaatio;
+        t.m.Viikonloppu = c.viikonloppu;
+        t.m.Ylityö[K::Metsuri] = c.viikonloppu;
+        t.m.Palkka[K::Metsuri] = 1100;
+        t.rnd.käsikirjoita(c.nostot);
+        Metsätyöt(t.p);
+        EXPECT_EQ(t.m.Varasto[L::Puu], c.puu) << c.jäljellä << " " << c.motivaatio;
+        EXPECT_EQ(t.m.MetsääJäljellä, c.jää) << c.jäljellä << " " << c.motivaatio;
+        EXPECT_EQ(t.m.Ylityökorvaukset, c.korvaus) << c.jäljellä << " " << c.motivaatio;
+    }
+}
+
+// A store filled exactly to its size still lets the feed plant and every unit work.
+TEST(Production, AStoreFilledExactlyToItsSizeStillWorks)
+{
+    TestPeli t;
+    PäivänArvot a = tilaa(t.m);
+    a.VarastonTäyttö = t.m.VarastonKoko;
+    t.m.Pelto = 1;
+    t.m.Rakennus[R::Rehuntuotanto] = 1;
+    t.m.Rakennus[R::Mylly] = 1;
+    t.m.Työntekijät[K::Mylläri] = 1;
+    t.m.Varasto[L::Vilja] = 100;
+    t.rnd.käsikirjoita({0.0f, 0.0f, 0.0f}); // the plant's grain, the field's hectare, the miller
+    Tuotanto(t.p, a);
+    EXPECT_FLOAT_EQ(t.m.Varasto[L::Rehu], 1.2f);
+    EXPECT_EQ(t.m.Varasto[L::Jauho], 8.0f);
+    EXPECT_EQ(t.m.Varasto[L::Vilja], 100.0f - 1 - 4);
 }
 
 // One worker of each unit with the crop base 2 and only the unit's own rate at 100: a weekday
@@ -208,6 +304,21 @@ TEST(Production, TheLastHectaresLinesByWhatIsLeft)
     }
 }
 
+// A hectare is finished only below 1 % left: at 1 % it stays, also on a day nobody fells.
+TEST(Production, AHectareWithOnePercentLeftStays)
+{
+    TestPeli t;
+    tilaa(t.m);
+    t.m.Työntekijät[K::Metsuri] = 1;
+    t.m.Metsä = 3;
+    t.m.MetsääJäljellä = 1;
+    t.m.Viikonloppu = true; // no overtime: nobody fells today
+    Metsätyöt(t.p);
+    EXPECT_EQ(t.m.Metsä, 3.0f);
+    EXPECT_EQ(t.m.Joutomaa, 0.0f);
+    EXPECT_EQ(t.m.MetsääJäljellä, 1);
+}
+
 // Waste land at the hectare limit: the bare hectare stays forest and the cutting waits.
 TEST(Production, ABareHectareWaitsWhileTheWasteLandIsFull)
 {
@@ -224,6 +335,34 @@ TEST(Production, ABareHectareWaitsWhileTheWasteLandIsFull)
     const float puuta = t.m.Varasto[L::Puu];
     Metsätyöt(t.p);
     EXPECT_EQ(t.m.Varasto[L::Puu], puuta); // nothing left to fell
+}
+
+// The day's units run in their order, so each uses what the one before made that day: the
+// foresters' timber goes to the sawmill, the berries to the winery, the flour to the bakery.
+TEST(Production, EachUnitUsesWhatTheOneBeforeMadeToday)
+{
+    TestPeli t;
+    PäivänArvot a = tilaa(t.m);
+    t.m.Lämpötila = -40; // the crop base is 5
+    t.m.Työntekijät[K::Metsuri] = 1;
+    t.m.Motivaatio[K::Metsuri] = 3;
+    t.m.Metsä = 5;
+    t.m.MetsääJäljellä = 100;
+    for (auto [rakennus, työntekijä] : {std::pair{R::Saha, K::Kirvesmies}, {R::Marjatarha, K::Puutarhuri},
+                                       {R::Viinitehdas, K::Viinimestari}, {R::Mylly, K::Mylläri},
+                                       {R::Leipomo, K::Leipuri}}) {
+        t.m.Rakennus[rakennus] = 1;
+        t.m.Työntekijät[työntekijä] = 1;
+    }
+    t.m.Varasto[L::Vilja] = 10;
+    t.rnd.käsikirjoita(std::deque<float>(6, 0.0f));
+    Tuotanto(t.p, a);
+    EXPECT_EQ(t.m.Varasto[L::Puu], 6.0f - 4);    // felled 3 + 3, sawn 4
+    EXPECT_EQ(t.m.Varasto[L::Lauta], 5.0f);      // round(1.3 × 4)
+    EXPECT_EQ(t.m.Varasto[L::Marja], 10.0f - 4); // picked floor(2 × 5), pressed 4
+    EXPECT_EQ(t.m.Varasto[L::Viini], 3.0f);      // round(0.8 × 4)
+    EXPECT_EQ(t.m.Varasto[L::Jauho], 8.0f - 5);  // ground 2 × 4, baked 5
+    EXPECT_EQ(t.m.Varasto[L::Leipä], 6.0f);      // round(1.2 × 5)
 }
 
 TEST(Production, FeedPlantDrawsBeforeTheStoreGate)
@@ -267,6 +406,27 @@ TEST(Production, FeedPlantCapsTheGrainByLevel)
     t.rnd.käsikirjoita({0.01f});
     Rehutehdas(t.p, a);
     EXPECT_EQ(t.m.Varasto[L::Vilja], 50.0f);
+}
+
+// The plant's grain is scaled by its own production rate only.
+TEST(Production, FeedPlantScalesByItsOwnRate)
+{
+    struct Case { uint8_t taso; float vilja; int32_t rehu; };
+    for (auto [taso, vilja, rehu] : {Case{50, 25, 30}, {100, 50, 60}, {26, 13, 16}, {0, 0, 0}}) {
+        TestPeli t;
+        PäivänArvot a = tilaa(t.m);
+        a.Rehuntarve = 10000;
+        t.m.TuotantoTaso.fill(100 - taso);
+        t.m.TuotantoTaso[TuotantoTasoLaji::Rehuntuotanto] = taso;
+        t.m.Pelto = 1;
+        t.m.Rakennus[R::Rehuntuotanto] = 5;
+        t.m.Varasto[L::Vilja] = 1000;
+        t.rnd.käsikirjoita({0.01f}); // no mill: floor(5000 × 0.01) + 1 = 50 at rate 100
+        Rehutehdas(t.p, a);
+        EXPECT_EQ(t.m.Varasto[L::Vilja], 1000 - vilja) << int(taso);
+        EXPECT_EQ(t.m.ViljaaKäytetty, static_cast<int32_t>(vilja)) << int(taso);
+        EXPECT_EQ(t.m.RehuaTuotettu, rehu) << int(taso); // round(1.2 × 13) = 16
+    }
 }
 
 // The grain the plant takes is capped at the level cubed plus 9; it needs fields and its level.
@@ -367,10 +527,22 @@ TEST(Production, BeeAndBerryGardensRaiseTheCropBase)
     t.m.Rakennus[R::Mehiläistarha] = 1;
     t.m.Rakennus[R::Marjatarha] = 3;
     t.m.Työntekijät[K::Mehiläishoitaja] = 1;
-    t.rnd.käsikirjoita({0.0f});
+    t.rnd.käsikirjoita({0.5f});
     Sadot(t.p, a);
     EXPECT_EQ(a.Satopohja, 5.0f + 3.0f);
-    EXPECT_EQ(t.m.Varasto[L::Hunaja], 1.0f);
+    EXPECT_EQ(t.m.Varasto[L::Hunaja], 8.0f); // the beekeeper works on the raised base: floor(14 × 0.5) + 1
+}
+
+// The fields draw once for each of round(Pelto) hectares, halves to the even one.
+TEST(Production, FieldsDrawForEachRoundedHectare)
+{
+    for (auto [pelto, nostoja] : {std::pair{2.6f, 3u}, {2.5f, 2u}, {3.5f, 4u}}) {
+        TestPeli t;
+        PäivänArvot a = tilaa(t.m);
+        t.m.Pelto = pelto;
+        Sadot(t.p, a);
+        EXPECT_EQ(t.rnd.nostoja(), nostoja) << pelto;
+    }
 }
 
 TEST(Production, FieldsYieldGrainWithoutWorkers)

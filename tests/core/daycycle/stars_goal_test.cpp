@@ -177,7 +177,7 @@ TEST(Goal, MillionOnNetWorthEndsTheGameTenYearsIn1990AreTold)
     for (Case c : {Case{"Miljoona", 1000000, 0, 0, 1985, true, true}, {"Miljoona", 999999, 0, 0, 1985, false, false},
                    {"Miljoona", 900000, 200000, 100000, 1985, true, true},
                    {"Miljoona", 1000000, 0, 1, 1985, false, false}, {"10 vuotta", 0, 0, 0, 1990, true, false},
-                   {"10 vuotta", 0, 0, 0, 1991, false, false}, {"Vapaa", 5e6f, 0, 0, 1990, false, false},
+                   {"10 vuotta", 0, 0, 0, 1991, false, false}, {"10 vuotta", 0, 0, 0, 1989, false, false}, {"Vapaa", 5e6f, 0, 0, 1990, false, false},
                    {"miljoona", 5e6f, 0, 0, 1990, false, false}}) {
         TestPeli t;
         t.m.Tavoite = c.tavoite;

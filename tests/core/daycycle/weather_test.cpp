@@ -115,6 +115,7 @@ TEST(Weather, KindStaysWithinOneToSixAndFeedsTheAccumulators)
     t.m.Lämpötila = 20;
     t.m.SääTyyppi = 0; // as after program start
     t.m.Vettä = 10;
+    t.m.Aurinkoa = 5;
     sää(t, {0.4f, 0.5f, 0.0f, 0.5f, 0.5f});
     Keli(t.p);
     EXPECT_EQ(t.m.SääTyyppi, 1);
@@ -123,6 +124,7 @@ TEST(Weather, KindStaysWithinOneToSixAndFeedsTheAccumulators)
     Keli(t.p);
     EXPECT_EQ(t.m.SääTyyppi, 6);
     EXPECT_FLOAT_EQ(t.m.Vettä, static_cast<float>(static_cast<float>(10 * 0.92) * 0.92 + 0.8));
+    EXPECT_FLOAT_EQ(t.m.Aurinkoa, static_cast<float>(static_cast<float>(static_cast<float>(5 * 0.92) + 0.8) * 0.92));
 }
 
 TEST(Weather, UnknownSeasonOrMonthIsReportedAndTheRestRuns)
