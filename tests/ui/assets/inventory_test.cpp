@@ -2,11 +2,11 @@
 // every name the game asks for it by, and each one loads.
 #ifndef Q_MOC_RUN // moc cannot read the game's Finnish names
 #include "core/highscores/highscore_lists.h"
-#endif
 #include "core/state/paths.h"
 #include "core/state/scramble.h"
 #include "core/state/text_file.h"
 #include "inventory.h"
+#endif
 
 #include <QImageReader>
 #include <QTest>
