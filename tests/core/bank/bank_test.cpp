@@ -214,4 +214,12 @@ TEST(Bank, PriceListLinesAndOutlookBoundaries)
         EXPECT_EQ(h.rivit[19], "         Keskiarvo : " + toText(keskiarvo));
         EXPECT_EQ(h.rivit[20], std::string("         Yleinen talousnäkymä : ") + näkymä);
     }
+    // A fractional average is taken down, below 0 as well: -1 / 19 is -1, not 0.
+    for (auto [summa, keskiarvo] : {std::pair{-1, -1}, {-20, -2}, {18, 0}, {-19, -1}}) {
+        m.Kurssi.fill(0);
+        m.Kurssi[TuoteLaji::Leipä] = static_cast<int16_t>(summa); // in the average, though without a line
+        h = Pörssikurssit(m);
+        EXPECT_EQ(h.rivit[19], "         Keskiarvo : " + toText(keskiarvo)) << summa;
+        EXPECT_EQ(h.rivit[20], "         Yleinen talousnäkymä : Lama!") << summa;
+    }
 }

@@ -54,6 +54,13 @@ TEST(HarvestReport, TenHectaresOfPotatoSownFor41000)
                                                    "Sadon nosto kustannus : 16000", "", "Kylvämisen kulut : 41000",
                                                    "Koko sadon kulut : 57000", "", "Sadon tuotanto : 0",
                                                    "Sadon brutto tuotto : -57000"}));
+
+    // The crop's market change adds once to twice the seed price.
+    n.m.KasviKurssi[C::Rypsi] = 3;
+    n.m.Sato[C::Rypsi] = 10;
+    LaskeNostoTaulu(n.m, n.t);
+    EXPECT_EQ(toText(n.t.rivit[C::Rypsi].hinta), "3,7");
+    EXPECT_EQ(n.t.rivit[C::Rypsi].arvo, 37.0);
 }
 
 TEST(HarvestReport, MachineAndWorkerLinesReckonOnAllHectares)
@@ -67,6 +74,9 @@ TEST(HarvestReport, MachineAndWorkerLinesReckonOnAllHectares)
     EXPECT_TRUE(mansikka.rivillä("    marjan poimijat : 5000"));
     EXPECT_EQ(mansikka.rivit()[1], "    traktorin vuokraus : 100 / ha = 500");
     EXPECT_EQ(mansikka.rivit().size(), 13u); // the pickers, no combine lines
+
+    Nosto seka({2, 3, 0}); // strawberries among potatoes: the pickers too are paid for all 5 hectares
+    EXPECT_TRUE(seka.rivillä("    marjan poimijat : 5000"));
 
     Nosto omat({0, 10, 1});
     omat.m.OmatTarvikkeet[Tarvike::Traktori] = true;

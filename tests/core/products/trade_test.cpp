@@ -265,6 +265,21 @@ TEST(BuyFeed, FillsTheSiloOrSpendsTheCashOnWholeKilograms)
     EXPECT_EQ(osa.m.Varasto[T::Rehu], 925.0f);
     EXPECT_EQ(osa.m.Myynnit, -100.0f);
     EXPECT_TRUE(osa.ui.viestit.empty());
+
+    // Cash equal to one kilogram's price buys it; cash equal to the whole cost fills the silo, a
+    // fraction of a kilogram included.
+    struct Case { float raha, varasto, varasto2, myynnit; };
+    for (Case c : {Case{4, 900, 901, -4}, {398, 900.5f, 1000, -398}}) {
+        Kauppa t;
+        t.m.Raha = c.raha;
+        t.m.Varasto[T::Rehu] = c.varasto;
+        valitseTuote(t.p, t.v, T::Rehu);
+        EXPECT_TRUE(OstaRehua(t.p, t.v)) << c.raha;
+        EXPECT_EQ(t.m.Raha, 0.0f) << c.raha;
+        EXPECT_EQ(t.m.Varasto[T::Rehu], c.varasto2) << c.raha;
+        EXPECT_EQ(t.m.Myynnit, c.myynnit) << c.raha;
+        EXPECT_TRUE(t.ui.viestit.empty()) << c.raha;
+    }
 }
 
 TEST(BuyFeed, RefusalsChangeNothing)
