@@ -87,6 +87,20 @@ TEST(Insurance, EachPremiumCountsItsOwnKinds)
     EXPECT_EQ(maksu(m, VakuutusLaji::Tarvike), "45");
 }
 
+// "\" rounds the size to a whole number before it divides, and the theft premium adds the fire
+// base in whole 300s: silo 19,5 gives 2, barn 5,5 gives 3, store 4450 gives 445.
+TEST(Insurance, WholeNumberDivisionsRoundFirstAndDropTheRemainder)
+{
+    Muuttujat m = uusiTila();
+    m.SiilonKoko = 19.5f;
+    m.NavetanKoko = 5.5f;
+    m.VarastonKoko = 4450;
+    m.Raha = 2500;
+    PäivitäVakuutus(m);
+    EXPECT_EQ(maksu(m, VakuutusLaji::Palo), "460");   // 2 + 3 + 445, plus 10
+    EXPECT_EQ(maksu(m, VakuutusLaji::Varkaus), "11"); // Int(0,5 + 450 \ 300) + 10
+}
+
 TEST(Insurance, TotalOfTheTickedPremiums)
 {
     Muuttujat m = uusiTila();

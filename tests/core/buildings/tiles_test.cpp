@@ -103,6 +103,9 @@ TEST(BuildingTiles, PanelTexts)
         {R::Rehuntuotanto, 1, "Kesä", [](Muuttujat&) {},
          "Rehuntuotantolaitos: \r\n\r\nMax tuotantomäärä :10/päivä\r\nEi tuotantoa tässä kuussa\r\n"
          "Sähkölasku arvio : 0,6\r\nArvioitu vesilasku: 0,24\r\nYhteiskulutus : -0,84 /kk"},
+        {R::Rehuntuotanto, 1, "Kesä", [](Muuttujat& m) { m.RehuaTuotettu = 1; m.ViljaaKäytetty = 1; },
+         "Rehuntuotantolaitos: \r\n\r\nMax tuotantomäärä :10/päivä\r\nKäyttänyt viljaa: 1\r\n"
+         "Tuottanut rehua: 1\r\nSähkölasku arvio : 0,6\r\nArvioitu vesilasku: 0,24\r\nYhteiskulutus : -0,84 /kk"},
         {R::Rehuntuotanto, 5, "Kesä", [](Muuttujat& m) { m.RehuaTuotettu = 120; m.ViljaaKäytetty = 100; },
          "Rehuntuotantolaitos: \r\n\r\nMax tuotantomäärä :134/päivä\r\nKäyttänyt viljaa: 100\r\n"
          "Tuottanut rehua: 120\r\nSähkölasku arvio : 3\r\nArvioitu vesilasku: 1,2\r\nYhteiskulutus : -4,2 /kk"},

@@ -74,12 +74,14 @@ TEST(Forester, NothingIsPlantedWithoutTheBoxWasteLandOrAForester)
         EXPECT_EQ(t.m.Raha, 10000.0f);
         EXPECT_TRUE(t.ui.tapahtumat.empty());
     }
-    // Waste land running out ends the passes quietly.
-    Istutus t(3, 10000);
-    t.m.Joutomaa = 2.5f;
-    EXPECT_EQ(IstutaMetsää(t.p), 2000);
-    EXPECT_EQ(t.m.Joutomaa, 0.5f);
-    EXPECT_TRUE(t.ui.tapahtumat.empty());
+    // Waste land running out ends the passes quietly; its last whole hectare is planted.
+    for (auto [joutomaa, kulut, jää] : {std::tuple{2.5f, 2000, 0.5f}, {1.0f, 1000, 0.0f}}) {
+        Istutus t(3, 10000);
+        t.m.Joutomaa = joutomaa;
+        EXPECT_EQ(IstutaMetsää(t.p), kulut) << joutomaa;
+        EXPECT_EQ(t.m.Joutomaa, jää) << joutomaa;
+        EXPECT_TRUE(t.ui.tapahtumat.empty());
+    }
 }
 
 TEST(Forester, PlantingStopsAtTheHectareLimit)

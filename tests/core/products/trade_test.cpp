@@ -137,6 +137,32 @@ TEST(SellHalf, ManureUsesItsOwnChangeAndStock)
     EXPECT_EQ(k.tekstit().Yhthinta, "24");
 }
 
+// The total and the stock are rounded before they are halved: 13,5 is 14, so 7 is earned, and a
+// stock of 1,5 is 2, so 1 unit stays.
+TEST(SellHalf, RoundsBeforeHalving)
+{
+    Kauppa k;
+    k.m.Kurssi[T::Kananmuna] = 1; // unit 9
+    k.m.Varasto[T::Kananmuna] = 1.5f;
+    valitseTuote(k.p, k.v, T::Kananmuna);
+    EXPECT_TRUE(MyyPuolet(k.p, k.v));
+    EXPECT_EQ(k.m.Raha, 7.0f);
+    EXPECT_EQ(k.m.Varasto[T::Kananmuna], 1.0f);
+    EXPECT_EQ(k.tekstit().Yhthinta, "9");
+}
+
+// A negative unit price shows the total 0: half the stock goes for nothing.
+TEST(SellHalf, ANegativeUnitPriceHalvesTheStockForNothing)
+{
+    Kauppa k;
+    k.m.Kurssi[T::Kananmuna] = -20;
+    k.m.Varasto[T::Kananmuna] = 4;
+    valitseTuote(k.p, k.v, T::Kananmuna);
+    EXPECT_TRUE(MyyPuolet(k.p, k.v));
+    EXPECT_EQ(k.m.Raha, 0.0f);
+    EXPECT_EQ(k.m.Varasto[T::Kananmuna], 2.0f);
+}
+
 TEST(SellHalf, FeedSellsTheFlooredHalfAndStopsWhenEmpty)
 {
     Kauppa k;
