@@ -64,6 +64,11 @@ TEST(ProductTile, ShowsPricesAndStockWithoutChangingTheGame)
     valitseTuote(k.p, k.v, T::Villa);
     EXPECT_EQ(k.tekstit().kpl, "1,5");
     EXPECT_EQ(k.tekstit().Yhthinta, "3");
+    valitseTuote(k.p, k.v, T::Maito); // no sign on a season modifier of 0
+    EXPECT_EQ(k.tekstit().vAika, "0");
+    k.m.Vuodenaika = "Kesä";
+    valitseTuote(k.p, k.v, T::Villa);
+    EXPECT_EQ(k.tekstit().vAika, "-2");
 }
 
 TEST(ProductTile, FeedShowsRoundedRoomAndFillingCost)
