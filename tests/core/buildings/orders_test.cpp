@@ -294,6 +294,16 @@ TEST(BuildingOrders, AnOrderFillingTheSlotOrTheSizeToItsTopIsTaken)
     EXPECT_EQ(t.päivät(K::Navetta), 32767);
 }
 
+// Any pasture at all carries a horse stable; only none at all refuses it.
+TEST(BuildingOrders, AStableNeedsSomePasture)
+{
+    Tilaus t;
+    t.m.Laidunmaa = 0.5f;
+    t.valitse("Hevostalli");
+    ASSERT_TRUE(Rakenna(t.p, t.v));
+    EXPECT_EQ(t.päivät(RakennusTyöKohde::rakennukselle(RakennusLaji::Hevostalli)), 80);
+}
+
 TEST(BuildingOrders, CashEqualToThePriceIsEnough)
 {
     Tilaus t;

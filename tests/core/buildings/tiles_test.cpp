@@ -119,6 +119,9 @@ TEST(BuildingTiles, PanelTexts)
          },
          "Pakkaamon tämän kk:n tuotot : \r\n\r\nBruttotuotto :1000,5/kk\r\nMax tuotanto/kk : 1000\r\n"
          "Tuotelaatu : 10 %\r\nSähkölasku arvio : 24\r\nNettotuotto : 476,5 /kk"},
+        {R::Pakkaamo, 1, "Kesä", [](Muuttujat& m) { m.Vaikeustaso = 1; }, // the net takes 1,8 as 2
+         "Pakkaamon tämän kk:n tuotot : \r\n\r\nBruttotuotto :0/kk\r\nMax tuotanto/kk : 0\r\n"
+         "Tuotelaatu : 0 %\r\nSähkölasku arvio : 1,8\r\nNettotuotto : -2 /kk"},
         {R::Pakkaamo, 2, "Kesä", [](Muuttujat& m) { // the conveyor's 0.4 a day, unscaled
              m.Päivä = 10;
              m.PakkaamoLaatu = 0.5f;
