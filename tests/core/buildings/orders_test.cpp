@@ -337,7 +337,9 @@ TEST(BuildingOrders, RateSliderStoresTheSelectedBuildingsRate)
 
     // A stored rate between the slider's steps moves to the nearest step, halves to even.
     t.m.Rakennus[RakennusLaji::Mylly] = 2;
-    t.m.TuotantoTaso[TuotantoTasoLaji::Mylly] = 85;
-    t.valitse("Mylly");
-    EXPECT_EQ(t.m.TuotantoTaso[TuotantoTasoLaji::Mylly], 80);
+    for (auto [taso, askel] : {std::pair<uint8_t, uint8_t>{85, 80}, {87, 90}, {75, 80}}) {
+        t.m.TuotantoTaso[TuotantoTasoLaji::Mylly] = taso;
+        t.valitse("Mylly");
+        EXPECT_EQ(t.m.TuotantoTaso[TuotantoTasoLaji::Mylly], askel) << int(taso);
+    }
 }

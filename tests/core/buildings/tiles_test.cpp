@@ -74,6 +74,8 @@ TEST(BuildingTiles, PanelTexts)
          "Arvioitu vesilasku: 0,03\r\nNettotuotto : 99,13 /kk"},
         {R::Mylly, 2, "Kesä", [](Muuttujat& m) { m.Palkka[TyöntekijäLaji::Mylläri] = 900; m.Työntekijät[TyöntekijäLaji::Mylläri] = 1; },
          "Myllyn tämän kk:n tuotto: \r\n\r\nBruttotuotto :0/kk\r\nSähkölasku arvio : 0,1\r\nNettotuotto : -900,1 /kk"},
+        {R::Mylly, 2, "Talvi", [](Muuttujat&) {}, // only the seasonal panels drop their net in winter
+         "Myllyn tämän kk:n tuotto: \r\n\r\nBruttotuotto :0/kk\r\nSähkölasku arvio : 0,1\r\nNettotuotto : -0,1 /kk"},
         {R::Kasvihuone, 1, "Kevät", [](Muuttujat& m) { m.KuukausiMyynnit[TuoteLaji::Vihannes] = 10.5f; },
          "Kasvihuoneen tämän kk:n tuotto: \r\n\r\nBruttotuotto :10,5/kk\r\nSähkölasku arvio : 0,4\r\n"
          "Arvioitu vesilasku: 0,3\r\nNettotuotto : 9,8 /kk"},

@@ -354,6 +354,20 @@ TEST(BuyFeed, RefusalsChangeNothing)
     EXPECT_EQ(täynnä.m.Raha, 1000.0f);
 }
 
+// A trade that is done refreshes the stock labels, which set negative stocks to 0; a refused one
+// stops before the refresh.
+TEST(StockLabels, ATradeDoneSetsNegativeStocksToZero)
+{
+    for (bool tehty : {true, false}) {
+        Kauppa k;
+        k.m.Varasto[T::Maito] = -3;
+        k.m.Varasto[T::Kananmuna] = 2;
+        valitseTuote(k.p, k.v, T::Kananmuna);
+        EXPECT_EQ(kaupankäynti(k.p, k.v, tehty ? MyyKaikki : OstaRehua), tehty);
+        EXPECT_EQ(k.m.Varasto[T::Maito], tehty ? 0.0f : -3.0f) << tehty;
+    }
+}
+
 TEST(StockLabels, NegativeStocksBecomeZeroAndFeedIsRounded)
 {
     Muuttujat m;
