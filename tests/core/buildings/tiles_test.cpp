@@ -142,6 +142,19 @@ TEST(BuildingTiles, PanelTexts)
     }
 }
 
+// The packing plant's net takes its electricity rounded to cents first and then to a whole:
+// 3,498 is 3,5 and then 4, not 3.
+TEST(BuildingTiles, PackingPlantsNetRoundsItsBillToCentsFirst)
+{
+    Muuttujat m;
+    m.Päivä = 1;
+    m.Vaikeustaso = 0;
+    m.Rakennus[R::Pakkaamo] = 1;
+    const std::string p = rakennuksenPaneeli(m, kohde(R::Pakkaamo), {2.915f, 1}); // 1 x 0,6 x 2 x 2,915
+    EXPECT_EQ(rivi(p, "Sähkölasku arvio : "), "3,5");
+    EXPECT_EQ(rivi(p, "Nettotuotto : "), "-4 /kk");
+}
+
 TEST(BuildingTiles, ClickFillsTheInfoPanel)
 {
     TestPeli t;

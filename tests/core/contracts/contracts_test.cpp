@@ -237,6 +237,14 @@ TEST(Settlement, FailingOnTheLastMonthGivesNoBonusAndCountersStayAtTheirTop)
     EXPECT_EQ(t.m.Raha, -360.0f);
     EXPECT_EQ(t.m.OnnistuneetSopimukset, 0);
     EXPECT_EQ(t.m.EpäonnistuneetSopimukset, INT16_MAX);
+
+    // One below the top still counts up to it.
+    t.m.OnnistuneetSopimukset = INT16_MAX - 1;
+    t.m.Varasto[TuoteLaji::Liha] = 10;
+    t.m.Sopimus[1] = {"Liha", 10, 100, 360, 0};
+    t.rnd.käsikirjoita({0});
+    SopimustenTilitys(t.p);
+    EXPECT_EQ(t.m.OnnistuneetSopimukset, INT16_MAX);
 }
 
 // The five failure texts and the five completion texts, by their draw; an egg contract fails as

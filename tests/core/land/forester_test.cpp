@@ -61,6 +61,12 @@ TEST(Forester, PlantingStopsWhenTheCashRunsOut)
     EXPECT_EQ(t.ui.tapahtumat, std::vector<std::string>{"Metsän istuttamiseen ei ole varaa."});
     EXPECT_TRUE(t.ui.listaNäkyy);
     EXPECT_TRUE(t.m.Pellot.Metsitä); // the next month end tries again
+
+    // The cash is asked first: half a hectare of waste land and too little cash tells of the cash.
+    Istutus puoli(1, 500);
+    puoli.m.Joutomaa = 0.5f;
+    EXPECT_EQ(IstutaMetsää(puoli.p), 0);
+    EXPECT_EQ(puoli.ui.tapahtumat, std::vector<std::string>{"Metsän istuttamiseen ei ole varaa."});
 }
 
 TEST(Forester, NothingIsPlantedWithoutTheBoxWasteLandOrAForester)
