@@ -124,6 +124,19 @@ TEST(Insurance, TotalOfTheTickedPremiums)
     EXPECT_EQ(m.Vakuutusmaksut, 33.0f);
 }
 
+// Each box adds its own premium: a new farm with one item, animals 20, theft 12 and equipment 15.
+TEST(Insurance, EachBoxAddsItsOwnPremium)
+{
+    struct Case { VakuutusLaji::Arvo laji; float summa; };
+    for (Case c : {Case{VakuutusLaji::Eläin, 20}, {VakuutusLaji::Varkaus, 12}, {VakuutusLaji::Tarvike, 15},
+                   {VakuutusLaji::Palo, 33}, {VakuutusLaji::Työ, 100}}) {
+        Muuttujat m = uusiTila();
+        m.Tarvikkeet.Tavarat = {"Kaivo"};
+        AsetaVakuutus(m, c.laji, true);
+        EXPECT_EQ(m.Vakuutusmaksut, c.summa) << c.laji;
+    }
+}
+
 TEST(Insurance, OverflowIsError6)
 {
     Muuttujat m = uusiTila();
