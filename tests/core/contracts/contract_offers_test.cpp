@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace vorna;
 using test::TestPeli;
 
@@ -293,12 +295,18 @@ TEST(ContractOffers, PanelHelpAndAnOpenOffersRefusals)
               "Sopimus listalla on sinulle jätetyt soittopyynnöt. Valitsemalla haluttu sopimus soitat sopimuksen "
               "tarjoajalle. Tarjouksen kuultua sinun on päätettävä välittömästi hyväksytkö sopimuksen, vai hylkäätkö "
               "tehdyn tarjouksen.");
+    t.m.Sopimukset.Valittu = 0; // a request selected but no offer open: the window closes
+    EXPECT_TRUE(SopimuksetSuljettavissa(t.p));
     ehdot(t, 5, 5, 0);
     Sopimuksia_Click(t.p, 0);
+    t.m.Äänitehosteet = true;
     EXPECT_FALSE(TarjouksetSuljettavissa(t.p));
     EXPECT_EQ(test::viimeinen(t.ui.viestit), "Olet parhaillaan yhteydessä juuri kyseiseen firmaan, sinun on päätettävä "
                                              "hyväksytkö vai hylkäätkö sopimuksen.");
+    EXPECT_EQ(std::count(t.ui.äänet.begin(), t.ui.äänet.end(), "siirto"), 0); // its request stays selected
     EXPECT_FALSE(SopimuksetSuljettavissa(t.p));
     EXPECT_EQ(test::viimeinen(t.ui.viestit),
               "Olet yhteydessä juuri kyseiseen firmaan, sinun on päätettävä hyväksytkö vai hylkäätkö sopimuksen.");
+    t.m.Sopimukset.Valittu = -1; // an open offer without a selected request holds the window no longer
+    EXPECT_TRUE(SopimuksetSuljettavissa(t.p));
 }
