@@ -99,6 +99,13 @@ TEST(Insurance, WholeNumberDivisionsRoundFirstAndDropTheRemainder)
     PäivitäVakuutus(m);
     EXPECT_EQ(maksu(m, VakuutusLaji::Palo), "460");   // 2 + 3 + 445, plus 10
     EXPECT_EQ(maksu(m, VakuutusLaji::Varkaus), "11"); // Int(0,5 + 450 \ 300) + 10
+
+    // The cash's and the deposit's fractions add up before Int takes the whole part.
+    m = uusiTila();
+    m.Raha = 2500;
+    m.Talletus = 2500;
+    PäivitäVakuutus(m);
+    EXPECT_EQ(maksu(m, VakuutusLaji::Varkaus), "11"); // Int(0,5 + 0,5 + 23 \ 300) + 10
 }
 
 TEST(Insurance, TotalOfTheTickedPremiums)
