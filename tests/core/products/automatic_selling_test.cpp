@@ -148,6 +148,20 @@ TEST(AutomaticSelling, PackingPlantNeedsWarehouseWorkersAndCreditsTheCrossingLin
     }
 }
 
+// Half of three furs: the plant counts 1.5 rounded (2), though only 1 (floored) leaves the stock.
+TEST(AutomaticSelling, FursArePackedRoundedButTakenFloored)
+{
+    Kirjanpito k;
+    k.m.Työntekijät[TyöntekijäLaji::Varastotyöntekijä] = 1;
+    k.m.PakkaamoMaxTuotanto = 1000;
+    k.m.PakkaamoLaatu = 1;
+    k.myy(T::Turkki, 3, 1500, "Puolet");
+    k.aja();
+    EXPECT_EQ(k.m.PakattuKk, 2.0f);
+    EXPECT_EQ(k.m.Varasto[T::Turkki], 2.0f);
+    EXPECT_EQ(k.m.PakkaamonTuotto, 2250.0f);
+}
+
 TEST(AutomaticSelling, FeedPurchaseAfterTheReadouts)
 {
     struct Case { float raha; float varasto; float raha2; float varasto2; float myynnit; };
