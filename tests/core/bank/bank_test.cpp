@@ -116,6 +116,8 @@ TEST(Bank, DepositsAreTestedWithTheirDecimalsAndBookedByTheWholePart)
     TestPeli t;
     t.m.Raha = 499.9f;
     EXPECT_EQ(AloitaTalletus(t.p), std::nullopt);
+    t.m.Raha = 501;
+    EXPECT_EQ(AloitaTalletus(t.p), "250"); // half the cash, taken down
     t.m.Raha = 500;
     EXPECT_EQ(AloitaTalletus(t.p), "250");
     EXPECT_FALSE(Talleta(t.p, "499,5").tehty);
@@ -135,6 +137,12 @@ TEST(Bank, DepositsAreTestedWithTheirDecimalsAndBookedByTheWholePart)
     t.m.Raha = 500; // 500 is no small sum, and all the cash may go
     EXPECT_TRUE(Talleta(t.p, "500").tehty);
     EXPECT_EQ(t.m.Raha, 0.0f);
+    EXPECT_EQ(t.m.Talletus, 1100.0f);
+
+    t.m.Talletus = 100.5f; // a deposit's fraction goes as well
+    t.m.Raha = 500;
+    EXPECT_TRUE(Talleta(t.p, "500").tehty);
+    EXPECT_EQ(t.m.Talletus, 600.0f);
 }
 
 // A deposit may reach its limit, not pass it: the refusal offers what still fits.
@@ -213,5 +221,13 @@ TEST(Bank, PriceListLinesAndOutlookBoundaries)
         h = Pörssikurssit(m);
         EXPECT_EQ(h.rivit[19], "         Keskiarvo : " + toText(keskiarvo));
         EXPECT_EQ(h.rivit[20], std::string("         Yleinen talousnäkymä : ") + näkymä);
+    }
+    // A fractional average is taken down, below 0 as well: -1 / 19 is -1, not 0.
+    for (auto [summa, keskiarvo] : {std::pair{-1, -1}, {-20, -2}, {18, 0}, {-19, -1}}) {
+        m.Kurssi.fill(0);
+        m.Kurssi[TuoteLaji::Leipä] = static_cast<int16_t>(summa); // in the average, though without a line
+        h = Pörssikurssit(m);
+        EXPECT_EQ(h.rivit[19], "         Keskiarvo : " + toText(keskiarvo)) << summa;
+        EXPECT_EQ(h.rivit[20], "         Yleinen talousnäkymä : Lama!") << summa;
     }
 }

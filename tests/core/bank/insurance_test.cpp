@@ -87,6 +87,27 @@ TEST(Insurance, EachPremiumCountsItsOwnKinds)
     EXPECT_EQ(maksu(m, VakuutusLaji::Tarvike), "45");
 }
 
+// "\" rounds the size to a whole number before it divides, and the theft premium adds the fire
+// base in whole 300s: silo 19,5 gives 2, barn 5,5 gives 3, store 4450 gives 445.
+TEST(Insurance, WholeNumberDivisionsRoundFirstAndDropTheRemainder)
+{
+    Muuttujat m = uusiTila();
+    m.SiilonKoko = 19.5f;
+    m.NavetanKoko = 5.5f;
+    m.VarastonKoko = 4450;
+    m.Raha = 2500;
+    PäivitäVakuutus(m);
+    EXPECT_EQ(maksu(m, VakuutusLaji::Palo), "460");   // 2 + 3 + 445, plus 10
+    EXPECT_EQ(maksu(m, VakuutusLaji::Varkaus), "11"); // Int(0,5 + 450 \ 300) + 10
+
+    // The cash's and the deposit's fractions add up before Int takes the whole part.
+    m = uusiTila();
+    m.Raha = 2500;
+    m.Talletus = 2500;
+    PäivitäVakuutus(m);
+    EXPECT_EQ(maksu(m, VakuutusLaji::Varkaus), "11"); // Int(0,5 + 0,5 + 23 \ 300) + 10
+}
+
 TEST(Insurance, TotalOfTheTickedPremiums)
 {
     Muuttujat m = uusiTila();
@@ -108,6 +129,19 @@ TEST(Insurance, TotalOfTheTickedPremiums)
     AsetaVakuutus(m, VakuutusLaji::Työ, false);
     EXPECT_EQ(maksu(m, VakuutusLaji::Työ), "600");
     EXPECT_EQ(m.Vakuutusmaksut, 33.0f);
+}
+
+// Each box adds its own premium: a new farm with one item, animals 20, theft 12 and equipment 15.
+TEST(Insurance, EachBoxAddsItsOwnPremium)
+{
+    struct Case { VakuutusLaji::Arvo laji; float summa; };
+    for (Case c : {Case{VakuutusLaji::Eläin, 20}, {VakuutusLaji::Varkaus, 12}, {VakuutusLaji::Tarvike, 15},
+                   {VakuutusLaji::Palo, 33}, {VakuutusLaji::Työ, 100}}) {
+        Muuttujat m = uusiTila();
+        m.Tarvikkeet.Tavarat = {"Kaivo"};
+        AsetaVakuutus(m, c.laji, true);
+        EXPECT_EQ(m.Vakuutusmaksut, c.summa) << c.laji;
+    }
 }
 
 TEST(Insurance, OverflowIsError6)

@@ -110,6 +110,20 @@ TEST(Equipment, BuyingAndSellingTheTractor)
     EXPECT_EQ(k.v.info, "Et ole vielä ostanut yhtään lisälaitetta.");
 }
 
+// Bought items join the end of the owned list, in the order of purchase.
+TEST(Equipment, OwnedListKeepsTheOrderOfPurchase)
+{
+    Kauppa k;
+    k.valitse(N::Työkoneet, "Traktori");
+    ASSERT_TRUE(TarvikeKauppa(k.p, k.v));
+    k.valitse(N::Tarvikkeita, "Kaivo");
+    ASSERT_TRUE(TarvikeKauppa(k.p, k.v));
+    EXPECT_EQ(k.m.Tarvikkeet.Tavarat, (Lista{"Traktori", "Kaivo"}));
+    k.valitse(N::Tavarat, "Traktori");
+    ASSERT_TRUE(TarvikeKauppa(k.p, k.v));
+    EXPECT_EQ(k.m.Tarvikkeet.Tavarat, Lista{"Kaivo"});
+}
+
 TEST(Equipment, CashMustCoverThePrice)
 {
     Kauppa k;

@@ -294,6 +294,16 @@ TEST(BuildingOrders, AnOrderFillingTheSlotOrTheSizeToItsTopIsTaken)
     EXPECT_EQ(t.päivät(K::Navetta), 32767);
 }
 
+// Any pasture at all carries a horse stable; only none at all refuses it.
+TEST(BuildingOrders, AStableNeedsSomePasture)
+{
+    Tilaus t;
+    t.m.Laidunmaa = 0.5f;
+    t.valitse("Hevostalli");
+    ASSERT_TRUE(Rakenna(t.p, t.v));
+    EXPECT_EQ(t.päivät(RakennusTyöKohde::rakennukselle(RakennusLaji::Hevostalli)), 80);
+}
+
 TEST(BuildingOrders, CashEqualToThePriceIsEnough)
 {
     Tilaus t;
@@ -327,7 +337,9 @@ TEST(BuildingOrders, RateSliderStoresTheSelectedBuildingsRate)
 
     // A stored rate between the slider's steps moves to the nearest step, halves to even.
     t.m.Rakennus[RakennusLaji::Mylly] = 2;
-    t.m.TuotantoTaso[TuotantoTasoLaji::Mylly] = 85;
-    t.valitse("Mylly");
-    EXPECT_EQ(t.m.TuotantoTaso[TuotantoTasoLaji::Mylly], 80);
+    for (auto [taso, askel] : {std::pair<uint8_t, uint8_t>{85, 80}, {87, 90}, {75, 80}}) {
+        t.m.TuotantoTaso[TuotantoTasoLaji::Mylly] = taso;
+        t.valitse("Mylly");
+        EXPECT_EQ(t.m.TuotantoTaso[TuotantoTasoLaji::Mylly], askel) << int(taso);
+    }
 }

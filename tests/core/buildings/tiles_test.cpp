@@ -74,6 +74,8 @@ TEST(BuildingTiles, PanelTexts)
          "Arvioitu vesilasku: 0,03\r\nNettotuotto : 99,13 /kk"},
         {R::Mylly, 2, "Kesä", [](Muuttujat& m) { m.Palkka[TyöntekijäLaji::Mylläri] = 900; m.Työntekijät[TyöntekijäLaji::Mylläri] = 1; },
          "Myllyn tämän kk:n tuotto: \r\n\r\nBruttotuotto :0/kk\r\nSähkölasku arvio : 0,1\r\nNettotuotto : -900,1 /kk"},
+        {R::Mylly, 2, "Talvi", [](Muuttujat&) {}, // only the seasonal panels drop their net in winter
+         "Myllyn tämän kk:n tuotto: \r\n\r\nBruttotuotto :0/kk\r\nSähkölasku arvio : 0,1\r\nNettotuotto : -0,1 /kk"},
         {R::Kasvihuone, 1, "Kevät", [](Muuttujat& m) { m.KuukausiMyynnit[TuoteLaji::Vihannes] = 10.5f; },
          "Kasvihuoneen tämän kk:n tuotto: \r\n\r\nBruttotuotto :10,5/kk\r\nSähkölasku arvio : 0,4\r\n"
          "Arvioitu vesilasku: 0,3\r\nNettotuotto : 9,8 /kk"},
@@ -103,6 +105,9 @@ TEST(BuildingTiles, PanelTexts)
         {R::Rehuntuotanto, 1, "Kesä", [](Muuttujat&) {},
          "Rehuntuotantolaitos: \r\n\r\nMax tuotantomäärä :10/päivä\r\nEi tuotantoa tässä kuussa\r\n"
          "Sähkölasku arvio : 0,6\r\nArvioitu vesilasku: 0,24\r\nYhteiskulutus : -0,84 /kk"},
+        {R::Rehuntuotanto, 1, "Kesä", [](Muuttujat& m) { m.RehuaTuotettu = 1; m.ViljaaKäytetty = 1; },
+         "Rehuntuotantolaitos: \r\n\r\nMax tuotantomäärä :10/päivä\r\nKäyttänyt viljaa: 1\r\n"
+         "Tuottanut rehua: 1\r\nSähkölasku arvio : 0,6\r\nArvioitu vesilasku: 0,24\r\nYhteiskulutus : -0,84 /kk"},
         {R::Rehuntuotanto, 5, "Kesä", [](Muuttujat& m) { m.RehuaTuotettu = 120; m.ViljaaKäytetty = 100; },
          "Rehuntuotantolaitos: \r\n\r\nMax tuotantomäärä :134/päivä\r\nKäyttänyt viljaa: 100\r\n"
          "Tuottanut rehua: 120\r\nSähkölasku arvio : 3\r\nArvioitu vesilasku: 1,2\r\nYhteiskulutus : -4,2 /kk"},
@@ -116,6 +121,9 @@ TEST(BuildingTiles, PanelTexts)
          },
          "Pakkaamon tämän kk:n tuotot : \r\n\r\nBruttotuotto :1000,5/kk\r\nMax tuotanto/kk : 1000\r\n"
          "Tuotelaatu : 10 %\r\nSähkölasku arvio : 24\r\nNettotuotto : 476,5 /kk"},
+        {R::Pakkaamo, 1, "Kesä", [](Muuttujat& m) { m.Vaikeustaso = 1; }, // the net takes 1,8 as 2
+         "Pakkaamon tämän kk:n tuotot : \r\n\r\nBruttotuotto :0/kk\r\nMax tuotanto/kk : 0\r\n"
+         "Tuotelaatu : 0 %\r\nSähkölasku arvio : 1,8\r\nNettotuotto : -2 /kk"},
         {R::Pakkaamo, 2, "Kesä", [](Muuttujat& m) { // the conveyor's 0.4 a day, unscaled
              m.Päivä = 10;
              m.PakkaamoLaatu = 0.5f;
@@ -132,6 +140,19 @@ TEST(BuildingTiles, PanelTexts)
         c.valmistele(m);
         EXPECT_EQ(rakennuksenPaneeli(m, kohde(c.b), {}), c.teksti) << c.b << " " << c.vuodenaika;
     }
+}
+
+// The packing plant's net takes its electricity rounded to cents first and then to a whole:
+// 3,498 is 3,5 and then 4, not 3.
+TEST(BuildingTiles, PackingPlantsNetRoundsItsBillToCentsFirst)
+{
+    Muuttujat m;
+    m.Päivä = 1;
+    m.Vaikeustaso = 0;
+    m.Rakennus[R::Pakkaamo] = 1;
+    const std::string p = rakennuksenPaneeli(m, kohde(R::Pakkaamo), {2.915f, 1}); // 1 x 0,6 x 2 x 2,915
+    EXPECT_EQ(rivi(p, "Sähkölasku arvio : "), "3,5");
+    EXPECT_EQ(rivi(p, "Nettotuotto : "), "-4 /kk");
 }
 
 TEST(BuildingTiles, ClickFillsTheInfoPanel)

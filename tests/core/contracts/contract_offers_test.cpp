@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace vorna;
 using test::TestPeli;
 
@@ -74,6 +76,34 @@ TEST(ContractOffers, DrawOrderAndTheOfferText)
               "Sinulla on 2 päivää aikaa saada 350,5 tuotetta, ennen sopimuksen alkamista.");
     EXPECT_EQ(t.m.Varasto[TuoteLaji::Maito], 100.5f); // an offer never touches the stock
     EXPECT_EQ(t.ui.äänet, std::vector<std::string>{"siirto"});
+}
+
+// The amount's extra draw scales with the capacity and the payment's with the unit price: capacity
+// x1.7 (51) and price x0.5 (5) keep the two apart.
+TEST(ContractOffers, AmountAndPaymentDrawsScaleWithTheirOwnTerms)
+{
+    TestPeli t;
+    maitotila(t, 10); // c0 = 30
+    t.m.PerusHinta[TuoteLaji::Maito] = 10;
+    t.rnd.käsikirjoita({0.99f, 0, 0.5f, 0, 0, 0.99f, 0.99f});
+    Sopimuksia_Click(t.p, 0);
+    EXPECT_EQ(t.m.Sopimukset.TarjousMäärä, 1535); // 30 x 51 + Int(5,1 x 0,99)
+    EXPECT_EQ(t.m.Sopimukset.TarjousHinta, 7675); // 5 x 1535 + Int(0,5 x 0,99)
+    EXPECT_EQ(t.m.Sopimukset.TarjousSakko, 10200);
+}
+
+// A capacity or a unit price below 1 is raised to 1: no cows and milk below nothing still make an
+// offer of 30 units for 30.
+TEST(ContractOffers, CapacityAndPriceBelowOneAreRaisedToOne)
+{
+    TestPeli t;
+    maitotila(t, 0);
+    t.m.Kurssi[TuoteLaji::Maito] = -5; // p0 = -2
+    ehdot(t, 5, 5, 0);
+    Sopimuksia_Click(t.p, 0);
+    EXPECT_EQ(t.m.Sopimukset.TarjousMäärä, 30);
+    EXPECT_EQ(t.m.Sopimukset.TarjousHinta, 30);
+    EXPECT_EQ(t.m.Sopimukset.TarjousSakko, 40);
 }
 
 TEST(ContractOffers, NoDaysLeftSentenceOnTheLastTwoDays)
@@ -265,12 +295,18 @@ TEST(ContractOffers, PanelHelpAndAnOpenOffersRefusals)
               "Sopimus listalla on sinulle jätetyt soittopyynnöt. Valitsemalla haluttu sopimus soitat sopimuksen "
               "tarjoajalle. Tarjouksen kuultua sinun on päätettävä välittömästi hyväksytkö sopimuksen, vai hylkäätkö "
               "tehdyn tarjouksen.");
+    t.m.Sopimukset.Valittu = 0; // a request selected but no offer open: the window closes
+    EXPECT_TRUE(SopimuksetSuljettavissa(t.p));
     ehdot(t, 5, 5, 0);
     Sopimuksia_Click(t.p, 0);
+    t.m.Äänitehosteet = true;
     EXPECT_FALSE(TarjouksetSuljettavissa(t.p));
     EXPECT_EQ(test::viimeinen(t.ui.viestit), "Olet parhaillaan yhteydessä juuri kyseiseen firmaan, sinun on päätettävä "
                                              "hyväksytkö vai hylkäätkö sopimuksen.");
+    EXPECT_EQ(std::count(t.ui.äänet.begin(), t.ui.äänet.end(), "siirto"), 0); // its request stays selected
     EXPECT_FALSE(SopimuksetSuljettavissa(t.p));
     EXPECT_EQ(test::viimeinen(t.ui.viestit),
               "Olet yhteydessä juuri kyseiseen firmaan, sinun on päätettävä hyväksytkö vai hylkäätkö sopimuksen.");
+    t.m.Sopimukset.Valittu = -1; // an open offer without a selected request holds the window no longer
+    EXPECT_TRUE(SopimuksetSuljettavissa(t.p));
 }

@@ -102,7 +102,9 @@ TEST(DailyOffers, RequestsComeBeforeDayTenOnlyAndDrawKOnlyThen)
         size_t pyyntöjä;
         uint64_t nostoja;
     };
-    for (const Tapaus& c : {Tapaus{9, 0.0f, 1, 3}, {9, arpa(1, 9), 0, 2}, {10, 0.0f, 0, 2}, {16, 0.0f, 0, 2}}) {
+    // 0,12 is just past one in nine (though within one in eight): no request.
+    for (const Tapaus& c : {Tapaus{9, 0.0f, 1, 3}, {9, arpa(1, 9), 0, 2}, {9, 0.12f, 0, 2}, {10, 0.0f, 0, 2},
+                            {16, 0.0f, 0, 2}}) {
         TestPeli t;
         t.m.Päivä = static_cast<uint8_t>(c.päivä);
         t.m.Eläinmäärät[EläinLaji::Nauta][EläinRyhmä::Naaraat] = 1;
@@ -157,6 +159,9 @@ TEST(DailyOffers, WithdrawalsTakeTheOldestFirst)
     SopimusTarjoukset(t.p);
     EXPECT_EQ(t.m.Sopimukset.Sopimuksia, (std::vector<std::string>{"Maito", "Puu"}));
     EXPECT_EQ(t.m.Sopimukset.Valittu, 1); // the selection follows its entry
+    t.rnd.käsikirjoita({0.5f, eiVetoa});
+    SopimusTarjoukset(t.p);
+    EXPECT_EQ(t.m.Sopimukset.Valittu, 0); // also when it was the entry right after the oldest
 
     t.m.Päivä = 5; // before it, with w = 0 only: a request arriving into an empty list goes again
     t.m.Sopimukset.Sopimuksia.clear();
@@ -232,6 +237,14 @@ TEST(Settlement, FailingOnTheLastMonthGivesNoBonusAndCountersStayAtTheirTop)
     EXPECT_EQ(t.m.Raha, -360.0f);
     EXPECT_EQ(t.m.OnnistuneetSopimukset, 0);
     EXPECT_EQ(t.m.EpäonnistuneetSopimukset, INT16_MAX);
+
+    // One below the top still counts up to it.
+    t.m.OnnistuneetSopimukset = INT16_MAX - 1;
+    t.m.Varasto[TuoteLaji::Liha] = 10;
+    t.m.Sopimus[1] = {"Liha", 10, 100, 360, 0};
+    t.rnd.käsikirjoita({0});
+    SopimustenTilitys(t.p);
+    EXPECT_EQ(t.m.OnnistuneetSopimukset, INT16_MAX);
 }
 
 // The five failure texts and the five completion texts, by their draw; an egg contract fails as

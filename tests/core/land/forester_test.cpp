@@ -61,6 +61,12 @@ TEST(Forester, PlantingStopsWhenTheCashRunsOut)
     EXPECT_EQ(t.ui.tapahtumat, std::vector<std::string>{"Metsän istuttamiseen ei ole varaa."});
     EXPECT_TRUE(t.ui.listaNäkyy);
     EXPECT_TRUE(t.m.Pellot.Metsitä); // the next month end tries again
+
+    // The cash is asked first: half a hectare of waste land and too little cash tells of the cash.
+    Istutus puoli(1, 500);
+    puoli.m.Joutomaa = 0.5f;
+    EXPECT_EQ(IstutaMetsää(puoli.p), 0);
+    EXPECT_EQ(puoli.ui.tapahtumat, std::vector<std::string>{"Metsän istuttamiseen ei ole varaa."});
 }
 
 TEST(Forester, NothingIsPlantedWithoutTheBoxWasteLandOrAForester)
@@ -74,12 +80,14 @@ TEST(Forester, NothingIsPlantedWithoutTheBoxWasteLandOrAForester)
         EXPECT_EQ(t.m.Raha, 10000.0f);
         EXPECT_TRUE(t.ui.tapahtumat.empty());
     }
-    // Waste land running out ends the passes quietly.
-    Istutus t(3, 10000);
-    t.m.Joutomaa = 2.5f;
-    EXPECT_EQ(IstutaMetsää(t.p), 2000);
-    EXPECT_EQ(t.m.Joutomaa, 0.5f);
-    EXPECT_TRUE(t.ui.tapahtumat.empty());
+    // Waste land running out ends the passes quietly; its last whole hectare is planted.
+    for (auto [joutomaa, kulut, jää] : {std::tuple{2.5f, 2000, 0.5f}, {1.0f, 1000, 0.0f}}) {
+        Istutus t(3, 10000);
+        t.m.Joutomaa = joutomaa;
+        EXPECT_EQ(IstutaMetsää(t.p), kulut) << joutomaa;
+        EXPECT_EQ(t.m.Joutomaa, jää) << joutomaa;
+        EXPECT_TRUE(t.ui.tapahtumat.empty());
+    }
 }
 
 TEST(Forester, PlantingStopsAtTheHectareLimit)

@@ -54,6 +54,17 @@ TEST(HarvestReport, TenHectaresOfPotatoSownFor41000)
                                                    "Sadon nosto kustannus : 16000", "", "Kylvämisen kulut : 41000",
                                                    "Koko sadon kulut : 57000", "", "Sadon tuotanto : 0",
                                                    "Sadon brutto tuotto : -57000"}));
+
+    // The value is reckoned from the price as shown: 10 kg at "0,7" is 7, though 0.7 as a float is
+    // a little less.
+    n.m.Sato[C::Rypsi] = 10;
+    LaskeNostoTaulu(n.m, n.t);
+    EXPECT_EQ(n.t.rivit[C::Rypsi].arvo, 7.0);
+    // The crop's market change adds once to twice the seed price.
+    n.m.KasviKurssi[C::Rypsi] = 3;
+    LaskeNostoTaulu(n.m, n.t);
+    EXPECT_EQ(toText(n.t.rivit[C::Rypsi].hinta), "3,7");
+    EXPECT_EQ(n.t.rivit[C::Rypsi].arvo, 37.0);
 }
 
 TEST(HarvestReport, MachineAndWorkerLinesReckonOnAllHectares)
@@ -68,12 +79,20 @@ TEST(HarvestReport, MachineAndWorkerLinesReckonOnAllHectares)
     EXPECT_EQ(mansikka.rivit()[1], "    traktorin vuokraus : 100 / ha = 500");
     EXPECT_EQ(mansikka.rivit().size(), 13u); // the pickers, no combine lines
 
-    Nosto omat({0, 10, 1});
-    omat.m.OmatTarvikkeet[Tarvike::Traktori] = true;
-    omat.m.OmatTarvikkeet[Tarvike::Puimuri] = true;
-    NostoKustannukset(omat.m, omat.t);
-    EXPECT_EQ(omat.rivit()[1], "    puimurin polttoaineisiin : 2 / ha = 22");
-    EXPECT_EQ(omat.rivit()[2], "    traktorin polttoaineisiin : 2 / ha = 22");
+    Nosto seka({2, 3, 0}); // strawberries among potatoes: the pickers too are paid for all 5 hectares
+    EXPECT_TRUE(seka.rivillä("    marjan poimijat : 5000"));
+
+    // Each machine's line follows its own item.
+    for (auto [traktori, puimuri] : {std::pair{true, true}, {true, false}, {false, true}}) {
+        Nosto omat({0, 10, 1});
+        omat.m.OmatTarvikkeet[Tarvike::Traktori] = traktori;
+        omat.m.OmatTarvikkeet[Tarvike::Puimuri] = puimuri;
+        NostoKustannukset(omat.m, omat.t);
+        EXPECT_EQ(omat.rivit()[1], puimuri ? "    puimurin polttoaineisiin : 2 / ha = 22"
+                                           : "    puimurin vuokraus : 250 / ha = 2750");
+        EXPECT_EQ(omat.rivit()[2], traktori ? "    traktorin polttoaineisiin : 2 / ha = 22"
+                                            : "    traktorin vuokraus : 100 / ha = 1100");
+    }
 }
 
 // The crop's value comes in and the harvest cost goes out; the sowing was paid when sown.

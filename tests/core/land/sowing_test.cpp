@@ -77,6 +77,18 @@ TEST(SowingEstimate, SeedCostPerCropAndThePanelsReadBackPrice)
     }
 }
 
+// The crop's market change adds once to the seed cost, not per hectare; the panel's unit price is
+// the seed price plus the change.
+TEST(SowingEstimate, TheCropsMarketChangeAddsOnceToTheSeedCost)
+{
+    Kylvö k;
+    k.m.KasviKurssi[C::Rypsi] = 3;
+    k.suunnittele(C::Rypsi, 2);
+    EXPECT_EQ(kasvinHintaTeksti(k.t), "3,35");
+    EXPECT_DOUBLE_EQ(k.t.yhteensä, 3350.0);
+    EXPECT_EQ(test::ensimmäinen(k.t.kustannukset).teksti, "Siemeniin : 352"); // Int(349,99.. + 3)
+}
+
 TEST(SowingEstimate, ManurePestControlAndDrainage)
 {
     Kylvö k;
@@ -179,6 +191,46 @@ TEST(Sowing, PaysTheFreshEstimateAndTakesTheManure)
     EXPECT_EQ(k.ui.rahat.size(), 1u);
     EXPECT_TRUE(k.ui.äänet.empty());
     EXPECT_EQ(k.t.suunnitelma[C::Peruna], 10); // the window keeps the plan
+}
+
+// Three crops at different areas: every per-hectare line takes all 6 hectares, each crop keeps its
+// own area, and bought manure costs the market change plus the base price (4 + 2) a kilogram.
+TEST(Sowing, ThreeCropsAtTheirOwnAreas)
+{
+    Kylvö k;
+    k.m.Kurssi[TuoteLaji::Lannoite] = 4;
+    k.suunnittele(C::Mansikka, 1);
+    k.suunnittele(C::Peruna, 2);
+    k.suunnittele(C::Rypsi, 3);
+    asetaKylvöValinta(k.m, k.t, KylvöValinta::Lannoitetaan, true);
+    EXPECT_EQ(k.rivit(), (std::vector<std::string>{"Siemeniin : 31524", "", "Maan kääntäminen",
+                                                   "    traktorin vuokraus : 100 / ha = 600",
+                                                   "    traktorin kuljettajan palkka :6000", "", "Lannoittamiseen",
+                                                   "    Lantaa kuluu 100 kg / ha.", "    Lannan ostamiseen : 3600", "",
+                                                   "Kokonais kustannus : 41724"}));
+    ASSERT_TRUE(AloitaKylväminen(k.p, k.t));
+    EXPECT_EQ(k.m.Raha, 100000.0f - 41724);
+    EXPECT_EQ(k.m.Kylvetty[C::Mansikka], 1);
+    EXPECT_EQ(k.m.Kylvetty[C::Peruna], 2);
+    EXPECT_EQ(k.m.Kylvetty[C::Rypsi], 3);
+    EXPECT_EQ(k.m.KylvettyYhteensä, 6);
+    EXPECT_EQ(k.m.KylvönKulut, 41724);
+}
+
+// The care level weighs each option: manure 2, pest control 1, drainage 1.
+TEST(Sowing, CareLevelWeighsEachOption)
+{
+    struct Case { bool lanta, myrkky, ojat; uint8_t taso; };
+    for (Case c : {Case{false, true, true, 2}, {true, true, true, 4}, {false, false, false, 0}}) {
+        Kylvö k;
+        k.suunnittele(C::Peruna, 1);
+        k.m.Varasto[TuoteLaji::Lannoite] = 100;
+        asetaKylvöValinta(k.m, k.t, KylvöValinta::Lannoitetaan, c.lanta);
+        asetaKylvöValinta(k.m, k.t, KylvöValinta::Myrkytetään, c.myrkky);
+        asetaKylvöValinta(k.m, k.t, KylvöValinta::Ojitetaan, c.ojat);
+        ASSERT_TRUE(AloitaKylväminen(k.p, k.t));
+        EXPECT_EQ(k.m.Hoitotaso, c.taso) << c.lanta << c.myrkky << c.ojat;
+    }
 }
 
 TEST(Sowing, TooLittleCashIsRefusedWithTheShortage)

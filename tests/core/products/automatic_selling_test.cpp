@@ -39,7 +39,7 @@ struct Kirjanpito : TestPeli {
 
 TEST(AutomaticSelling, SalesByStyle)
 {
-    struct Case { T k; float varasto; int16_t hinta; const char* tyyli; float tulo; float jää; };
+    struct Case { T k; float varasto; int16_t hinta; const char* tyyli; float tulo; float jää; int16_t kurssi = 0; };
     const Case cases[] = {
         {T::Kananmuna, 7, 10, "Puolet", 35, 3},  // 70 \ 2; 3.5 rounds to 4 taken
         {T::Maito, 3, 5, "Puolet", 7, 0},        // 2 taken, the 1 left (1 / 2 = 0.5) is cleared
@@ -49,10 +49,14 @@ TEST(AutomaticSelling, SalesByStyle)
         {T::Juusto, 9, 53, "Kaikki", 477, 0},
         {T::Jauho, 5, 12, "joku muu", 30, 3},    // any other text is half; 2.5 rounds to 2 taken
         {T::Lannoite, 10, 3, "Kaikki", 30, 0},   // no season modifier in "Kevät"
+        {T::Maito, 2.5f, 7, "Kaikki", 18, 0},    // 17.5 rounds to even 18
+        {T::Villa, 2.5f, 5, "Kaikki", 12, 0},    // 12.5 rounds to even 12
+        {T::Vilja, 3, 2, "Puolet", -4, 0, -5},   // unit -3: -9 \ 2 is -4, toward 0
     };
     for (const Case& c : cases) {
         Kirjanpito k;
         k.myy(c.k, c.varasto, c.hinta, c.tyyli);
+        k.m.Kurssi[c.k] = c.kurssi;
         k.aja();
         EXPECT_EQ(k.m.Raha, c.tulo) << tuotteenNimi[c.k];
         EXPECT_EQ(k.m.Myynnit, c.tulo) << tuotteenNimi[c.k];
@@ -144,6 +148,20 @@ TEST(AutomaticSelling, PackingPlantNeedsWarehouseWorkersAndCreditsTheCrossingLin
     }
 }
 
+// Half of three furs: the plant counts 1.5 rounded (2), though only 1 (floored) leaves the stock.
+TEST(AutomaticSelling, FursArePackedRoundedButTakenFloored)
+{
+    Kirjanpito k;
+    k.m.Työntekijät[TyöntekijäLaji::Varastotyöntekijä] = 1;
+    k.m.PakkaamoMaxTuotanto = 1000;
+    k.m.PakkaamoLaatu = 1;
+    k.myy(T::Turkki, 3, 1500, "Puolet");
+    k.aja();
+    EXPECT_EQ(k.m.PakattuKk, 2.0f);
+    EXPECT_EQ(k.m.Varasto[T::Turkki], 2.0f);
+    EXPECT_EQ(k.m.PakkaamonTuotto, 2250.0f);
+}
+
 TEST(AutomaticSelling, FeedPurchaseAfterTheReadouts)
 {
     struct Case { float raha; float varasto; float raha2; float varasto2; float myynnit; };
@@ -152,6 +170,8 @@ TEST(AutomaticSelling, FeedPurchaseAfterTheReadouts)
         {100, 50, 0, 75, -100},     // 25 kg for all the cash
         {101, 50, 0, 75, -100},     // the remainder below one kilogram is spent as well
         {0.5f, 50, 0.5f, 50, 0},    // nothing
+        {1, 50, 0, 50, 0},          // 1 buys no kilogram and is spent
+        {202, 49.5f, 0, 100, -202}, // cash equal to the cost fills a room with a fraction
         {1000, 110, 1040, 100, 40}, // an over-full silo: the negative cost is added
     };
     for (const Case& c : cases) {

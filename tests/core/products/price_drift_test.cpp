@@ -373,4 +373,12 @@ TEST(PriceDrift, EveryFloorOnBothSides)
         k.aja();
         EXPECT_EQ(k.m.MaaKurssi[c.laji], c.jälkeen) << c.laji << " " << c.muutos;
     }
+    // Feed at base price 3: a unit price of exactly 1 stays, below it the change becomes +1.
+    for (auto [muutos, jälkeen] : {std::pair<int16_t, int16_t>{-2, -2}, {-3, 1}}) {
+        Kuukausi k;
+        k.m.PerusHinta[T::Rehu] = 3;
+        k.m.Kurssi[T::Rehu] = muutos;
+        k.aja();
+        EXPECT_EQ(k.m.Kurssi[T::Rehu], jälkeen) << muutos;
+    }
 }

@@ -64,6 +64,11 @@ TEST(ProductTile, ShowsPricesAndStockWithoutChangingTheGame)
     valitseTuote(k.p, k.v, T::Villa);
     EXPECT_EQ(k.tekstit().kpl, "1,5");
     EXPECT_EQ(k.tekstit().Yhthinta, "3");
+    valitseTuote(k.p, k.v, T::Maito); // no sign on a season modifier of 0
+    EXPECT_EQ(k.tekstit().vAika, "0");
+    k.m.Vuodenaika = "Kesä";
+    valitseTuote(k.p, k.v, T::Villa);
+    EXPECT_EQ(k.tekstit().vAika, "-2");
 }
 
 TEST(ProductTile, FeedShowsRoundedRoomAndFillingCost)
@@ -135,6 +140,32 @@ TEST(SellHalf, ManureUsesItsOwnChangeAndStock)
     EXPECT_EQ(k.m.Raha, 27.0f);
     EXPECT_EQ(k.m.Varasto[T::Lannoite], 4.0f);
     EXPECT_EQ(k.tekstit().Yhthinta, "24");
+}
+
+// The total and the stock are rounded before they are halved: 13,5 is 14, so 7 is earned, and a
+// stock of 1,5 is 2, so 1 unit stays.
+TEST(SellHalf, RoundsBeforeHalving)
+{
+    Kauppa k;
+    k.m.Kurssi[T::Kananmuna] = 1; // unit 9
+    k.m.Varasto[T::Kananmuna] = 1.5f;
+    valitseTuote(k.p, k.v, T::Kananmuna);
+    EXPECT_TRUE(MyyPuolet(k.p, k.v));
+    EXPECT_EQ(k.m.Raha, 7.0f);
+    EXPECT_EQ(k.m.Varasto[T::Kananmuna], 1.0f);
+    EXPECT_EQ(k.tekstit().Yhthinta, "9");
+}
+
+// A negative unit price shows the total 0: half the stock goes for nothing.
+TEST(SellHalf, ANegativeUnitPriceHalvesTheStockForNothing)
+{
+    Kauppa k;
+    k.m.Kurssi[T::Kananmuna] = -20;
+    k.m.Varasto[T::Kananmuna] = 4;
+    valitseTuote(k.p, k.v, T::Kananmuna);
+    EXPECT_TRUE(MyyPuolet(k.p, k.v));
+    EXPECT_EQ(k.m.Raha, 0.0f);
+    EXPECT_EQ(k.m.Varasto[T::Kananmuna], 2.0f);
 }
 
 TEST(SellHalf, FeedSellsTheFlooredHalfAndStopsWhenEmpty)
@@ -265,6 +296,21 @@ TEST(BuyFeed, FillsTheSiloOrSpendsTheCashOnWholeKilograms)
     EXPECT_EQ(osa.m.Varasto[T::Rehu], 925.0f);
     EXPECT_EQ(osa.m.Myynnit, -100.0f);
     EXPECT_TRUE(osa.ui.viestit.empty());
+
+    // Cash equal to one kilogram's price buys it; cash equal to the whole cost fills the silo, a
+    // fraction of a kilogram included.
+    struct Case { float raha, varasto, varasto2, myynnit; };
+    for (Case c : {Case{4, 900, 901, -4}, {398, 900.5f, 1000, -398}}) {
+        Kauppa t;
+        t.m.Raha = c.raha;
+        t.m.Varasto[T::Rehu] = c.varasto;
+        valitseTuote(t.p, t.v, T::Rehu);
+        EXPECT_TRUE(OstaRehua(t.p, t.v)) << c.raha;
+        EXPECT_EQ(t.m.Raha, 0.0f) << c.raha;
+        EXPECT_EQ(t.m.Varasto[T::Rehu], c.varasto2) << c.raha;
+        EXPECT_EQ(t.m.Myynnit, c.myynnit) << c.raha;
+        EXPECT_TRUE(t.ui.viestit.empty()) << c.raha;
+    }
 }
 
 TEST(BuyFeed, RefusalsChangeNothing)
@@ -306,6 +352,20 @@ TEST(BuyFeed, RefusalsChangeNothing)
     EXPECT_FALSE(OstaRehua(täynnä.p, täynnä.v));
     EXPECT_TRUE(täynnä.ui.viestit.empty());
     EXPECT_EQ(täynnä.m.Raha, 1000.0f);
+}
+
+// A trade that is done refreshes the stock labels, which set negative stocks to 0; a refused one
+// stops before the refresh.
+TEST(StockLabels, ATradeDoneSetsNegativeStocksToZero)
+{
+    for (bool tehty : {true, false}) {
+        Kauppa k;
+        k.m.Varasto[T::Maito] = -3;
+        k.m.Varasto[T::Kananmuna] = 2;
+        valitseTuote(k.p, k.v, T::Kananmuna);
+        EXPECT_EQ(kaupankäynti(k.p, k.v, tehty ? MyyKaikki : OstaRehua), tehty);
+        EXPECT_EQ(k.m.Varasto[T::Maito], tehty ? 0.0f : -3.0f) << tehty;
+    }
 }
 
 TEST(StockLabels, NegativeStocksBecomeZeroAndFeedIsRounded)
