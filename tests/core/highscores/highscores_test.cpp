@@ -56,7 +56,7 @@ TEST(HighScores, ScorePlacesOnTheDefaultList)
     struct Case { const char* arvo; std::optional<int> sija; };
     const Ennätyslista lista = oletusLista(vapaa);
     for (Case c : {Case{"55", 6}, {"101", 1}, {"11", 10}, {"10", std::nullopt}, {"9", std::nullopt},
-                   {"50", 7}, {"100", 2}, {"55,9", 6}, {"-3", std::nullopt}})
+                   {"50", 7}, {"100", 2}, {"55,9", 6}, {"60,5", 6}, {"-3", std::nullopt}})
         EXPECT_EQ(listanSija(vapaa, lista, c.arvo), c.sija) << c.arvo;
 }
 
@@ -101,6 +101,16 @@ TEST(HighScores, HugeScoreIsStoredInExponentFormAndComparedAsRead)
     Ennätyslista lista = oletusLista(vapaa);
     lista[0].arvo = "12345680";
     EXPECT_EQ(listanSija(vapaa, lista, arvo), 2); // equal to place 1 as read back
+}
+
+// A score's value is its whole part rounded down, below 0 too.
+TEST(HighScores, ScoreValueIsRoundedDown)
+{
+    for (auto [pisteet, arvo] : {std::pair{55.5f, "55"}, {-5.5f, "-6"}, {-0.25f, "-1"}}) {
+        Muuttujat m;
+        m.Pisteet = pisteet;
+        EXPECT_EQ(pelinArvo(m, vapaa), arvo) << pisteet;
+    }
 }
 
 TEST(HighScores, ListsRoundTripScrambledAndResetWritesTheDefaults)

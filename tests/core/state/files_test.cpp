@@ -69,6 +69,16 @@ TEST(Files, WriteReadAndErrors)
     EXPECT_EQ(code([&] { writeBytesAtomically(d.path / "nodir" / "x.dat", "x"); }), 76);
 }
 
+// A small file is read up to its limit and with it; one byte more is none.
+TEST(Files, SmallFileUpToItsLimit)
+{
+    TempDir d;
+    writeBytesAtomically(d.path / "x.dat", "12345");
+    EXPECT_EQ(readSmallFile(d.path / "x.dat", 5), "12345");
+    EXPECT_EQ(readSmallFile(d.path / "x.dat", 4), std::nullopt);
+    EXPECT_EQ(readSmallFile(d.path / "nope.dat", 5), std::nullopt);
+}
+
 TEST(Files, GamePathsIgnoreLetterCase)
 {
     TempDir d;

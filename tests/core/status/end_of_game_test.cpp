@@ -187,6 +187,8 @@ TEST(Story, EveryLineAtItsBounds)
         {raha(100001), "  Rahaa sinulle jäi kouraan mahtavat 100001 yhteensä."},
         {raha(200000), "  Rahaa sinulle jäi kouraan mahtavat 200000 yhteensä."},
         {raha(200001), "  Rahaa sinulle jäi kouraan valtavat 200001 yhteensä."},
+        {[](Muuttujat& m) { m.Raha = 5000; m.Talletus = 20000; m.Laina = 10000; },
+         "  Rahaa sinulle jäi kouraan sopivat 15000 yhteensä."},
         {eläimiä(1), "Omistat vaivaiset 1 eläintä."},
         {eläimiä(10), "Omistat ainoastaan 10 eläintä."},
         {eläimiä(49), "Omistat ainoastaan 49 eläintä."},

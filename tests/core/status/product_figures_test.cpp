@@ -84,6 +84,14 @@ TEST(ProductFigures, NetLinesTakeTheirCosts)
     }
     m.Rakennus[R::Teurastamo] = 1;
     EXPECT_EQ(rivi(tuotteidenLuvut(m, true), P::Liha).teksti, "Liha : 7000");
+    // Each seasonal line by its own building: no greenhouse, the berry garden standing.
+    m.Rakennus[R::Kasvihuone] = 0;
+    EXPECT_EQ(rivi(tuotteidenLuvut(m, true), P::Vihannes).teksti, "Vihannes : 10000");
+    EXPECT_EQ(rivi(tuotteidenLuvut(m, true), P::Marja).teksti, "Marja : 3998");
+    m.Rakennus[R::Marjatarha] = 0;
+    m.Rakennus[R::Mehiläistarha] = 1;
+    EXPECT_EQ(rivi(tuotteidenLuvut(m, true), P::Marja).teksti, "Marja : 10000");
+    EXPECT_EQ(rivi(tuotteidenLuvut(m, true), P::Hunaja).teksti, "Hunaja : 7000");
 }
 
 TEST(ProductFigures, WideFiguresShowTheirTail)

@@ -70,6 +70,20 @@ TEST(Score, Farms)
     muut.EpäonnistuneetSopimukset = 2;
     tapaukset.push_back({"other species and a bad contract balance", muut, (9000 + 7000 - 200) / 100});
 
+    // Every land kind, each below a whole hectare but one: the sum is rounded down, not each kind. Each
+    // counted trade its own count (1 to 14), so a trade left out or counted twice shows.
+    Muuttujat kaikki = tila(1, 10000);
+    kaikki.Pelto = 0.25f;
+    kaikki.Metsä = 0.5f;
+    kaikki.Joutomaa = 2;
+    kaikki.Laidunmaa = 0.25f;
+    int määrä = 0;
+    for (T::Arvo k : {T::Nahkuri, T::Puutarhuri, T::Leipuri, T::Metsuri, T::Kirvesmies, T::Ompelija,
+                      T::Meijerityöntekijä, T::Siivooja, T::Mylläri, T::Kirjanpitäjä, T::Tallimestari, T::Viinimestari,
+                      T::Mehiläishoitaja, T::Varastotyöntekijä})
+        kaikki.Työntekijät[k] = ++määrä;
+    tapaukset.push_back({"every land kind and every counted trade", kaikki, (8000 * 3 + 1000 * 105) / 100});
+
     for (Tapaus& t : tapaukset) {
         SCOPED_TRACE(t.nimi);
         LaskePisteet(t.m);
