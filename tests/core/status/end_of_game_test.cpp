@@ -205,6 +205,8 @@ TEST(Story, EveryLineAtItsBounds)
         {maata(9.5f), "Maata omistit vain vaivaiset 9,5 hehtaaria."},
         {maata(10), "Omistit maata kohtalaiset 10 hehtaaria."},
         {maata(49.5f), "Omistit maata kohtalaiset 49,5 hehtaaria."},
+        {maata(50), "Omistit maata mukavat 50 hehtaaria."},
+        {maata(100), "Omistit maata mukavat 100 hehtaaria."},
         {maata(100.5f), "Omistit maata valtavat 100,5 hehtaaria, joka on hyvin!"},
         {väkeä(9), "Sinulla on 9 alaista palkkalistoilla."},
         {väkeä(10), "Sinulla on 10 alaista palkkalistoilla, joka on hyvin."},
