@@ -218,6 +218,24 @@ TEST(HighScores, EmptyListTakesAnyGameAndIsWrittenBackWhole)
     KirjoitaEnnätyslista(k.kansiot, vapaa, lista);
     EXPECT_EQ(arvot(LueEnnätyslista(k.kansiot, vapaa).lista),
               (std::vector<std::string>{"75", "75", "75", "70", "60", "50", "40", "30", "20", "10"}));
+
+    // The million list the other way round: a reset value faster than the game above takes its days.
+    Ennätyslista miljoonat{};
+    lisääListalle(miljoonat, 1, {"Matti", "3000"});
+    KirjoitaEnnätyslista(k.kansiot, miljoona, miljoonat);
+    EXPECT_EQ(arvot(LueEnnätyslista(k.kansiot, miljoona).lista),
+              (std::vector<std::string>{"3000", "3000", "3000", "3000", "3240", "3600", "3960", "4320", "4680", "5040"}));
+}
+
+// A data folder that is not there holds no list to keep either: the next finished game enters it.
+TEST(HighScores, MissingDataFolderIsAnEmptyList)
+{
+    TilapäinenKansio k;
+    const Kansiot ei{k.kansiot.ohjelma, k.data() / "puuttuu"};
+    const LuettuLista l = LueEnnätyslista(ei, vapaa);
+    EXPECT_TRUE(l.vaurioitunut);
+    EXPECT_FALSE(l.koskematon);
+    EXPECT_EQ(l.lista, Ennätyslista{});
 }
 
 TEST(HighScores, FailedWriteAsksToTryAgain)
