@@ -322,6 +322,13 @@ TEST(HighScores, DamagedListIsNeverWrittenOver)
     EXPECT_TRUE(SuljeListat(t.p, k.kansiot, NäytäListat(t.p, k.kansiot)));
     EXPECT_EQ(readBytes(tiedosto(k, vapaa)), tavut);
     EXPECT_TRUE(t.ui.kysymykset.empty());
+
+    // A short file too, whose missing lines a write would fill in.
+    const std::string lyhyt = SekoitaTiedosto({"Testi", "Testi", "100"});
+    std::ofstream(tiedosto(k, vapaa), std::ios::binary | std::ios::trunc) << lyhyt;
+    t.m.Tilanne.TarinaNäkyy = true;
+    EXPECT_TRUE(SuljeListat(t.p, k.kansiot, LaskeListat(t.p, k.kansiot)));
+    EXPECT_EQ(readBytes(tiedosto(k, vapaa)), lyhyt);
 }
 
 // Closing after the end when the list cannot be written (a folder stands at its new file's name):

@@ -75,10 +75,12 @@ TEST(Story, MillionVerdictByYearAndNetCashWithNoMoneyLine)
         m.Talletus = c.talletus;
         m.Laina = c.laina;
         m.Vuosi = c.vuosi;
+        m.Pisteet = 75000; // the grade goes by the score whatever the cash
         const std::vector<std::string> rivit = tarinanRivit(m);
         EXPECT_EQ(rivit[5], "        Kerätä mahdollisimman nopeasti miljoonan.");
         EXPECT_EQ(rivit[7], std::string("  aikana ") + c.tuomio) << c.vuosi;
         EXPECT_TRUE(rivit[8].rfind("  Rahaa", 0) == std::string::npos);
+        EXPECT_TRUE(sisältää(rivit, "Osaat maatilan hoidon, mutta et menesty taloudellisesti.")) << c.vuosi;
     }
 }
 
