@@ -142,8 +142,11 @@ TEST(Story, RetirementAsksAndAFreeCareerIsToldOnce)
     // Another goal prints the story again below the first.
     t.m.Tavoite = "10 vuotta";
     t.ui.vastaukset = {"Kyllä"};
-    EXPECT_EQ(Eläkkeelle(t.p).size(), rivit.size());
-    EXPECT_EQ(t.m.Tilanne.Tarina.size(), 2 * rivit.size());
+    const std::vector<std::string> toinen = Eläkkeelle(t.p);
+    EXPECT_EQ(toinen, tarinanRivit(t.m));
+    std::vector<std::string> molemmat = rivit;
+    molemmat.insert(molemmat.end(), toinen.begin(), toinen.end());
+    EXPECT_EQ(t.m.Tilanne.Tarina, molemmat);
 }
 
 TEST(Story, TheGoalsEndTellsTheStoryThroughTheNeighbours)
