@@ -258,11 +258,11 @@ TEST(ChartTables, TheSixCharts)
 // greenhouse counted twice.
 TEST(Charts, BuildingSizeCountsTheGreenhouseTwice)
 {
-    for (auto [saha, koko] : {std::pair{0, "570"}, {2, "770"}}) {
+    for (auto [saha, koko] : {std::pair{0, "650"}, {2, "850"}}) {
         TestPeli t;
         t.m.NavetanKoko = 7;
         t.m.SiilonKoko = 150;
-        t.m.VarastonKoko = 150;
+        t.m.VarastonKoko = 230;
         t.m.Rakennus[RakennusLaji::Kasvihuone] = 1;
         t.m.Rakennus[RakennusLaji::Saha] = static_cast<uint8_t>(saha);
         KuukaudenSummat s;
