@@ -184,6 +184,18 @@ TEST(Charts, AnUnreadableItemIsReported)
     EXPECT_EQ(s.m.VirheLaskuri, 1);
 }
 
+// The net chart follows the bookkeeper alone.
+TEST(Charts, NetChartOpenWithABookkeeper)
+{
+    Muuttujat m;
+    EXPECT_FALSE(nettoKäyräAuki(m));
+    m.Työntekijät.fill(3);
+    m.Työntekijät[TyöntekijäLaji::Kirjanpitäjä] = 0;
+    EXPECT_FALSE(nettoKäyräAuki(m));
+    m.Työntekijät[TyöntekijäLaji::Kirjanpitäjä] = 1;
+    EXPECT_TRUE(nettoKäyräAuki(m));
+}
+
 TEST(ChartTables, EveryButtonDrawsItsOwnHistory)
 {
     for (const Kuvaajalaji& k : kuvaajat) {
