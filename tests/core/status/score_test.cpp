@@ -125,6 +125,18 @@ TEST(Score, StatusLines)
     EXPECT_EQ(m.Pisteet, 918.0f);
 }
 
+// The animals line counts the adult females and males of every species, each its own count.
+TEST(Score, AnimalsLineCountsTheAdultsOfEverySpecies)
+{
+    Muuttujat m = tila(1, 0);
+    for (int laji = 0; laji < E::Lukumäärä; ++laji) {
+        m.Eläinmäärät[laji][R::Naaraat] = laji + 1;
+        m.Eläinmäärät[laji][R::Urokset] = 10 * (laji + 1);
+        m.Eläinmäärät[laji][R::Nuoret] = 100;
+    }
+    EXPECT_EQ(LaskePisteet(m)[5], "      Eläimet : 231"); // 11 x (1 + 2 + ... + 6)
+}
+
 TEST(Score, MoneyWithUnits)
 {
     struct Tapaus {
