@@ -298,6 +298,23 @@ TEST(HighScores, RankingAsksTheNameOrTellsThereIsNoPlace)
     EXPECT_EQ(t.ui.syöttöKehotteet.size(), 1u);
 }
 
+// The name box offers the player's name; a cancelled box enters the game with no name.
+TEST(HighScores, TheNameBoxOffersThePlayersName)
+{
+    for (const auto& [syötteet, nimi] : {std::pair{std::deque<std::string>{}, "Liisa"}, {std::deque<std::string>{""}, ""}}) {
+        TilapäinenKansio k;
+        KirjoitaEnnätyslista(k.kansiot, vapaa, oletusLista(vapaa));
+        TestPeli t;
+        t.m.Tavoite = "Vapaa";
+        t.m.Pelaaja = "Liisa";
+        t.m.Pisteet = 95;
+        t.ui.syötteet = syötteet;
+        const EnnätysNäkymä n = LaskeListat(t.p, k.kansiot);
+        EXPECT_EQ(n.uusiSija, 2);
+        EXPECT_EQ(n.lista[1], (Ennätys{nimi, "95"}));
+    }
+}
+
 // One bad line does not cost the other records: the list shows as read, takes no game, and its
 // file stays byte for byte, also when it is closed after viewing at the end.
 TEST(HighScores, DamagedListIsNeverWrittenOver)
