@@ -67,7 +67,8 @@ public:
     void poista(const std::filesystem::path& p) override
     {
         askel(false);
-        poistetut_.push_back(p);
+        if (tapa_ == Tapa::KatkosTahdistamatta)
+            poistetut_.push_back(p);
         Levy::poista(p);
     }
     void tahdista(const std::filesystem::path&) override
@@ -110,7 +111,8 @@ private:
         for (const auto& p : poistetut_)
             Levy().poista(p);
     }
-    // Made new as `Levy::kirjoita` makes it, but left to the system's cache.
+    // Made new, as `Levy::kirjoita` makes it, but left to the system's cache. (No test of this disk
+    // puts a folder in a file's place.)
     static void kirjoitaSuoraan(const std::filesystem::path& p, std::string_view b)
     {
         std::filesystem::remove(p);
@@ -264,40 +266,41 @@ TEST(SaveFiles, CutOffAtEachOperationLoadsTheOldOrTheNewGame)
 // or the next save's.
 TEST(SaveFiles, RepairCutOffAtEachStepLosesNoGame)
 {
-    for (const auto tapa : katkokset)
-    for (const bool vanhanPäälle : {true, false}) {
-        bool tallennusOhi = false;
-        for (int ensin = 0; !tallennusOhi; ++ensin) {
-            // The folder as the first cut-off left it.
-            TilapäinenKansio k;
-            if (vanhanPäälle)
-                vanhaTallennus(k);
-            tallennusOhi = !katkaistuTallennus(k, ensin, tapa);
-            const Tiedostot katkaistu = tiedostot(k);
-            const float löydetty = ladattuRaha(k.kansiot);
-            if (vanhanPäälle)
-                EXPECT_TRUE(löydetty == 1.0f || löydetty == 2.0f) << ensin;
-            for (const bool tallentaen : {false, true}) {
-                bool korjausOhi = false;
-                for (int sitten = 0; !korjausOhi; ++sitten) {
-                    SCOPED_TRACE(testing::Message()
-                                 << (tapa == KatkeavaLevy::Tapa::Katkos ? "steps last" : "unsynced lost") << ", "
-                                 << (vanhanPäälle ? "over a game" : "a new name") << ", save cut at " << ensin << ", "
-                                 << (tallentaen ? "next save" : "repair") << " cut at " << sitten);
-                    aseta(k, katkaistu);
-                    if (tallentaen) {
-                        korjausOhi = !katkaistuTallennus(k, sitten, tapa, 3);
-                        const float raha = ladattuRaha(k.kansiot);
-                        EXPECT_TRUE(raha == löydetty || raha == 3.0f) << raha;
-                        continue;
+    for (const auto tapa : katkokset) {
+        for (const bool vanhanPäälle : {true, false}) {
+            bool tallennusOhi = false;
+            for (int ensin = 0; !tallennusOhi; ++ensin) {
+                // The folder as the first cut-off left it.
+                TilapäinenKansio k;
+                if (vanhanPäälle)
+                    vanhaTallennus(k);
+                tallennusOhi = !katkaistuTallennus(k, ensin, tapa);
+                const Tiedostot katkaistu = tiedostot(k);
+                const float löydetty = ladattuRaha(k.kansiot);
+                if (vanhanPäälle)
+                    EXPECT_TRUE(löydetty == 1.0f || löydetty == 2.0f) << ensin;
+                for (const bool tallentaen : {false, true}) {
+                    bool korjausOhi = false;
+                    for (int sitten = 0; !korjausOhi; ++sitten) {
+                        SCOPED_TRACE(testing::Message()
+                                     << (tapa == KatkeavaLevy::Tapa::Katkos ? "steps last" : "unsynced lost") << ", "
+                                     << (vanhanPäälle ? "over a game" : "a new name") << ", save cut at " << ensin << ", "
+                                     << (tallentaen ? "next save" : "repair") << " cut at " << sitten);
+                        aseta(k, katkaistu);
+                        if (tallentaen) {
+                            korjausOhi = !katkaistuTallennus(k, sitten, tapa, 3);
+                            const float raha = ladattuRaha(k.kansiot);
+                            EXPECT_TRUE(raha == löydetty || raha == 3.0f) << raha;
+                            continue;
+                        }
+                        KatkeavaLevy levy(tapa, sitten);
+                        try {
+                            lueTilannePari(k.kansiot, "Pelto", levy);
+                        } catch (const Katkos&) {
+                        }
+                        korjausOhi = !levy.osui;
+                        EXPECT_EQ(ladattuRaha(k.kansiot), löydetty);
                     }
-                    KatkeavaLevy levy(tapa, sitten);
-                    try {
-                        lueTilannePari(k.kansiot, "Pelto", levy);
-                    } catch (const Katkos&) {
-                    }
-                    korjausOhi = !levy.osui;
-                    EXPECT_EQ(ladattuRaha(k.kansiot), löydetty);
                 }
             }
         }
