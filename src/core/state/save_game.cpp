@@ -57,8 +57,10 @@ bool latauksenJälkeen(Peli& p, Muuttujat& uusi, const Raportoija& raportoi)
                 KuukausiEteenpäin(uusi);
         },
         [&] {
-            if (uusi.Hevostalli.rulla != vanha.Hevostalli.rulla)
-                SoitaWav(p, "siirto");
+            // Only a bar that moves runs its change: one left where it was keeps the saved price.
+            if (uusi.Hevostalli.rulla == vanha.Hevostalli.rulla)
+                return;
+            SoitaWav(p, "siirto");
             auto asento = static_cast<size_t>(uusi.Hevostalli.rulla);
             if (asento < ratsastustunninHinnat.size())
                 uusi.RatsastustunninHinta = ratsastustunninHinnat[asento];

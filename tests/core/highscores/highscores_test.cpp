@@ -56,7 +56,7 @@ TEST(HighScores, ScorePlacesOnTheDefaultList)
     struct Case { const char* arvo; std::optional<int> sija; };
     const Ennätyslista lista = oletusLista(vapaa);
     for (Case c : {Case{"55", 6}, {"101", 1}, {"11", 10}, {"10", std::nullopt}, {"9", std::nullopt},
-                   {"50", 7}, {"100", 2}, {"55,9", 6}, {"-3", std::nullopt}})
+                   {"50", 7}, {"100", 2}, {"55,9", 6}, {"60,5", 6}, {"-3", std::nullopt}})
         EXPECT_EQ(listanSija(vapaa, lista, c.arvo), c.sija) << c.arvo;
 }
 
@@ -101,6 +101,16 @@ TEST(HighScores, HugeScoreIsStoredInExponentFormAndComparedAsRead)
     Ennätyslista lista = oletusLista(vapaa);
     lista[0].arvo = "12345680";
     EXPECT_EQ(listanSija(vapaa, lista, arvo), 2); // equal to place 1 as read back
+}
+
+// A score's value is its whole part rounded down, below 0 too.
+TEST(HighScores, ScoreValueIsRoundedDown)
+{
+    for (auto [pisteet, arvo] : {std::pair{55.5f, "55"}, {-5.5f, "-6"}, {-0.25f, "-1"}}) {
+        Muuttujat m;
+        m.Pisteet = pisteet;
+        EXPECT_EQ(pelinArvo(m, vapaa), arvo) << pisteet;
+    }
 }
 
 TEST(HighScores, ListsRoundTripScrambledAndResetWritesTheDefaults)
@@ -208,6 +218,24 @@ TEST(HighScores, EmptyListTakesAnyGameAndIsWrittenBackWhole)
     KirjoitaEnnätyslista(k.kansiot, vapaa, lista);
     EXPECT_EQ(arvot(LueEnnätyslista(k.kansiot, vapaa).lista),
               (std::vector<std::string>{"75", "75", "75", "70", "60", "50", "40", "30", "20", "10"}));
+
+    // The million list the other way round: a reset value faster than the game above takes its days.
+    Ennätyslista miljoonat{};
+    lisääListalle(miljoonat, 1, {"Matti", "3000"});
+    KirjoitaEnnätyslista(k.kansiot, miljoona, miljoonat);
+    EXPECT_EQ(arvot(LueEnnätyslista(k.kansiot, miljoona).lista),
+              (std::vector<std::string>{"3000", "3000", "3000", "3000", "3240", "3600", "3960", "4320", "4680", "5040"}));
+}
+
+// A data folder that is not there holds no list to keep either: the next finished game enters it.
+TEST(HighScores, MissingDataFolderIsAnEmptyList)
+{
+    TilapäinenKansio k;
+    const Kansiot ei{k.kansiot.ohjelma, k.data() / "puuttuu"};
+    const LuettuLista l = LueEnnätyslista(ei, vapaa);
+    EXPECT_TRUE(l.vaurioitunut);
+    EXPECT_FALSE(l.koskematon);
+    EXPECT_EQ(l.lista, Ennätyslista{});
 }
 
 TEST(HighScores, FailedWriteAsksToTryAgain)
@@ -270,6 +298,23 @@ TEST(HighScores, RankingAsksTheNameOrTellsThereIsNoPlace)
     EXPECT_EQ(t.ui.syöttöKehotteet.size(), 1u);
 }
 
+// The name box offers the player's name; a cancelled box enters the game with no name.
+TEST(HighScores, TheNameBoxOffersThePlayersName)
+{
+    for (const auto& [syötteet, nimi] : {std::pair{std::deque<std::string>{}, "Liisa"}, {std::deque<std::string>{""}, ""}}) {
+        TilapäinenKansio k;
+        KirjoitaEnnätyslista(k.kansiot, vapaa, oletusLista(vapaa));
+        TestPeli t;
+        t.m.Tavoite = "Vapaa";
+        t.m.Pelaaja = "Liisa";
+        t.m.Pisteet = 95;
+        t.ui.syötteet = syötteet;
+        const EnnätysNäkymä n = LaskeListat(t.p, k.kansiot);
+        EXPECT_EQ(n.uusiSija, 2);
+        EXPECT_EQ(n.lista[1], (Ennätys{nimi, "95"}));
+    }
+}
+
 // One bad line does not cost the other records: the list shows as read, takes no game, and its
 // file stays byte for byte, also when it is closed after viewing at the end.
 TEST(HighScores, DamagedListIsNeverWrittenOver)
@@ -294,6 +339,13 @@ TEST(HighScores, DamagedListIsNeverWrittenOver)
     EXPECT_TRUE(SuljeListat(t.p, k.kansiot, NäytäListat(t.p, k.kansiot)));
     EXPECT_EQ(readBytes(tiedosto(k, vapaa)), tavut);
     EXPECT_TRUE(t.ui.kysymykset.empty());
+
+    // A short file too, whose missing lines a write would fill in.
+    const std::string lyhyt = SekoitaTiedosto({"Testi", "Testi", "100"});
+    std::ofstream(tiedosto(k, vapaa), std::ios::binary | std::ios::trunc) << lyhyt;
+    t.m.Tilanne.TarinaNäkyy = true;
+    EXPECT_TRUE(SuljeListat(t.p, k.kansiot, LaskeListat(t.p, k.kansiot)));
+    EXPECT_EQ(readBytes(tiedosto(k, vapaa)), lyhyt);
 }
 
 // Closing after the end when the list cannot be written (a folder stands at its new file's name):

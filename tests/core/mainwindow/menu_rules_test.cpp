@@ -28,6 +28,16 @@ TEST(MenuRules, ChartsMiddleYear)
     EXPECT_THROW(käyrienKeskivuosi(5000), AjoVirhe); // months beyond 16 bits
 }
 
+// The time axis's last date: day, month and year, each without leading zeros.
+TEST(MenuRules, ChartsLastDate)
+{
+    Muuttujat m;
+    m.Päivä = 7;
+    m.Kuukausi = 11;
+    m.Vuosi = 1982;
+    EXPECT_EQ(päivämääräTeksti(m), "7.11.1982");
+}
+
 TEST(MenuRules, PanelBackgroundIsOneOfFiveFromOneDraw)
 {
     Random rnd;

@@ -106,6 +106,9 @@ TEST(Readouts, BarsFillFromTheBottomWithinTheBox)
 {
     EXPECT_EQ(mittarinPalkki(82, 50).korkeus, 41);
     EXPECT_EQ(mittarinPalkki(82, 50).ylä, 41);
+    EXPECT_EQ(mittarinPalkki(82, 35).korkeus, 29); // 28.7 to the nearest
+    EXPECT_EQ(mittarinPalkki(82, 35).ylä, 53);
+    EXPECT_EQ(mittarinPalkki(82, 25).korkeus, 20); // 20.5 to even
     EXPECT_EQ(mittarinPalkki(82, 250).korkeus, 82); // a full box shows full
     EXPECT_EQ(mittarinPalkki(82, 250).ylä, 0);
     EXPECT_EQ(mittarinPalkki(82, -30).korkeus, 0); // a negative fill shows empty

@@ -297,6 +297,7 @@ TEST(NewGame, BarPauseAndFirstSong)
 {
     EXPECT_EQ(palkinTauko(0), 15);
     EXPECT_EQ(palkinTauko(100), 5);
+    EXPECT_EQ(palkinTauko(19), 14); // the tenths dropped, not rounded
     EXPECT_EQ(palkinTauko(150), 0);
     EXPECT_EQ(palkinTauko(300), 0);
     EXPECT_EQ(palkinTauko(-32768), 15); // a setting below 0 waits as 0 does

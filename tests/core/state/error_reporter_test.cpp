@@ -59,9 +59,11 @@ TEST(ErrorReporter, ReportTextByNumberPlaceAndVersion)
     raportoi(t.p, "Moduulissa. Avattaessa tilannetta.", AjoVirhe(Virhe::TyyppiEiTäsmää));
     EXPECT_TRUE(has(t.ui.kysymykset.at(2), "Tämän vornan versio on 1,5 ja ladattavan tilanteen "
                                            "data:n mukaan tilanteen versio on 1,4."));
+    raportoi(t.p, "Moduulissa. Tallennettaessa tilannetta.", AjoVirhe(Virhe::TyyppiEiTäsmää)); // not the load
+    EXPECT_TRUE(has(t.ui.kysymykset.at(3), "Ratkaisu:\nOlet kirjoittanut pelissä numeron"));
     t.m.TilanteenVersio = 1.5f;
     raportoi(t.p, "Moduulissa. Avattaessa tilannetta.", AjoVirhe(Virhe::TyyppiEiTäsmää));
-    EXPECT_TRUE(has(t.ui.kysymykset.at(3), "Olet kirjoittanut pelissä numeron"));
+    EXPECT_TRUE(has(t.ui.kysymykset.at(4), "Ratkaisu:\nOlet kirjoittanut pelissä numeron"));
 }
 
 TEST(ErrorReporter, StepsResumeOrLeave)

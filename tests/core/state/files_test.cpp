@@ -103,6 +103,16 @@ TEST(Files, FirstLinesOfAFile)
     EXPECT_EQ(readFirstLines(d.path / "nodir" / "nope.dat", 9, 100).laji, Tiedostolaji::Puuttuu);
 }
 
+// A small file is read up to its limit and with it; one byte more is none.
+TEST(Files, SmallFileUpToItsLimit)
+{
+    TempDir d;
+    writeBytesAtomically(d.path / "x.dat", "12345");
+    EXPECT_EQ(readSmallFile(d.path / "x.dat", 5), "12345");
+    EXPECT_EQ(readSmallFile(d.path / "x.dat", 4), std::nullopt);
+    EXPECT_EQ(readSmallFile(d.path / "nope.dat", 5), std::nullopt);
+}
+
 TEST(Files, GamePathsIgnoreLetterCase)
 {
     TempDir d;

@@ -30,6 +30,7 @@ TEST(Numerics, WholeNumbersRoundHalfToEven)
     EXPECT_EQ(vbInt(1.9), 1);
     EXPECT_EQ(vbIntDiv(7.5, 2), 4);   // 8 \ 2
     EXPECT_EQ(vbIntDiv(-7, 2), -3);
+    EXPECT_EQ(vbIntDiv(9, 2.5), 4);   // 9 \ 2: the divisor is rounded too
 }
 
 TEST(Numerics, OutOfWidthIsErrorSix)
@@ -37,6 +38,9 @@ TEST(Numerics, OutOfWidthIsErrorSix)
     EXPECT_EQ(cint(32767.4), 32767);
     EXPECT_EQ(virheNumero([] { cint(32767.5); }), 6);
     EXPECT_EQ(virheNumero([] { cint(-32768.6); }), 6);
+    EXPECT_EQ(cint(-32768.5), -32768); // each width's lowest value is in it
+    EXPECT_EQ(clng(-2147483648.0), INT32_MIN);
+    EXPECT_EQ(checked16(-32768), -32768);
     EXPECT_EQ(virheNumero([] { cbyte(-0.6); }), 6);
     EXPECT_EQ(cbyte(-0.5), 0);
     EXPECT_EQ(virheNumero([] { cbyte(255.6); }), 6);
@@ -51,7 +55,8 @@ TEST(Numerics, OutOfWidthIsErrorSix)
     const float suurin = std::numeric_limits<float>::max();
     EXPECT_EQ(csng(static_cast<double>(suurin)), suurin);
     EXPECT_EQ(csng(-1e30), -1e30f);
-    for (double v : {9.3e18, -9.3e18, std::nan(""), HUGE_VAL})
+    EXPECT_EQ(cllong(-9223372036854775808.0), INT64_MIN);
+    for (double v : {9223372036854775808.0, 9.3e18, -9.3e18, std::nan(""), HUGE_VAL})
         EXPECT_EQ(virheNumero([&] { cllong(v); }), 6) << v;
     for (double v : {1e39, -1e39, std::nan(""), -HUGE_VAL})
         EXPECT_EQ(virheNumero([&] { csng(v); }), 6) << v;

@@ -174,6 +174,40 @@ TEST(SaveFile, BadValuesAreReportedAndSkipped)
     }
 }
 
+// Each check's own edges load: the value is taken as written, with no report.
+TEST(SaveFile, ValuesAtTheLimitsLoad)
+{
+    const std::pair<int, const char*> tapaukset[] = {
+        {8, " 1 "},       {8, " 12 "},          // month
+        {9, " 1980 "},                          // year
+        {10, " 2 "},                            // difficulty
+        {11, " 50000 "},  {11, " 0 "},          // head count
+        {35, " 0 "},                            // stock
+        {79, " 1E+07 "},                        // barn
+        {5, " 1E+12 "},                         // deposit
+        {81, " 5 "},                            // building level
+        {95, " 100000 "},                       // field
+        {100, " 1000 "},                        // workers
+        {119, " 20 "},    {119, " 100 "},       // lesson price
+        {120, " 0 "},     {120, " 4 "},         // its bar
+        {133, " 0 "},     {133, " 1 "},         // check box
+        {173, " 1 "},                           // the bookkeeper's interval
+        {310, " 5 "},                           // stars
+        {315, " 0 "},     {315, " 100 "},       // production rate
+    };
+    const Muuttujat tallennettu = ilmanListoja();
+    for (auto [entry, teksti] : tapaukset) {
+        SCOPED_TRACE(testing::Message() << entry << ":" << teksti);
+        std::vector<std::string> rivit = tilanneRivit(tallennettu);
+        rivit.at(riviTyhjinListoin(entry)) = teksti;
+        Muuttujat luettu;
+        Raportit raportit;
+        ASSERT_TRUE(lueTilanneRivit(rivit, luettu, raportit.f()));
+        EXPECT_TRUE(raportit.numerot.empty());
+        EXPECT_EQ(tilanneRivit(luettu).at(riviTyhjinListoin(entry)), teksti);
+    }
+}
+
 TEST(SaveFile, StopLeavesTheRestUnread)
 {
     std::vector<std::string> rivit = tilanneRivit(ilmanListoja());

@@ -17,6 +17,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <functional>
 #include <random>
 #include <sys/wait.h>
@@ -32,12 +33,16 @@ namespace {
 // The power going off: thrown past every handler of the game.
 struct Katkos {};
 
-// The disk of a save that fails (error 61) or stops dead at operation number `kohta`. Failing
-// counts the writes and renames, which can fail; stopping counts every operation, and a write
-// stopped leaves its file half written.
+// The disk of a save that fails (error 61) or stops dead at operation number `kohta`; a `kohta`
+// below 0 never stops. Failing counts the writes and renames, which can fail; stopping counts every
+// operation, and a write stopped leaves its file half written. A disk that loses its folder's
+// changes (`Tapa::KatkosTahdistamatta`) stops the same way, and then the renames made since the
+// last sync of the folder are lost, each file back under its old name, while the removals stay
+// done: the worst a folder not yet synced can come back as. Its cut-off is played, so it flushes
+// nothing to the device: thousands of cut-offs take a moment.
 class KatkeavaLevy : public Levy {
 public:
-    enum class Tapa { Vika, Katkos };
+    enum class Tapa { Vika, Katkos, KatkosTahdistamatta };
     KatkeavaLevy(Tapa tapa, int kohta) : tapa_(tapa), kohta_(kohta) {}
     int operaatioita = 0;
     bool osui = false;
@@ -47,28 +52,37 @@ public:
         try {
             askel(true);
         } catch (const Katkos&) {
-            Levy::kirjoita(p, b.substr(0, b.size() / 2));
+            kirjoitaSuoraan(p, b.substr(0, b.size() / 2));
             throw;
         }
-        Levy::kirjoita(p, b);
+        kirjoitaSuoraan(p, b);
     }
     void nimeä(const std::filesystem::path& a, const std::filesystem::path& b) override
     {
         askel(true);
+        if (tapa_ == Tapa::KatkosTahdistamatta)
+            nimetyt_.push_back({a, b, readSmallFile(a, suurinTallennus), readSmallFile(b, suurinTallennus)});
         Levy::nimeä(a, b);
     }
     void poista(const std::filesystem::path& p) override
     {
         askel(false);
+        if (tapa_ == Tapa::KatkosTahdistamatta)
+            poistetut_.push_back(p);
         Levy::poista(p);
     }
-    void tahdista(const std::filesystem::path& k) override
+    void tahdista(const std::filesystem::path&) override
     {
         askel(false);
-        Levy::tahdista(k);
+        nimetyt_.clear();
+        poistetut_.clear();
     }
 
 private:
+    struct Nimeys {
+        std::filesystem::path mistä, mihin;
+        std::optional<std::string> mistäTavut, mihinTavut;
+    };
     void askel(bool voiPettää)
     {
         if (tapa_ == Tapa::Vika && !voiPettää)
@@ -76,12 +90,38 @@ private:
         if (operaatioita++ != kohta_)
             return;
         osui = true;
-        if (tapa_ == Tapa::Katkos)
-            throw Katkos{};
-        throw AjoVirhe(Virhe::LevyTäynnä);
+        if (tapa_ == Tapa::Vika)
+            throw AjoVirhe(Virhe::LevyTäynnä);
+        if (tapa_ == Tapa::KatkosTahdistamatta)
+            kadotaTahdistamattomat();
+        throw Katkos{};
+    }
+    void kadotaTahdistamattomat()
+    {
+        const auto palauta = [](const std::filesystem::path& p, const std::optional<std::string>& tavut) {
+            if (tavut)
+                kirjoitaSuoraan(p, *tavut);
+            else
+                Levy().poista(p);
+        };
+        for (auto n = nimetyt_.rbegin(); n != nimetyt_.rend(); ++n) {
+            palauta(n->mihin, n->mihinTavut);
+            palauta(n->mistä, n->mistäTavut);
+        }
+        for (const auto& p : poistetut_)
+            Levy().poista(p);
+    }
+    // Made new, as `Levy::kirjoita` makes it, but left to the system's cache. (No test of this disk
+    // puts a folder in a file's place.)
+    static void kirjoitaSuoraan(const std::filesystem::path& p, std::string_view b)
+    {
+        std::filesystem::remove(p);
+        std::ofstream(p, std::ios::binary).write(b.data(), static_cast<std::streamsize>(b.size()));
     }
     Tapa tapa_;
     int kohta_;
+    std::vector<Nimeys> nimetyt_;
+    std::vector<std::filesystem::path> poistetut_;
 };
 
 // Two games told apart by their cash.
@@ -106,19 +146,40 @@ void vanhaTallennus(TilapäinenKansio& k)
 {
     TestPeli t;
     t.m = peli(1);
-    ASSERT_TRUE(TallennaTilanne(t.p, k.kansiot));
-    writeBytesAtomically(k.data() / "Savetus.dat", "Vanha\r\n");
+    KatkeavaLevy levy(KatkeavaLevy::Tapa::Katkos, -1);
+    ASSERT_TRUE(TallennaTilanne(t.p, k.kansiot, levy));
+    writeBytesAtomically(k.data() / "Savetus.dat", "Vanha\r\n", levy);
+}
+
+// The files of a data folder, by name.
+using Tiedostot = std::vector<std::pair<std::string, std::string>>;
+Tiedostot tiedostot(const TilapäinenKansio& k)
+{
+    Tiedostot t;
+    for (const std::string& nimi : k.tiedostot())
+        t.emplace_back(nimi, readBytes(k.data() / nimi));
+    return t;
+}
+
+// The data folder made to hold these files and nothing else.
+void aseta(TilapäinenKansio& k, const Tiedostot& t)
+{
+    for (const std::string& nimi : k.tiedostot())
+        std::filesystem::remove(k.data() / nimi);
+    for (const auto& [nimi, tavut] : t)
+        std::ofstream(k.data() / nimi, std::ios::binary) << tavut;
 }
 
 const std::vector<std::string> siistiKansio = {"Pelto.fxf", "Pelto.sav", "Savetus.dat"};
 
-// The game of cash 2 saved under "Pelto" on a disk that stops at operation `kohta`; true when it
-// stopped there (false: the save ran whole).
-bool katkaistuTallennus(TilapäinenKansio& k, int kohta)
+// The game of cash `raha` saved under "Pelto" on a disk that stops at operation `kohta`; true when
+// it stopped there (false: the save ran whole).
+bool katkaistuTallennus(TilapäinenKansio& k, int kohta, KatkeavaLevy::Tapa tapa = KatkeavaLevy::Tapa::Katkos,
+                        float raha = 2)
 {
     TestPeli t;
-    t.m = peli(2);
-    KatkeavaLevy levy(KatkeavaLevy::Tapa::Katkos, kohta);
+    t.m = peli(raha);
+    KatkeavaLevy levy(tapa, kohta);
     try {
         TallennaTilanne(t.p, k.kansiot, levy);
     } catch (const Katkos&) {
@@ -165,65 +226,82 @@ TEST(SaveFiles, EachFailingOperationKeepsTheOldGameOrSavesTheNew)
     }
 }
 
+// The two ways a disk can stop: with every finished step lasting, or with the renames since the
+// folder's last sync lost.
+constexpr KatkeavaLevy::Tapa katkokset[] = {KatkeavaLevy::Tapa::Katkos, KatkeavaLevy::Tapa::KatkosTahdistamatta};
+
 // Cut off at any operation, the name loads the old game or the new one; the load puts the files
 // right, or the next start does.
 TEST(SaveFiles, CutOffAtEachOperationLoadsTheOldOrTheNewGame)
 {
-    bool vanhaNähty = false, uusiNähty = false, kaikkiOhi = false;
-    for (int kohta = 0; !kaikkiOhi; ++kohta) {
-        SCOPED_TRACE(kohta);
-        TilapäinenKansio k;
-        vanhaTallennus(k);
-        kaikkiOhi = !katkaistuTallennus(k, kohta);
-        const bool alkuEnsin = kohta % 2 == 0;
-        if (alkuEnsin)
-            siivoaKeskeneräiset(k.kansiot);
-        const float raha = ladattuRaha(k.kansiot);
-        EXPECT_TRUE(raha == 1.0f || raha == 2.0f) << raha;
-        vanhaNähty |= raha == 1.0f;
-        uusiNähty |= raha == 2.0f;
-        std::vector<std::string> tilanteenTiedostot = k.tiedostot();
-        std::erase_if(tilanteenTiedostot, [](const std::string& n) { return !n.starts_with("Pelto"); });
-        EXPECT_EQ(tilanteenTiedostot, (std::vector<std::string>{"Pelto.fxf", "Pelto.sav"}));
-        if (!alkuEnsin)
-            siivoaKeskeneräiset(k.kansiot);
-        EXPECT_EQ(k.tiedostot(), siistiKansio);
+    for (const auto tapa : katkokset) {
+        bool vanhaNähty = false, uusiNähty = false, kaikkiOhi = false;
+        for (int kohta = 0; !kaikkiOhi; ++kohta) {
+            SCOPED_TRACE(testing::Message() << (tapa == KatkeavaLevy::Tapa::Katkos ? "steps last" : "unsynced lost")
+                                            << ", cut at " << kohta);
+            TilapäinenKansio k;
+            vanhaTallennus(k);
+            kaikkiOhi = !katkaistuTallennus(k, kohta, tapa);
+            const bool alkuEnsin = kohta % 2 == 0;
+            if (alkuEnsin)
+                siivoaKeskeneräiset(k.kansiot);
+            const float raha = ladattuRaha(k.kansiot);
+            EXPECT_TRUE(raha == 1.0f || raha == 2.0f) << raha;
+            vanhaNähty |= raha == 1.0f;
+            uusiNähty |= raha == 2.0f;
+            std::vector<std::string> tilanteenTiedostot = k.tiedostot();
+            std::erase_if(tilanteenTiedostot, [](const std::string& n) { return !n.starts_with("Pelto"); });
+            EXPECT_EQ(tilanteenTiedostot, (std::vector<std::string>{"Pelto.fxf", "Pelto.sav"}));
+            if (!alkuEnsin)
+                siivoaKeskeneräiset(k.kansiot);
+            EXPECT_EQ(k.tiedostot(), siistiKansio);
+        }
+        EXPECT_TRUE(vanhaNähty);
+        EXPECT_TRUE(uusiNähty);
     }
-    EXPECT_TRUE(vanhaNähty);
-    EXPECT_TRUE(uusiNähty);
 }
 
-// A save cut off at any operation, then the repair of what it left cut off at any of its own: the
-// next load still finds the game that the repair found, and nothing else is needed for it.
+// A save cut off at any operation, then the repair of what it left cut off at any of its own, alone
+// or as the first step of the next save: the next load still finds the game that the repair found,
+// or the next save's.
 TEST(SaveFiles, RepairCutOffAtEachStepLosesNoGame)
 {
-    for (const bool vanhanPäälle : {true, false}) {
-        bool tallennusOhi = false;
-        for (int ensin = 0; !tallennusOhi; ++ensin) {
-            // The folder as the first cut-off left it.
-            const auto katkaistu = [&](TilapäinenKansio& k) {
+    for (const auto tapa : katkokset) {
+        for (const bool vanhanPäälle : {true, false}) {
+            bool tallennusOhi = false;
+            for (int ensin = 0; !tallennusOhi; ++ensin) {
+                // The folder as the first cut-off left it.
+                TilapäinenKansio k;
                 if (vanhanPäälle)
                     vanhaTallennus(k);
-                return katkaistuTallennus(k, ensin);
-            };
-            TilapäinenKansio viite;
-            tallennusOhi = !katkaistu(viite);
-            const float löydetty = ladattuRaha(viite.kansiot);
-            if (vanhanPäälle)
-                EXPECT_TRUE(löydetty == 1.0f || löydetty == 2.0f) << ensin;
-            bool korjausOhi = false;
-            for (int sitten = 0; !korjausOhi; ++sitten) {
-                SCOPED_TRACE(testing::Message() << (vanhanPäälle ? "over a game" : "a new name") << ", save cut at "
-                                                << ensin << ", repair cut at " << sitten);
-                TilapäinenKansio k;
-                katkaistu(k);
-                KatkeavaLevy levy(KatkeavaLevy::Tapa::Katkos, sitten);
-                try {
-                    lueTilannePari(k.kansiot, "Pelto", levy);
-                } catch (const Katkos&) {
+                tallennusOhi = !katkaistuTallennus(k, ensin, tapa);
+                const Tiedostot katkaistu = tiedostot(k);
+                const float löydetty = ladattuRaha(k.kansiot);
+                if (vanhanPäälle)
+                    EXPECT_TRUE(löydetty == 1.0f || löydetty == 2.0f) << ensin;
+                for (const bool tallentaen : {false, true}) {
+                    bool korjausOhi = false;
+                    for (int sitten = 0; !korjausOhi; ++sitten) {
+                        SCOPED_TRACE(testing::Message()
+                                     << (tapa == KatkeavaLevy::Tapa::Katkos ? "steps last" : "unsynced lost") << ", "
+                                     << (vanhanPäälle ? "over a game" : "a new name") << ", save cut at " << ensin << ", "
+                                     << (tallentaen ? "next save" : "repair") << " cut at " << sitten);
+                        aseta(k, katkaistu);
+                        if (tallentaen) {
+                            korjausOhi = !katkaistuTallennus(k, sitten, tapa, 3);
+                            const float raha = ladattuRaha(k.kansiot);
+                            EXPECT_TRUE(raha == löydetty || raha == 3.0f) << raha;
+                            continue;
+                        }
+                        KatkeavaLevy levy(tapa, sitten);
+                        try {
+                            lueTilannePari(k.kansiot, "Pelto", levy);
+                        } catch (const Katkos&) {
+                        }
+                        korjausOhi = !levy.osui;
+                        EXPECT_EQ(ladattuRaha(k.kansiot), löydetty);
+                    }
                 }
-                korjausOhi = !levy.osui;
-                EXPECT_EQ(ladattuRaha(k.kansiot), löydetty);
             }
         }
     }

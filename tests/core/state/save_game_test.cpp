@@ -208,6 +208,16 @@ TEST(SaveGame, LoadSetsWhatTheWindowsSettingsSetOff)
     EXPECT_EQ(b.m.RatsastustunninHinta, 100);
     EXPECT_EQ(b.ui.äänet, std::vector<std::string>{"siirto"});
     EXPECT_EQ(b.m.Eläimet.Raja[TeurasRaja::Lehmä], "7");
+
+    // A bar already at the saved position does not move: no sound, and the price stays as saved.
+    TestPeli c;
+    c.m.Äänitehosteet = true;
+    c.m.Hevostalli.rulla = 4;
+    c.m.Tilanne.Kohde = "Asetukset";
+    ASSERT_TRUE(AvaaTilanne(c.p, k.kansiot));
+    EXPECT_EQ(c.m.Hevostalli.rulla, 4);
+    EXPECT_EQ(c.m.RatsastustunninHinta, 20);
+    EXPECT_TRUE(c.ui.äänet.empty());
 }
 
 TEST(SaveGame, AutosaveLeavesTheLastSaveNameAlone)

@@ -142,6 +142,25 @@ TEST(Charts, SegmentsEndAtTheirItems)
     EXPECT_EQ(test::viimeinen(monta.janat).x2, 0);
 }
 
+// The divisor and the step are rounded to the nearest whole number, not cut; a divisor below a
+// half is 1.
+TEST(Charts, DivisorAndStepRoundToTheNearest)
+{
+    TestPeli t;
+    const Kuvaaja k = piirrä(t, "Rahatila", {"6000", "9000", "1", "2", "3"});
+    EXPECT_EQ(k.huippu, 10000);
+    EXPECT_EQ(k.jakaja, 35); // 10000 / 289 = 34.6
+    EXPECT_EQ(k.askel, 110); // 549 / 5 = 109.8
+    ASSERT_EQ(k.janat.size(), 5u);
+    EXPECT_EQ(k.janat[4].x2, 550);
+    EXPECT_DOUBLE_EQ(k.janat[1].y2, taulunKorkeus - 9000 / 35.0);
+
+    const Kuvaaja pieni = piirrä(t, "Eläimiä", {"50"});
+    EXPECT_EQ(pieni.jakaja, 1); // 50 / 289 rounds to 0
+    ASSERT_EQ(pieni.janat.size(), 1u);
+    EXPECT_DOUBLE_EQ(pieni.janat[0].y2, taulunKorkeus - 50.0);
+}
+
 TEST(Charts, AnUnreadableItemIsReported)
 {
     // Going on: the item is passed over for the top and its segment keeps the value before it.
@@ -163,6 +182,18 @@ TEST(Charts, AnUnreadableItemIsReported)
     EXPECT_FALSE(seis.tekstit.has_value());
     EXPECT_TRUE(seis.janat.empty());
     EXPECT_EQ(s.m.VirheLaskuri, 1);
+}
+
+// The net chart follows the bookkeeper alone.
+TEST(Charts, NetChartOpenWithABookkeeper)
+{
+    Muuttujat m;
+    EXPECT_FALSE(nettoKäyräAuki(m));
+    m.Työntekijät.fill(3);
+    m.Työntekijät[TyöntekijäLaji::Kirjanpitäjä] = 0;
+    EXPECT_FALSE(nettoKäyräAuki(m));
+    m.Työntekijät[TyöntekijäLaji::Kirjanpitäjä] = 1;
+    EXPECT_TRUE(nettoKäyräAuki(m));
 }
 
 TEST(ChartTables, EveryButtonDrawsItsOwnHistory)
@@ -239,11 +270,11 @@ TEST(ChartTables, TheSixCharts)
 // greenhouse counted twice.
 TEST(Charts, BuildingSizeCountsTheGreenhouseTwice)
 {
-    for (auto [saha, koko] : {std::pair{0, "570"}, {2, "770"}}) {
+    for (auto [saha, koko] : {std::pair{0, "650"}, {2, "850"}}) {
         TestPeli t;
         t.m.NavetanKoko = 7;
         t.m.SiilonKoko = 150;
-        t.m.VarastonKoko = 150;
+        t.m.VarastonKoko = 230;
         t.m.Rakennus[RakennusLaji::Kasvihuone] = 1;
         t.m.Rakennus[RakennusLaji::Saha] = static_cast<uint8_t>(saha);
         KuukaudenSummat s;

@@ -75,10 +75,12 @@ TEST(Story, MillionVerdictByYearAndNetCashWithNoMoneyLine)
         m.Talletus = c.talletus;
         m.Laina = c.laina;
         m.Vuosi = c.vuosi;
+        m.Pisteet = 75000; // the grade goes by the score whatever the cash
         const std::vector<std::string> rivit = tarinanRivit(m);
         EXPECT_EQ(rivit[5], "        Kerätä mahdollisimman nopeasti miljoonan.");
         EXPECT_EQ(rivit[7], std::string("  aikana ") + c.tuomio) << c.vuosi;
         EXPECT_TRUE(rivit[8].rfind("  Rahaa", 0) == std::string::npos);
+        EXPECT_TRUE(sisältää(rivit, "Osaat maatilan hoidon, mutta et menesty taloudellisesti.")) << c.vuosi;
     }
 }
 
@@ -140,8 +142,11 @@ TEST(Story, RetirementAsksAndAFreeCareerIsToldOnce)
     // Another goal prints the story again below the first.
     t.m.Tavoite = "10 vuotta";
     t.ui.vastaukset = {"Kyllä"};
-    EXPECT_EQ(Eläkkeelle(t.p).size(), rivit.size());
-    EXPECT_EQ(t.m.Tilanne.Tarina.size(), 2 * rivit.size());
+    const std::vector<std::string> toinen = Eläkkeelle(t.p);
+    EXPECT_EQ(toinen, tarinanRivit(t.m));
+    std::vector<std::string> molemmat = rivit;
+    molemmat.insert(molemmat.end(), toinen.begin(), toinen.end());
+    EXPECT_EQ(t.m.Tilanne.Tarina, molemmat);
 }
 
 TEST(Story, TheGoalsEndTellsTheStoryThroughTheNeighbours)
@@ -187,6 +192,8 @@ TEST(Story, EveryLineAtItsBounds)
         {raha(100001), "  Rahaa sinulle jäi kouraan mahtavat 100001 yhteensä."},
         {raha(200000), "  Rahaa sinulle jäi kouraan mahtavat 200000 yhteensä."},
         {raha(200001), "  Rahaa sinulle jäi kouraan valtavat 200001 yhteensä."},
+        {[](Muuttujat& m) { m.Raha = 5000; m.Talletus = 20000; m.Laina = 10000; },
+         "  Rahaa sinulle jäi kouraan sopivat 15000 yhteensä."},
         {eläimiä(1), "Omistat vaivaiset 1 eläintä."},
         {eläimiä(10), "Omistat ainoastaan 10 eläintä."},
         {eläimiä(49), "Omistat ainoastaan 49 eläintä."},
@@ -203,6 +210,8 @@ TEST(Story, EveryLineAtItsBounds)
         {maata(9.5f), "Maata omistit vain vaivaiset 9,5 hehtaaria."},
         {maata(10), "Omistit maata kohtalaiset 10 hehtaaria."},
         {maata(49.5f), "Omistit maata kohtalaiset 49,5 hehtaaria."},
+        {maata(50), "Omistit maata mukavat 50 hehtaaria."},
+        {maata(100), "Omistit maata mukavat 100 hehtaaria."},
         {maata(100.5f), "Omistit maata valtavat 100,5 hehtaaria, joka on hyvin!"},
         {väkeä(9), "Sinulla on 9 alaista palkkalistoilla."},
         {väkeä(10), "Sinulla on 10 alaista palkkalistoilla, joka on hyvin."},

@@ -66,9 +66,12 @@ TEST(NewGameInGame, ClearsTheRecordKeepingOnlyThePlayersSettings)
 {
     TestPeli t;
     vanhaTila(t.m);
+    // Every program setting away from its blank value, so each one kept shows.
+    t.m.NäyttöVaihdettu = t.m.SatunnainenBiisi = t.m.OmaKursori = t.m.Äänitehosteet = true;
     t.ui.vastaukset = {"Kyllä"};
     ASSERT_TRUE(UusiTilanne(t.p));
     Muuttujat odotettu;
+    odotettu.NäyttöVaihdettu = odotettu.SatunnainenBiisi = odotettu.OmaKursori = odotettu.Äänitehosteet = true;
     for (std::string* s : {&odotettu.Pelaaja, &odotettu.Tavoite, &odotettu.ViestiVastaus, &odotettu.ViestiTeksti,
                            &odotettu.VirhePaikka, &odotettu.IkkunanAvaaja, &odotettu.Vuodenaika})
         *s = "0";

@@ -84,6 +84,14 @@ TEST(ProductFigures, NetLinesTakeTheirCosts)
     }
     m.Rakennus[R::Teurastamo] = 1;
     EXPECT_EQ(rivi(tuotteidenLuvut(m, true), P::Liha).teksti, "Liha : 7000");
+    // Each seasonal line by its own building: no greenhouse, the berry garden standing.
+    m.Rakennus[R::Kasvihuone] = 0;
+    EXPECT_EQ(rivi(tuotteidenLuvut(m, true), P::Vihannes).teksti, "Vihannes : 10000");
+    EXPECT_EQ(rivi(tuotteidenLuvut(m, true), P::Marja).teksti, "Marja : 3998");
+    m.Rakennus[R::Marjatarha] = 0;
+    m.Rakennus[R::Mehiläistarha] = 1;
+    EXPECT_EQ(rivi(tuotteidenLuvut(m, true), P::Marja).teksti, "Marja : 10000");
+    EXPECT_EQ(rivi(tuotteidenLuvut(m, true), P::Hunaja).teksti, "Hunaja : 7000");
 }
 
 TEST(ProductFigures, WideFiguresShowTheirTail)
@@ -96,6 +104,24 @@ TEST(ProductFigures, WideFiguresShowTheirTail)
     EXPECT_EQ(rivi(netto, P::Maito).teksti, "Maito : 0,1");
     EXPECT_EQ(rivi(netto, P::Puu).teksti, "Raakapuu : 0,100000001490116");
     EXPECT_EQ(rivi(tuotteidenLuvut(m, false), P::Puu).teksti, "Raakapuu : 0,1");
+}
+
+// Each net line's number type by the line itself: a wide line shows the single sales figure's
+// tail, a single one does not; every gross line is single.
+TEST(ProductFigures, EachNetLineByItsOwnWidth)
+{
+    Muuttujat m;
+    m.Kuukausi = 6;
+    m.EdellisetMyynnit.fill(0.1f);
+    const bool leveä[P::Lukumäärä] = {false, false, false, false, true,  false, true, true,  false, true,
+                                      true,  false, false, true,  true,  true,  true, false, true,  false};
+    const TuoteTaulu netto = tuotteidenLuvut(m, true);
+    const TuoteTaulu brutto = tuotteidenLuvut(m, false);
+    for (int k = 0; k < P::Lukumäärä; ++k) {
+        const std::string& teksti = rivi(netto, k).teksti;
+        EXPECT_TRUE(teksti.ends_with(leveä[k] ? " : 0,100000001490116" : " : 0,1")) << teksti;
+        EXPECT_TRUE(rivi(brutto, k).teksti.ends_with(" : 0,1")) << k;
+    }
 }
 
 TEST(ProductFigures, TheButtonPlaysItsSound)

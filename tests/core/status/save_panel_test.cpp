@@ -142,6 +142,17 @@ TEST(SavePanel, SaveWritesAndAsksBeforeOverwriting)
     EXPECT_EQ(kansio.tiedostot().size(), 3u); // written over, not beside
 }
 
+// The length counts letters, not bytes: eleven letters with four two-byte ones save.
+TEST(SavePanel, ElevenLettersSaveWhateverTheirBytes)
+{
+    TilapäinenKansio kansio;
+    TestPeli t;
+    peli(t);
+    tallenna(t, kansio.kansiot, "Ääkkösiä_12");
+    EXPECT_EQ(t.ui.viestit, std::vector<std::string>{tallennettu});
+    EXPECT_TRUE(fs::exists(kansio.data() / "Ääkkösiä_12.sav"));
+}
+
 TEST(SavePanel, OpenRefusals)
 {
     TilapäinenKansio kansio;

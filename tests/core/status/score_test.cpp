@@ -70,6 +70,20 @@ TEST(Score, Farms)
     muut.EpäonnistuneetSopimukset = 2;
     tapaukset.push_back({"other species and a bad contract balance", muut, (9000 + 7000 - 200) / 100});
 
+    // Every land kind, each below a whole hectare but one: the sum is rounded down, not each kind. Each
+    // counted trade its own count (1 to 14), so a trade left out or counted twice shows.
+    Muuttujat kaikki = tila(1, 10000);
+    kaikki.Pelto = 0.25f;
+    kaikki.Metsä = 0.5f;
+    kaikki.Joutomaa = 2;
+    kaikki.Laidunmaa = 0.25f;
+    int määrä = 0;
+    for (T::Arvo k : {T::Nahkuri, T::Puutarhuri, T::Leipuri, T::Metsuri, T::Kirvesmies, T::Ompelija,
+                      T::Meijerityöntekijä, T::Siivooja, T::Mylläri, T::Kirjanpitäjä, T::Tallimestari, T::Viinimestari,
+                      T::Mehiläishoitaja, T::Varastotyöntekijä})
+        kaikki.Työntekijät[k] = ++määrä;
+    tapaukset.push_back({"every land kind and every counted trade", kaikki, (8000 * 3 + 1000 * 105) / 100});
+
     for (Tapaus& t : tapaukset) {
         SCOPED_TRACE(t.nimi);
         LaskePisteet(t.m);
@@ -109,6 +123,18 @@ TEST(Score, StatusLines)
     EXPECT_EQ(rivit, odotettu);
     // (25000 + 8000 x 4 + 10000 x 3 + 1000 x 2 + 1000 + 3000 x 4 - 100 x 2 - 10000) / 100
     EXPECT_EQ(m.Pisteet, 918.0f);
+}
+
+// The animals line counts the adult females and males of every species, each its own count.
+TEST(Score, AnimalsLineCountsTheAdultsOfEverySpecies)
+{
+    Muuttujat m = tila(1, 0);
+    for (int laji = 0; laji < E::Lukumäärä; ++laji) {
+        m.Eläinmäärät[laji][R::Naaraat] = laji + 1;
+        m.Eläinmäärät[laji][R::Urokset] = 10 * (laji + 1);
+        m.Eläinmäärät[laji][R::Nuoret] = 100;
+    }
+    EXPECT_EQ(LaskePisteet(m)[5], "      Eläimet : 231"); // 11 x (1 + 2 + ... + 6)
 }
 
 TEST(Score, MoneyWithUnits)
