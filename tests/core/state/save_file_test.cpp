@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 using namespace vorna;
@@ -205,6 +206,48 @@ TEST(SaveFile, ValuesAtTheLimitsLoad)
         ASSERT_TRUE(lueTilanneRivit(rivit, luettu, raportit.f()));
         EXPECT_TRUE(raportit.numerot.empty());
         EXPECT_EQ(tilanneRivit(luettu).at(riviTyhjinListoin(entry)), teksti);
+    }
+}
+
+// A load starts from the running record brought within the checks: each field below its least,
+// above its most or off its step moves to the nearest value the check takes, and nothing else
+// moves.
+TEST(SaveFile, BringingWithinTheLimitsMovesOnlyWhatIsOutside)
+{
+    struct Tapaus {
+        const char* nimi;
+        std::function<void(Muuttujat&, double)> aseta;
+        double arvo, tulos;
+    };
+    const Tapaus tapaukset[] = {
+        {"day 0", [](Muuttujat& m, double v) { m.Päivä = static_cast<uint8_t>(v); }, 0, 1},
+        {"day 40", [](Muuttujat& m, double v) { m.Päivä = static_cast<uint8_t>(v); }, 40, 31},
+        {"day 31", [](Muuttujat& m, double v) { m.Päivä = static_cast<uint8_t>(v); }, 31, 31},
+        {"month 0", [](Muuttujat& m, double v) { m.Kuukausi = static_cast<uint8_t>(v); }, 0, 1},
+        {"month 13", [](Muuttujat& m, double v) { m.Kuukausi = static_cast<uint8_t>(v); }, 13, 12},
+        {"year 0", [](Muuttujat& m, double v) { m.Vuosi = static_cast<int16_t>(v); }, 0, 1980},
+        {"year 1979", [](Muuttujat& m, double v) { m.Vuosi = static_cast<int16_t>(v); }, 1979, 1980},
+        {"year 2500", [](Muuttujat& m, double v) { m.Vuosi = static_cast<int16_t>(v); }, 2500, 2500},
+        {"cows -5", [](Muuttujat& m, double v) { m.Eläinmäärät[0][0] = static_cast<int32_t>(v); }, -5, 0},
+        {"cows 60000", [](Muuttujat& m, double v) { m.Eläinmäärät[0][0] = static_cast<int32_t>(v); }, 60000, 50000},
+        {"lesson price 55", [](Muuttujat& m, double v) { m.RatsastustunninHinta = static_cast<int16_t>(v); }, 55, 40},
+        {"lesson price 10", [](Muuttujat& m, double v) { m.RatsastustunninHinta = static_cast<int16_t>(v); }, 10, 20},
+        {"lesson price 130", [](Muuttujat& m, double v) { m.RatsastustunninHinta = static_cast<int16_t>(v); }, 130, 100},
+        {"deposit 2E12", [](Muuttujat& m, double v) { m.Talletus = static_cast<float>(v); }, 2e12, 1e12},
+        {"deposit -5", [](Muuttujat& m, double v) { m.Talletus = static_cast<float>(v); }, -5, -5},
+        {"milk -1", [](Muuttujat& m, double v) { m.Varasto[TuoteLaji::Maito] = static_cast<float>(v); }, -1, 0},
+        {"stars 9", [](Muuttujat& m, double v) { m.Tähdet = static_cast<uint8_t>(v); }, 9, 5},
+        {"cash -100", [](Muuttujat& m, double v) { m.Raha = static_cast<float>(v); }, -100, -100},
+    };
+    const Muuttujat alku = ilmanListoja();
+    for (const Tapaus& c : tapaukset) {
+        SCOPED_TRACE(c.nimi);
+        Muuttujat m = alku;
+        c.aseta(m, c.arvo);
+        tuoRajoihin(m);
+        Muuttujat odotettu = alku;
+        c.aseta(odotettu, c.tulos);
+        EXPECT_EQ(tilanneRivit(m), tilanneRivit(odotettu));
     }
 }
 
