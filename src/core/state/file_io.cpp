@@ -7,8 +7,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace vorna {
 
@@ -67,6 +69,22 @@ struct Kahva {
     }
 };
 
+// Reads a descriptor chunk by chunk into `ota` until it has enough (returns false) or the file
+// ends; 70 or 57 when the reading fails.
+void lueLohkoittain(int fd, size_t koko, const std::function<bool(std::string_view)>& ota)
+{
+    std::vector<char> buf(koko);
+    for (;;) {
+        const ssize_t n = ::read(fd, buf.data(), buf.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            heitäSyy(errno);
+        if (n == 0 || !ota(std::string_view(buf.data(), static_cast<size_t>(n))))
+            return;
+    }
+}
+
 // The whole of a regular file; nothing when it is missing, no regular file or over `largest`.
 // A pipe opens without waiting for a writer and is turned down unread.
 std::optional<std::string> lueSäännöllinen(const fs::path& path, size_t largest)
@@ -83,19 +101,12 @@ std::optional<std::string> lueSäännöllinen(const fs::path& path, size_t large
     if (!S_ISREG(tiedot.st_mode) || static_cast<unsigned long long>(tiedot.st_size) > largest)
         return std::nullopt;
     std::string bytes;
-    char buf[65536];
-    for (;;) {
-        ssize_t n = ::read(f.fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            heitäSyy(errno);
-        if (n == 0)
-            break;
-        bytes.append(buf, static_cast<size_t>(n));
-        if (bytes.size() > largest)
-            return std::nullopt;
-    }
+    lueLohkoittain(f.fd, 65536, [&](std::string_view lohko) {
+        bytes.append(lohko);
+        return bytes.size() <= largest;
+    });
+    if (bytes.size() > largest)
+        return std::nullopt;
     return bytes;
 }
 
@@ -191,17 +202,10 @@ Alkurivit readFirstLines(const fs::path& path, size_t count, size_t longest)
     if (alku.laji != Tiedostolaji::Tiedosto)
         return alku;
     Rivittäjä rivittäjä(count, longest);
-    char buf[4096];
-    while (!rivittäjä.valmis()) {
-        const ssize_t n = ::read(f.fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            heitäSyy(errno);
-        if (n == 0)
-            break;
-        rivittäjä.lisää(std::string_view(buf, static_cast<size_t>(n)));
-    }
+    lueLohkoittain(f.fd, 4096, [&](std::string_view lohko) {
+        rivittäjä.lisää(lohko);
+        return !rivittäjä.valmis();
+    });
     alku.rivit = rivittäjä.loppuun();
     return alku;
 }
