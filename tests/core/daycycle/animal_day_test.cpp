@@ -66,8 +66,9 @@ TEST(AnimalProducts, EachGroupsProductsByItsRow)
             PäivänArvot a;
             EläintenTuotteet(t.p, a);
             EXPECT_EQ(t.m.Varasto[r.tuote], kone ? r.koneella : u > 0 ? r.ylin : r.alin);
-            if (r.tuote != L::Lannoite && !kone)
+            if (r.tuote != L::Lannoite && !kone) {
                 EXPECT_EQ(t.m.Varasto[L::Lannoite], u > 0 ? r.lanta : 0);
+            }
             float muut = 0;
             for (int k = 0; k < TuoteLaji::Lukumäärä; ++k)
                 if (k != r.tuote && k != L::Lannoite)

@@ -190,10 +190,11 @@ TEST(Goal, MillionOnNetWorthEndsTheGameTenYearsIn1990AreTold)
         n.LoppuJuttu = [&](Peli&) { ++loppuja; };
         TarkistaTavoite(t.p, n);
         EXPECT_EQ(t.ui.ilmoitukset.size(), c.ilmoitus ? 1u : 0u) << c.tavoite << " " << c.raha;
-        if (c.ilmoitus)
+        if (c.ilmoitus) {
             EXPECT_EQ(t.ui.ilmoitukset[0], c.loppu ? "Tavoitteesi oli kerätä miljoona ja olet päässyt tavoitteeseesi"
                                                    : "10 vuotta on kulunut, kun aloitit tilasi pitämisen. Olet "
                                                      "päässyt nyt tavoitteeseen.");
+        }
         EXPECT_EQ(loppuja, c.loppu ? 1 : 0) << c.tavoite;
     }
 }
