@@ -13,6 +13,18 @@
 using namespace vorna;
 using namespace vorna::test;
 
+namespace {
+// A quiet winter farm on the given date (23.12 steps to Christmas Eve) with the given cash.
+void talvipäivä(Muuttujat& m, uint8_t päivä, uint8_t kuukausi, float raha)
+{
+    hiljainenTila(m);
+    m.Päivä = päivä;
+    m.Kuukausi = kuukausi;
+    m.Vuodenaika = "Talvi";
+    m.Raha = raha;
+}
+} // namespace
+
 TEST(DayStep, WeekendDays)
 {
     for (int d = 1; d <= 31; ++d) {
@@ -75,12 +87,8 @@ TEST(DayStep, ChristmasGiftBelowTwentyThousandOnly)
 {
     for (float raha : {19999.0f, 20000.0f}) {
         TestPeli t;
-        hiljainenTila(t.m);
-        t.m.Päivä = 23;
-        t.m.Kuukausi = 12;
-        t.m.Vuodenaika = "Talvi";
+        talvipäivä(t.m, 23, 12, raha);
         t.m.Lämpötila = -5;
-        t.m.Raha = raha;
         t.rnd.käsikirjoita({0.5f}); // the gift is the day's first draw: 1500 + 300
         Päivänkulku kulku;
         kulku.SeuraavaPäivä(t.p);
@@ -103,11 +111,7 @@ TEST(DayStep, GiftRangeFromTheExtremeDraws)
 {
     for (auto [u, lahja] : {std::pair{0.0f, 300}, {0.99999994f, 3299}}) {
         TestPeli t;
-        hiljainenTila(t.m);
-        t.m.Päivä = 23;
-        t.m.Kuukausi = 12;
-        t.m.Vuodenaika = "Talvi";
-        t.m.Raha = 0;
+        talvipäivä(t.m, 23, 12, 0);
         t.rnd.käsikirjoita({u});
         Päivänkulku().SeuraavaPäivä(t.p);
         EXPECT_EQ(test::ensimmäinen(t.ui.tapahtumat), "Joululahjaksi " + std::to_string(lahja));
@@ -120,11 +124,7 @@ TEST(DayStep, GiftOnlyOnTheStepReachingTheTwentyFourthOfDecember)
     struct Case { uint8_t päivä, kuukausi; bool lahja; };
     for (Case c : {Case{23, 12, true}, {23, 11, false}, {22, 12, false}, {24, 12, false}}) {
         TestPeli t;
-        hiljainenTila(t.m);
-        t.m.Päivä = c.päivä;
-        t.m.Kuukausi = c.kuukausi;
-        t.m.Vuodenaika = "Talvi";
-        t.m.Raha = 0;
+        talvipäivä(t.m, c.päivä, c.kuukausi, 0);
         Naapurit n;
         n.Sattumat = [](Peli&, const Naapurit&) {}; // no event's popup
         Päivänkulku(n).SeuraavaPäivä(t.p);
@@ -139,11 +139,7 @@ TEST(DayStep, GiftOnlyOnTheStepReachingTheTwentyFourthOfDecember)
 TEST(DayStep, ChristmasGiftBeforeTheDaysStar)
 {
     TestPeli t;
-    hiljainenTila(t.m);
-    t.m.Päivä = 23;
-    t.m.Kuukausi = 12;
-    t.m.Vuodenaika = "Talvi";
-    t.m.Raha = 19500;
+    talvipäivä(t.m, 23, 12, 19500);
     t.m.TähtiJärjestelmä = true;
     t.m.Eläinmäärät[EläinLaji::Kana][EläinRyhmä::Naaraat] = 10;
     t.m.VarastonKoko = 200;
