@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
 #include <functional>
@@ -69,19 +70,21 @@ struct Kahva {
     }
 };
 
-// Reads a descriptor chunk by chunk into `ota` until it has enough (returns false) or the file
-// ends; 70 or 57 when the reading fails.
-void lueLohkoittain(int fd, size_t koko, const std::function<bool(std::string_view)>& ota)
+// Reads a descriptor chunk by chunk into `ota` until it has enough (returns false), the file ends
+// or `enintään` bytes are read; 70 or 57 when the reading fails.
+void lueLohkoittain(int fd, size_t koko, const std::function<bool(std::string_view)>& ota,
+                    size_t enintään = SIZE_MAX)
 {
     std::vector<char> buf(koko);
-    for (;;) {
-        const ssize_t n = ::read(fd, buf.data(), buf.size());
+    for (size_t luettu = 0; luettu < enintään;) {
+        const ssize_t n = ::read(fd, buf.data(), std::min(buf.size(), enintään - luettu));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
             heitäSyy(errno);
         if (n == 0 || !ota(std::string_view(buf.data(), static_cast<size_t>(n))))
             return;
+        luettu += static_cast<size_t>(n);
     }
 }
 
@@ -202,10 +205,13 @@ Alkurivit readFirstLines(const fs::path& path, size_t count, size_t longest)
     if (alku.laji != Tiedostolaji::Tiedosto)
         return alku;
     Rivittäjä rivittäjä(count, longest);
-    lueLohkoittain(f.fd, 4096, [&](std::string_view lohko) {
-        rivittäjä.lisää(lohko);
-        return !rivittäjä.valmis();
-    });
+    lueLohkoittain(
+        f.fd, 4096,
+        [&](std::string_view lohko) {
+            rivittäjä.lisää(lohko);
+            return !rivittäjä.valmis();
+        },
+        count * (longest + 2));
     alku.rivit = rivittäjä.loppuun();
     return alku;
 }

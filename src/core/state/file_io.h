@@ -29,9 +29,12 @@ struct Alkurivit {
     std::vector<std::string> rivit; // of a regular file only
 };
 // Reads the first `count` lines of a regular file of any size, reading no further than the chunk
-// that holds the end of the last of them; a line longer than `longest` bytes keeps its first
-// `longest`. Anything but a regular file (a link is followed) is not opened, so a pipe is never
-// waited on: only its kind is told. 70 or 57 when the file cannot be opened or read.
+// that holds the end of the last of them and never more than `count` x (`longest` + 2) bytes, the
+// lines at their longest with their CR LF (the nine settings lines of 64 KB: 589,842 bytes). A line
+// longer than `longest` bytes keeps its first `longest`; a line with no end within the bound ends
+// there, and nothing after the bound is read. Anything but a regular file (a link is followed) is
+// not opened, so a pipe is never waited on: only its kind is told. 70 or 57 when the file cannot be
+// opened or read.
 Alkurivit readFirstLines(const std::filesystem::path& path, size_t count, size_t longest);
 
 // Error 75 for something other than a file at the file's name, naming what stands there

@@ -3,6 +3,7 @@
 
 #include "core/state/numerics.h"
 #include "core/state/text_file.h"
+#include "support/bytes_read.h"
 #include "support/scripted_ui.h"
 
 #include <gtest/gtest.h>
@@ -175,20 +176,6 @@ TEST_F(SettingsTest, MissingFilesAreToldAndChangeNothing)
     }
 }
 
-namespace {
-// Bytes this process has read so far (nothing where the system does not count them).
-std::optional<long long> luettujaTavuja()
-{
-    std::ifstream io("/proc/self/io");
-    std::string avain;
-    long long arvo = 0;
-    while (io >> avain >> arvo)
-        if (avain == "rchar:")
-            return arvo;
-    return std::nullopt;
-}
-} // namespace
-
 // The nine settings and the last save's name are read from the head of a file of any size, and
 // nothing past the lines they need is gone through.
 TEST_F(SettingsTest, TheFirstLinesOfAFileOfAnySizeAreRead)
@@ -213,10 +200,10 @@ TEST_F(SettingsTest, TheFirstLinesOfAFileOfAnySizeAreRead)
         tee("Asetukset.dat", yhdeksän);
         tee("Savetus.dat", "Farmi\r\n");
         TestPeli u;
-        const std::optional<long long> ennen = luettujaTavuja();
+        const std::optional<long long> ennen = test::luettujaTavuja();
         ASSERT_TRUE(LueAsetukset(u.p, kansiot));
         EXPECT_EQ(LueViimeTallennus(u.p, kansiot), "Farmi");
-        if (const std::optional<long long> jälkeen = luettujaTavuja(); ennen && jälkeen) {
+        if (const std::optional<long long> jälkeen = test::luettujaTavuja(); ennen && jälkeen) {
             EXPECT_LT(*jälkeen - *ennen, 1 << 20);
         }
         EXPECT_TRUE(u.ui.ilmoitukset.empty());
@@ -227,6 +214,29 @@ TEST_F(SettingsTest, TheFirstLinesOfAFileOfAnySizeAreRead)
                   (std::vector<bool>{false, true, false, false, true, true, false, true}));
         EXPECT_EQ(u.m.Odotusaika, 70);
     }
+}
+
+// A file far larger than its lines' bound with no line end in it (nine lines of 64 KB and their
+// CR LF for the settings, one for the last save's name) is read to the bound and no further: its
+// one line cut there is no setting and no name.
+TEST_F(SettingsTest, AFileWithNoLineEndIsReadOnlyToItsBound)
+{
+    for (const char* nimi : {"Asetukset.dat", "Savetus.dat"}) {
+        kirjoita(nimi, "");
+        std::filesystem::resize_file(kansiot.data / nimi, std::uintmax_t{4} << 30);
+    }
+    t.m.Odotusaika = 33;
+    t.ui.laatikkoVastaukset = {false};
+    const std::optional<long long> ennen = test::luettujaTavuja();
+    EXPECT_FALSE(LueAsetukset(t.p, kansiot));
+    EXPECT_EQ(LueViimeTallennus(t.p, kansiot), "");
+    if (const std::optional<long long> jälkeen = test::luettujaTavuja(); ennen && jälkeen) {
+        EXPECT_LE(*jälkeen - *ennen, 10 * (65536 + 2) + test::laskennanLuku);
+    }
+    ASSERT_EQ(t.ui.kysymykset.size(), 1u);
+    EXPECT_NE(t.ui.kysymykset[0].find("vikanro.13"), std::string::npos);
+    EXPECT_EQ(t.m.Odotusaika, 33);
+    EXPECT_TRUE(t.ui.ilmoitukset.empty());
 }
 
 // A folder, a pipe or a device at the settings file's name is named in one report, and a pipe is

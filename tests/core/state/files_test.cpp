@@ -3,6 +3,7 @@
 #include "core/state/numerics.h"
 #include "core/state/paths.h"
 #include "core/state/text_file.h"
+#include "support/bytes_read.h"
 
 #include <gtest/gtest.h>
 
@@ -90,7 +91,12 @@ TEST(Files, FirstLinesOfAFile)
         {"abc\r\nd", 9, 3, {"abc", "d"}},
         {std::string(4095, 'y') + "\r\nz\r\n", 9, 5000, {std::string(4095, 'y'), "z"}},
         {pitkä + "\r\n" + pitkä + "\n", 9, 6000, {pitkä, pitkä}},
-        {pitkä + "\r\nz", 9, 10, {std::string(10, 'x'), "z"}},
+        {pitkä + "\r\nz", 9, 4000, {std::string(4000, 'x'), "z"}},
+        // Never more than the lines at their longest with their CR LF: 2 x (3 + 2) = 10 bytes here.
+        {"abcdefg\r\nk\r\n", 2, 3, {"abc", "k"}},
+        {"abcdefgh\r\nk\r\n", 2, 3, {"abc"}},
+        {"abcdefghi\r\nk\r\n", 2, 3, {"abc"}},
+        {pitkä + "\r\nz", 9, 10, {std::string(10, 'x')}},
     };
     for (const Tapaus& c : tapaukset) {
         SCOPED_TRACE(c.tavut.substr(0, 20) + " " + std::to_string(c.rivejä) + " " + std::to_string(c.pisin));
@@ -99,6 +105,15 @@ TEST(Files, FirstLinesOfAFile)
         EXPECT_EQ(alku.laji, Tiedostolaji::Tiedosto);
         EXPECT_EQ(alku.rivit, c.rivit);
     }
+    // A file far larger than the bound, with no line end: its one line, cut, and nothing more read.
+    writeBytesAtomically(d.path / "x.dat", "");
+    std::filesystem::resize_file(d.path / "x.dat", std::uintmax_t{4} << 30);
+    const std::optional<long long> ennen = test::luettujaTavuja();
+    const Alkurivit valtava = readFirstLines(d.path / "x.dat", 9, 65536);
+    if (const std::optional<long long> jälkeen = test::luettujaTavuja(); ennen && jälkeen) {
+        EXPECT_LE(*jälkeen - *ennen, 9 * 65538 + test::laskennanLuku);
+    }
+    EXPECT_EQ(valtava.rivit, std::vector<std::string>{std::string(65536, '\0')});
     EXPECT_EQ(readFirstLines(d.path / "nope.dat", 9, 100).laji, Tiedostolaji::Puuttuu);
     EXPECT_EQ(readFirstLines(d.path / "nodir" / "nope.dat", 9, 100).laji, Tiedostolaji::Puuttuu);
 }
