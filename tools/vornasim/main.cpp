@@ -46,7 +46,7 @@ int main(int argc, char** argv)
     }
     Päivänkulku kulku(naapuritPelille(kansiot));
     kulku.naapurit().LoppuJuttu = [](Peli& p) {
-        for (const std::string& rivi : LoppuJuttu(p.m))
+        for (const std::string& rivi : LoppuJuttu(p))
             std::cout << "story: " << rivi << '\n';
     };
     sim::Toimija toimija{p, kansiot, std::cout, sim::pääikkunaIlmanNäyttöä(),

@@ -24,7 +24,7 @@ void sattumat(Peli& p, const Naapurit& n) { Sattumat(p, n); }
 
 // The story into the status window's story box; the game's windows show it (the main window
 // sets its own).
-void loppuJuttu(Peli& p) { LoppuJuttu(p.m); }
+void loppuJuttu(Peli& p) { LoppuJuttu(p); }
 
 void laskeVaku(Peli& p) { LaskeVaku(p.m); }
 void päivitäVakuutus(Peli& p) { PäivitäVakuutus(p.m); }

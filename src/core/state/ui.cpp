@@ -20,4 +20,10 @@ std::string Viesti(Peli& p, const std::string& teksti, uint8_t tyyppi)
     return p.m.ViestiVastaus;
 }
 
+void SuljePelinPonnahdus(Peli& p)
+{
+    p.m.IkkunanAvaaja.clear();
+    p.ui.suljePonnahdus();
+}
+
 } // namespace vorna

@@ -55,6 +55,9 @@ public:
 
     // The day step: hide the event list and the event popup at the start of a day.
     virtual void piilotaTapahtumat() {}
+    // The game ends or another takes its place: an open event popup of it closes at once, with no
+    // wait and no window shown. One the game waits on stays.
+    virtual void suljePonnahdus() {}
     // An event day: the event popup's picture is emptied, shown or not.
     virtual void tyhjennäPonnahdusKuva() {}
     // The month end: empty and hide the event list.
@@ -97,5 +100,9 @@ std::string Viesti(Peli& p, const std::string& teksti, uint8_t tyyppi);
 inline void Ilmoita(Peli& p, const std::string& teksti) { Viesti(p, teksti, 0); }
 // A yes/no question; the reply text ("Kyllä" or "Ei").
 inline std::string Kysy(Peli& p, const std::string& teksti) { return Viesti(p, teksti, 1); }
+
+// The running game ends or gives way to another: its event popup closes and who opened it is
+// forgotten, so nothing of it comes back over what follows.
+void SuljePelinPonnahdus(Peli& p);
 
 } // namespace vorna

@@ -208,8 +208,10 @@ std::vector<std::string> tarinanRivit(const Muuttujat& m)
     return rivit;
 }
 
-std::vector<std::string> LoppuJuttu(Muuttujat& m)
+std::vector<std::string> LoppuJuttu(Peli& p)
 {
+    Muuttujat& m = p.m;
+    SuljePelinPonnahdus(p); // the game has ended
     if (m.Tavoite == "Vapaa" && m.Tilanne.TarinaNäkyy)
         return {};
     m.Tilanne.TarinaNäkyy = true;
@@ -223,7 +225,7 @@ std::vector<std::string> Eläkkeelle(Peli& p)
     SoitaWav(p, "klik");
     if (Kysy(p, eläkeKysymys) != "Kyllä")
         return {};
-    return LoppuJuttu(p.m);
+    return LoppuJuttu(p);
 }
 
 } // namespace vorna

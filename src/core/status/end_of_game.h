@@ -12,10 +12,10 @@ namespace vorna {
 // buildings, land and workers, and the grade by the score as last computed.
 std::vector<std::string> tarinanRivit(const Muuttujat& m);
 
-// `LoppuJuttu`: prints the story into the story box below what it holds and makes the box show;
-// returns the lines printed. In a free career the story is told only once: a second call prints
-// nothing.
-std::vector<std::string> LoppuJuttu(Muuttujat& m);
+// `LoppuJuttu`: the game has ended, and its event popup closes. Prints the story into the story
+// box below what it holds and makes the box show; returns the lines printed. In a free career the
+// story is told only once: a second call prints nothing.
+std::vector<std::string> LoppuJuttu(Peli& p);
 
 // The retirement button: a click and the question; on "Kyllä" the story. Returns the lines
 // printed (none on "Ei").

@@ -54,6 +54,7 @@ bool UusiTilanne(Peli& p)
     SoitaWav(p, "klik");
     if (Kysy(p, uusiTilanneKysymys) == "Ei")
         return false;
+    SuljePelinPonnahdus(p);
     // The record first: the reloaded windows then put their own start values into it.
     TyhjennäTilanne(p.m);
     for (std::string_view ikkuna : uudelleenLadattavat) {

@@ -185,6 +185,7 @@ bool AvaaKomento(Peli& p, const Kansiot& kansiot, const std::vector<std::string>
         return false;
     // Every step runs whatever the one before did: the loaded game is in place.
     const std::initializer_list<std::function<void()>> vaiheet = {
+        [&] { SuljePelinPonnahdus(p); },
         [&] { p.ui.tyhjennäTapahtumat(); },
         [&] { n.tähtiKuvat(p); },
         [&] { AsetaPerusHinnat(p); },

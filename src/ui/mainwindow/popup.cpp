@@ -102,7 +102,9 @@ void Ikkuna::Command1_Click()
         for (int i = 0; i <= odotus; ++i)
             QCoreApplication::processEvents();
     }
-    if (t.IkkunanAvaaja == "Työvoima") {
+    if (t.Tilanne.TarinaNäkyy) {
+        // The game has ended (its last day's events come after the story): the story stays.
+    } else if (t.IkkunanAvaaja == "Työvoima") {
         if (Lomake* työvoima = sovellus().ikkunat().hae("Työvoima"))
             työvoima->näytä();
     } else {

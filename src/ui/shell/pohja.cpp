@@ -178,12 +178,14 @@ void Pohja::poista(Lomake* lomake)
 {
     std::erase(paneelit_, lomake);
     std::erase(peitteet_, lomake);
+    std::erase(alla_, lomake);
 }
 
 void Pohja::näytä(Lomake* lomake)
 {
     if (lomake->kerros() != Kerros::Paneeli) {
         std::erase(peitteet_, lomake);
+        std::erase(alla_, lomake);
         peitteet_.push_back(lomake);
         lomake->show();
         pinoa(lomake->kerros());
@@ -195,6 +197,7 @@ void Pohja::näytä(Lomake* lomake)
             muu->hide();
     lomake->show();
     lomake->raise();
+    alla_.clear();
     pinoa(Kerros::Kyltti);
     nykyinen_ = lomake;
     annaFokus(lomake);
@@ -252,9 +255,14 @@ void Pohja::hiiriPainettu(const QPoint& kohta)
     if (!w || w != nykyinen_)
         return;
     for (Lomake* p : peitteet_)
-        if (p->väistyy() && p->isVisible())
+        if (p->väistyy() && p->isVisible()) {
             p->stackUnder(nykyinen_);
+            if (!alla(p))
+                alla_.push_back(p);
+        }
 }
+
+bool Pohja::alla(const Lomake* peite) const { return std::find(alla_.begin(), alla_.end(), peite) != alla_.end(); }
 
 void Pohja::nosta(Lomake* paneeli)
 {
@@ -267,7 +275,7 @@ void Pohja::pinoa(Kerros alkaen)
     const auto alku = std::find(peitteidenJärjestys.begin(), peitteidenJärjestys.end(), alkaen);
     for (auto k = alku; k != peitteidenJärjestys.end(); ++k)
         for (Lomake* p : peitteet_)
-            if (p->kerros() == *k)
+            if (p->kerros() == *k && !alla(p))
                 p->raise();
 }
 

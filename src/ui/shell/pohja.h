@@ -49,9 +49,13 @@ public:
     void nosta(Lomake* paneeli);
     // A mouse press on the surface. A press on the shown panel brings it above the overlays that
     // give way (`Lomake::väistyy`: the cash sign, a popup the game does not wait on), as a window
-    // comes to the front when it is clicked; showing them or another panel puts them on top
-    // again. What the game waits on, the report and the messages never go under a clicked window.
+    // comes to the front when it is clicked. They stay under it until they are shown again (each
+    // on its own: showing the cash sign leaves a popup under) or a panel is shown, which puts
+    // them all on top. What the game waits on, the report and the messages never go under a
+    // clicked window.
     void hiiriPainettu(const QPoint& kohta);
+    // Whether an overlay lies under the shown panel, put there by a click on the panel.
+    bool alla(const Lomake* peite) const;
     // Whether a click or a key may reach this control of the surface now. Not when it or its
     // window is disabled (a message or the report is open over it); while the game is busy, only
     // the window that the game waits on (the topmost open popup or message) takes them.
@@ -71,8 +75,9 @@ public:
     // Makes every wait look at its condition now.
     void herätä();
 
-    // Busy: a day, a window animation or a wait for the player is running. The menu and the
-    // next-day button do nothing while it holds, so no second exchange starts inside one.
+    // Busy: a day, a window animation, the popup's closing wait, the report's close or a wait for
+    // the player is running. The menu and the next-day button do nothing while it holds, so no
+    // second exchange starts inside one.
     bool kiireinen() const { return kiire_ > 0 || !odotukset_.empty(); }
     class Kiire {
     public:
@@ -108,7 +113,8 @@ protected:
 private:
     class Syöttövahti;
     void sovita();
-    // Restacks the overlays from kind `alkaen` up, each above the ones below it.
+    // Restacks the overlays from kind `alkaen` up, each above the ones below it; those under the
+    // shown panel stay there.
     void pinoa(Kerros alkaen);
     // The window on the surface that holds `w` (a panel or an overlay); null for the surface.
     Lomake* ikkunaJossa(const QWidget* w) const;
@@ -122,6 +128,7 @@ private:
     QColor väri_ = Qt::black;
     std::vector<Lomake*> paneelit_;
     std::vector<Lomake*> peitteet_; // in the order shown, the last on top of its kind
+    std::vector<Lomake*> alla_;     // the overlays a click put under the shown panel
     QPointer<Lomake> nykyinen_;
     struct Odotus {
         QEventLoop* silmukka;

@@ -86,6 +86,13 @@ void QtUi::piilotaTapahtumat()
         ponnahdus->piilota();
 }
 
+void QtUi::suljePonnahdus()
+{
+    if (auto* ponnahdus = dynamic_cast<Ikkuna*>(sovellus_.ikkunat().olemassa(Ikkuna::Nimi)))
+        if (!ponnahdus->odotetaan)
+            ponnahdus->piilota();
+}
+
 void QtUi::tyhjennäPonnahdusKuva() { sovellus_.ikkunat().hae<Ikkuna>().kuva->setPixmap(QPixmap()); }
 
 void QtUi::tyhjennäTapahtumat()

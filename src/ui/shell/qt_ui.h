@@ -26,6 +26,7 @@ public:
     void soittopyyntö(const std::string& tuote, bool tuli, bool odottaa) override;
     void tapahtuma(const std::string& rivi) override;
     void piilotaTapahtumat() override;
+    void suljePonnahdus() override;
     void tyhjennäPonnahdusKuva() override;
     void tyhjennäTapahtumat() override;
     void valitseViimeinenTapahtuma() override;

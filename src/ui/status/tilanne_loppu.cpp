@@ -45,7 +45,7 @@ void Tilanne::näytäTarina()
 
 void Tilanne::LoppuJuttu()
 {
-    ::vorna::LoppuJuttu(m());
+    ::vorna::LoppuJuttu(peli());
     tulostettu_.clear(); // the status text is wiped
     update();
     näytäTarina();

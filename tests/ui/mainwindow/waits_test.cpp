@@ -260,6 +260,45 @@ private slots:
         QCOMPARE(p.päällimmäinen(sulje), ponnahdus.Command1);
     }
 
+    // A popup the player put under a window stays there while the player works in it: a product
+    // tile or an animal rewrites the cash sign, which alone comes up. Showing a window brings the
+    // popup back.
+    void aBuriedPopupStaysUnderWhileTheCashSignIsRewritten()
+    {
+        Pelitila p;
+        Vorna& v = p.vorna();
+        Ikkuna& ponnahdus = p.ponnahdus();
+        const QPoint sulje = p.keskellä(ponnahdus.Command1);
+        const struct {
+            QPushButton* valikko;
+            const char* ikkuna;
+            std::vector<const char*> klikit;
+        } ikkunat[] = {{v.Command[3], "Tuotteet", {"Picture2", "Picture5", "Picture2"}},
+                       {v.Command[1], "Eläimet", {"Image1", "Image6"}}};
+        for (const auto& [valikko, nimi, klikit] : ikkunat) {
+            p.s->ui().ponnahdus("", "Joululahja");
+            p.klikkaa(valikko);
+            Lomake& ikkuna = *p.s->ikkunat().olemassa(nimi);
+            QCOMPARE(p.s->pohja().nykyinen(), &ikkuna);
+            QCOMPARE(p.päällimmäinen(sulje), ponnahdus.Command1);
+            p.klikkaa(QPoint(10, 590)); // the window, beside the popup
+            QVERIFY(ikkuna.isAncestorOf(p.päällimmäinen(sulje)) || p.päällimmäinen(sulje) == &ikkuna);
+            for (const char* klikki : klikit) {
+                auto* kohde = ikkuna.findChild<QWidget*>(klikki);
+                QVERIFY2(kohde, klikki);
+                p.klikkaa(kohde);
+                QVERIFY2(ikkuna.isAncestorOf(p.päällimmäinen(sulje)) || p.päällimmäinen(sulje) == &ikkuna, klikki);
+                Lomake& kyltti = *p.s->ikkunat().olemassa("RahaKyltti");
+                QVERIFY(kyltti.isAncestorOf(p.päällimmäinen(kyltti.geometry().center())));
+            }
+            p.klikkaa(ikkuna.nappi("Command1")); // back to the main window
+            QCOMPARE(p.s->pohja().nykyinen(), &v);
+            QCOMPARE(p.päällimmäinen(sulje), ponnahdus.Command1);
+            p.klikkaa(sulje);
+            QTRY_VERIFY(!ponnahdus.isVisible());
+        }
+    }
+
     // A click on the message's own background leaves the keyboard on its button.
     void aClickOnTheMessageKeepsTheKeyboardOnItsButton()
     {

@@ -5,9 +5,11 @@
 
 #ifndef Q_MOC_RUN
 #include "core/highscores/highscore_lists.h"
+#include "core/state/save_game.h"
 #include "core/status/end_of_game.h"
 #include "ui/highscores/topten.h"
 #include "ui/mainwindow/message.h"
+#include "ui/mainwindow/popup.h"
 #include "ui/start/alku.h"
 #include "ui/status/tilanne.h"
 #endif
@@ -16,6 +18,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 
@@ -198,6 +201,81 @@ private slots:
         QVERIFY(!p_->vorna().Ohje->isVisible());
         avaaTilanne();
         QVERIFY(!osa(tilanne(), "Ohje")->isVisible());
+    }
+
+    // An event popup belongs to its game: a new game, a retirement or a load closes it, whether it
+    // stood on top or under the status window, and forgets who opened it. The next game starts as
+    // one begun at the start of the program.
+    void aGameThatEndsOrGivesWayTakesItsPopupAlong_data()
+    {
+        QTest::addColumn<QString>("loppu");
+        QTest::addColumn<bool>("alla");
+        for (const char* loppu : {"uusi", "eläke", "avaus"}) {
+            QTest::newRow((std::string(loppu) + ", päällä").c_str()) << QString(loppu) << false;
+            QTest::newRow((std::string(loppu) + ", alla").c_str()) << QString(loppu) << true;
+        }
+    }
+    void aGameThatEndsOrGivesWayTakesItsPopupAlong()
+    {
+        QFETCH(QString, loppu);
+        QFETCH(bool, alla);
+        p_->m().Tilanne.Kohde = "Vanha";
+        QVERIFY(TallennaTilanne(s().peli(), kansiot()));
+        p_->m().Raha = 777;
+        Ikkuna& ponnahdus = s().ikkunat().hae<Ikkuna>();
+        s().ui().ponnahdus("", "Oikeudenkäynti");
+        p_->m().IkkunanAvaaja = "Työvoima";
+        avaaTilanne();
+        const QPoint sulje = ponnahdus.Command1->mapTo(s().pohja().pinta(), ponnahdus.Command1->rect().center());
+        QCOMPARE(s().pohja().pinta()->childAt(sulje), ponnahdus.Command1);
+        if (alla) {
+            QTest::mouseClick(s().pohja().viewport(), Qt::LeftButton, {}, QPoint(20, 580));
+            QVERIFY(s().pohja().pinta()->childAt(sulje) != ponnahdus.Command1);
+        }
+
+        if (loppu == "uusi") {
+            vastaa("Kyllä");
+            nappi("Command10")->click();
+            Lomake& alku = *s().ikkunat().olemassa("Alku");
+            QTRY_VERIFY(s().pohja().nykyinen() == &alku);
+            QVERIFY(!ponnahdus.isVisible());
+            QCOMPARE(s().pohja().pinta()->childAt(s().pohja().pinta()->mapFromGlobal(
+                         osa(alku, "Command1")->mapToGlobal(QPoint(5, 5)))),
+                     osa(alku, "Command1"));
+            osa<QLineEdit>(alku, "Nimesi")->setText("Toinen");
+            QTest::mouseClick(osa(alku, "Command1"), Qt::LeftButton);
+            QTRY_VERIFY(s().pohja().nykyinen() == &p_->vorna());
+            QVERIFY(!ponnahdus.isVisible());
+            QCOMPARE(p_->m().Raha, 10000.0f);
+            QCOMPARE((std::array{int(p_->m().Päivä), int(p_->m().Kuukausi), int(p_->m().Vuosi)}),
+                     (std::array{1, 6, 1980}));
+            QCOMPARE(p_->m().Vuodenaika, std::string("Kesä"));
+            p_->vorna().Command[4]->click();
+            QTRY_COMPARE(p_->m().Päivä, uint8_t(2));
+        } else if (loppu == "eläke") {
+            eläkkeelle();
+            QVERIFY(!ponnahdus.isVisible());
+            QCOMPARE(s().pohja().nykyinen(), &tilanne());
+            QCOMPARE(p_->m().IkkunanAvaaja, std::string());
+            // An event after the story (the million's last day goes on) closes back to the story.
+            s().ui().ponnahdus("", "Tulipalo");
+            ponnahdus.Command1->click();
+            QVERIFY(!ponnahdus.isVisible());
+            QCOMPARE(s().pohja().nykyinen(), &tilanne());
+            QVERIFY(osa(tilanne(), "Tarina")->isVisible());
+        } else {
+            nappi("Command1")->click();
+            auto* lista = osa<QListWidget>(tilanne(), "File");
+            const QList<QListWidgetItem*> rivi = lista->findItems("Vanha.sav", Qt::MatchExactly);
+            QCOMPARE(rivi.size(), 1);
+            QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(rivi[0]).center());
+            vastaa("");
+            nappi("Command6")->click();
+            QCOMPARE(viestit_, QStringList{"Tilanne avattu onnistuneesti"});
+            QCOMPARE(p_->m().Raha, 25000.0f);
+            QVERIFY(!ponnahdus.isVisible());
+            QCOMPARE(p_->m().IkkunanAvaaja, std::string());
+        }
     }
 
     void newGameAfterTheStoryPlaysSavesAndCloses()
