@@ -214,7 +214,7 @@ TEST(LandTrade, PastureUnderAHorseStableKeepsOneHectare)
         Maat t;
         t.m.Laidunmaa = 10;
         if (rakenteilla)
-            t.m.Rakennustyö[RakennusTyöKohde::rakennukselle(RakennusLaji::Hevostalli)][0] = 5;
+            t.m.Rakennustyö[RakennusTyöKohde::rakennukselle(RakennusLaji::Hevostalli)][0] = 1; // its last day
         else
             t.m.Rakennus[RakennusLaji::Hevostalli] = 1;
         t.valitse(L::Laidunmaa, 10);
