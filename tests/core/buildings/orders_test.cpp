@@ -107,7 +107,7 @@ TEST(BuildingOrders, LockMatrixByStars)
         Muuttujat m;
         m.TähtiJärjestelmä = true;
         m.Tähdet = tähdet;
-        m.Rakennustyö[K::Navetta][S::PäiviäJäljellä] = 3;
+        m.Rakennustyö[K::Navetta][S::PäiviäJäljellä] = 1; // its last day
         m.Rakennustyö[K::rakennukselle(RakennusLaji::Pakkaamo)][S::PäiviäJäljellä] = 9;
         const auto tilat = rakennustenTilat(m);
         const std::string& odotus = lukot[std::min<size_t>(tähdet, 3)];
@@ -119,7 +119,7 @@ TEST(BuildingOrders, LockMatrixByStars)
                 EXPECT_EQ(tilat[i].teksti, "Lukittu"); // over the days of a running order
             }
         }
-        EXPECT_EQ(tilat[K::Navetta].teksti, "3päivää");
+        EXPECT_EQ(tilat[K::Navetta].teksti, "1päivää");
         EXPECT_FALSE(tilat[K::Siilo].näkyy);
         m.TähtiJärjestelmä = false;
         for (int i = 0; i < K::Lukumäärä; ++i)
@@ -181,7 +181,7 @@ TEST(BuildingOrders, AmountStepsOfBarnSiloAndStore)
     for (const Tapaus& c : tapaukset) {
         Tilaus t;
         if (c.kesken)
-            t.m.Rakennustyö[rakennusNimellä(c.nimi)][S::PäiviäJäljellä] = 4;
+            t.m.Rakennustyö[rakennusNimellä(c.nimi)][S::PäiviäJäljellä] = 1; // its last day
         t.valitse(c.nimi);
         EXPECT_TRUE(t.v.määräNapit);
         for (const Askel& a : c.askeleet) {
@@ -292,6 +292,14 @@ TEST(BuildingOrders, AnOrderFillingTheSlotOrTheSizeToItsTopIsTaken)
     EXPECT_EQ(t.v.Kesto, 3);
     ASSERT_TRUE(Rakenna(t.p, t.v));
     EXPECT_EQ(t.päivät(K::Navetta), 32767);
+
+    t.m.Rakennustyö[K::Siilo][S::Lisäys] = 32767 - 1000;
+    t.valitse("Siilo");
+    LaskeLaajennus(t.p, t.v, 1);
+    LaskeLaajennus(t.p, t.v, 1);
+    ASSERT_EQ(t.v.määrä, 1000);
+    ASSERT_TRUE(Rakenna(t.p, t.v));
+    EXPECT_EQ(t.lisäys(K::Siilo), 32767);
 }
 
 // Any pasture at all carries a horse stable; only none at all refuses it.
@@ -325,6 +333,20 @@ TEST(BuildingOrders, RateSliderStoresTheSelectedBuildingsRate)
     Rakennus_Tuotanto_Change(t.m, t.v, 7);
     EXPECT_EQ(t.v.Prosentti, "70");
     EXPECT_EQ(t.m.TuotantoTaso[TuotantoTasoLaji::Meijeri], 70);
+
+    // Each of the eight buildings with a rate stores it in its own entry, the others untouched.
+    namespace T = TuotantoTasoLaji;
+    for (auto [nimi, taso] : {std::pair{"Saha", T::Saha}, {"Meijeri", T::Meijeri}, {"Mylly", T::Mylly},
+                              {"Teurastamo", T::Teurastamo}, {"Rehuntuotanto", T::Rehuntuotanto},
+                              {"Viinitehdas", T::Viinitehdas}, {"Ompelimo", T::Ompelimo}, {"Leipomo", T::Leipomo}}) {
+        Tilaus r;
+        r.m.Rakennus.fill(1);
+        r.m.TuotantoTaso.fill(50);
+        r.valitse(nimi);
+        Rakennus_Tuotanto_Change(r.m, r.v, 3);
+        for (int i = 0; i < T::Lukumäärä; ++i)
+            EXPECT_EQ(r.m.TuotantoTaso[i], i == taso ? 30 : 50) << nimi << " " << i;
+    }
 
     // A building without a rate stores nothing; one not built starts at the full rate.
     t.m.TuotantoTaso[TuotantoTasoLaji::Saha] = 30;
