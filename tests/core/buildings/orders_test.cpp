@@ -43,7 +43,6 @@ TEST(BuildingTables, RowsFollowTheSlotOrder)
         const RakennusRivi& r = rakennusRivit[i];
         EXPECT_EQ(r.rakennus, i < K::EnsimmäinenRakennus ? -1 : i - K::EnsimmäinenRakennus) << r.nimi;
         EXPECT_EQ(rakennusNimellä(r.nimi), i);
-        EXPECT_EQ(rakennusTiilestä(r.tiili), i);
         EXPECT_FALSE(tiili[r.tiili]) << r.nimi;
         tiili[r.tiili] = true;
         EXPECT_EQ(r.raaka.empty(), r.tuotanto < 0) << r.nimi; // the buildings with a rate show its goods
@@ -79,8 +78,8 @@ TEST(BuildingTables, TheSixteenBuildings)
     for (const Rivi& r : rivit) {
         SCOPED_TRACE(r.nimi);
         ASSERT_EQ(rakennusNimellä(r.nimi), r.kohde);
-        EXPECT_EQ(rakennusTiilestä(r.tiili), r.kohde);
         const RakennusRivi& rivi = rakennusRivit[r.kohde];
+        EXPECT_EQ(rivi.tiili, r.tiili);
         EXPECT_EQ(rivi.tilaNimiö, r.nimiö);
         EXPECT_EQ(rivi.kuva, r.kuva);
         EXPECT_EQ(rivi.rakennus, r.rakennus);
