@@ -119,6 +119,7 @@ TEST(BuildingOrders, LockMatrixByStars)
             }
         }
         EXPECT_EQ(tilat[K::Navetta].teksti, "1päivää");
+        EXPECT_EQ(tilat[K::rakennukselle(RakennusLaji::Pakkaamo)].teksti, tähdet < 3 ? "Lukittu" : "9päivää");
         EXPECT_FALSE(tilat[K::Siilo].näkyy);
         m.TähtiJärjestelmä = false;
         for (int i = 0; i < K::Lukumäärä; ++i)
