@@ -207,6 +207,7 @@ TEST(Bank, RepayingAndWithdrawing)
     t.m.Raha = 20.25f;
     EXPECT_TRUE(MaksaLaina(t.p));
     EXPECT_EQ(t.m.Raha, 8.25f); // the loan's fraction is not charged
+    EXPECT_EQ(test::viimeinen(t.ui.rahat), "8,25");
     EXPECT_EQ(t.m.Laina, 0.0f);
     EXPECT_EQ(t.m.LyhennysVapaa, 0);
     EXPECT_TRUE(AloitaLaina(t.p)); // a loan of exactly 0 allows a new one
@@ -215,6 +216,7 @@ TEST(Bank, RepayingAndWithdrawing)
     t.m.Talletus = 90.9f;
     NostaTalletus(t.p);
     EXPECT_EQ(t.m.Raha, 100.0f);
+    EXPECT_EQ(test::viimeinen(t.ui.rahat), "100");
     EXPECT_EQ(t.m.Talletus, 0.0f);
 }
 

@@ -92,6 +92,7 @@ TEST(Equipment, BuyingAndSellingTheTractor)
     EXPECT_EQ(k.m.Tarvikkeet.Tavarat, Lista{"Traktori"});
     EXPECT_FALSE(sisältää(k.m.Tarvikkeet.Työkoneet, "Traktori"));
     EXPECT_FALSE(sisältää(k.v.Lista, "Traktori"));
+    EXPECT_TRUE(k.v.info.empty());
     EXPECT_EQ(k.v.hinta, "0");
     EXPECT_EQ(k.v.valittu, -1);
     EXPECT_FALSE(TarvikeKauppa(k.p, k.v)); // a second press finds nothing selected

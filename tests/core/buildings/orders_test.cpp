@@ -281,6 +281,14 @@ TEST(BuildingOrders, RefusalsChangeNothing)
         std::erase_if(t.ui.äänet, [](const std::string& ä) { return ä.starts_with("klik"); }); // the notice's close
         EXPECT_EQ(t.ui.äänet, c.äänet) << c.nimi;
     }
+
+    // The running order's refusal writes its own note into the panel over the tile's.
+    Tilaus t;
+    t.m.Rakennustyö[5][S::PäiviäJäljellä] = 1;
+    t.valitse("Meijeri");
+    EXPECT_FALSE(Rakenna(t.p, t.v));
+    EXPECT_EQ(t.v.info, "Rakennus on parhaimmillaan rakenteilla. Voit nopeuttaa rakennuksen valmistumista hankkimalla "
+                        "lautatavaraa rakennukselle.");
 }
 
 TEST(BuildingOrders, AnOrderFillingTheSlotOrTheSizeToItsTopIsTaken)

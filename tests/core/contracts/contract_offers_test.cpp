@@ -183,6 +183,7 @@ TEST(ContractOffers, AnOpenOfferHoldsTheWindow)
     EXPECT_FALSE(SopimuksetSuljettavissa(t.p));
     HylkääTarjous(t.p);
     EXPECT_FALSE(t.m.Sopimukset.TarjousAuki);
+    EXPECT_TRUE(t.m.Sopimukset.infoa.empty());
     EXPECT_EQ(t.m.Sopimukset.Sopimuksia.size(), 1u);
     EXPECT_TRUE(SopimuksetSuljettavissa(t.p));
 }
@@ -201,6 +202,7 @@ TEST(ContractOffers, AcceptFillsTheLowestFreeSlotUntilThreeAreTaken)
     EXPECT_EQ(test::viimeinen(t.ui.viestit), "Teit juuri Maito sopimuksen.");
     EXPECT_EQ(t.m.Sopimukset.Sopimuksia.size(), 1u);
     EXPECT_FALSE(t.m.Sopimukset.TarjousAuki);
+    EXPECT_TRUE(t.m.Sopimukset.infoa.empty());
     EXPECT_EQ(t.m.Sopimukset.Valittu, -1);
     EXPECT_FALSE(HyväksyTarjous(t.p)); // nothing selected
 

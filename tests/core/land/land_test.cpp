@@ -150,6 +150,7 @@ TEST(LandTrade, BuyingAndSellingEachKind)
         EXPECT_EQ(t.v.Maavero, maaveroTeksti(t.m, laji)); // the refresh follows the new area
         ASSERT_TRUE(MyyMaata(t.p, t.v));
         EXPECT_EQ(maanAla(t.m, laji), 0.0f);
+        EXPECT_EQ(t.v.Maavero, "0");
         EXPECT_EQ(t.m.Raha, 1000000.0f);
         EXPECT_EQ(t.ui.äänet, (std::vector<std::string>{"siirto", "siirto", "siirto"}));
         EXPECT_EQ(t.ui.rahat.size(), 2u);

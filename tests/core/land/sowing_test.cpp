@@ -84,6 +84,7 @@ TEST(SowingEstimate, TheCropsMarketChangeAddsOnceToTheSeedCost)
     Kylvö k;
     k.m.KasviKurssi[C::Rypsi] = 3;
     k.suunnittele(C::Rypsi, 2);
+    EXPECT_EQ(k.t.kurssi, 3);
     EXPECT_EQ(kasvinHintaTeksti(k.t), "3,35");
     EXPECT_DOUBLE_EQ(k.t.yhteensä, 3350.0);
     EXPECT_EQ(test::ensimmäinen(k.t.kustannukset).teksti, "Siemeniin : 352"); // Int(349,99.. + 3)
