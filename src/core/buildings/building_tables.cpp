@@ -149,12 +149,4 @@ int rakennusNimellä(std::string_view nimi)
     return -1;
 }
 
-int rakennusTiilestä(int tiili)
-{
-    for (size_t i = 0; i < rakennusRivit.size(); ++i)
-        if (rakennusRivit[i].tiili == tiili)
-            return static_cast<int>(i);
-    return -1;
-}
-
 } // namespace vorna

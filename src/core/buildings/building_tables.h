@@ -50,9 +50,6 @@ extern const std::array<RakennusRivi, RakennusTyöKohde::Lukumäärä> rakennusR
 // The row whose name is `nimi` exactly; -1 for any other text.
 int rakennusNimellä(std::string_view nimi);
 
-// The slot row of the tile PictureN; -1 for a number that is no tile.
-int rakennusTiilestä(int tiili);
-
 // The text a running or refused order leaves in `info`.
 inline constexpr std::string_view tilausAnnettu =
     "Rakennusmääräys kyseisestä rakennuksesta annettu. Voit nopeuttaa rakennuksen valmistumista "

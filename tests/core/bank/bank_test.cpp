@@ -46,6 +46,31 @@ TEST(Bank, MaximumLoanAndThePeriodsRates)
     // Int(6 + 100 + 16 + 100 + 3.5 + 1.25) = 226, + 4.75 + 2 + 1 = 233.75, x 30 = 7012.5
     m.Rakennus = {1, 2, 3, 4, 5, 5, 1, 5, 5, 5, 5, 5, 5};
     EXPECT_EQ(MaksimiLaina(m), 7012.0f);
+    // Each asset alone: one more of it adds 30 to the maximum, a hectare of field or forest 60 (they
+    // count twice); the other buildings and the failed contracts add nothing.
+    using R = RakennusLaji::Arvo;
+    struct Lisä { const char* mikä; void (*lisää)(Muuttujat&); float maksimi; };
+    for (const Lisä& l : {Lisä{"barn", [](Muuttujat& x) { x.NavetanKoko += 1; }, 6622},
+                          {"silo", [](Muuttujat& x) { x.SiilonKoko += 1; }, 6622},
+                          {"store", [](Muuttujat& x) { x.VarastonKoko += 1; }, 6622},
+                          {"Saha", [](Muuttujat& x) { ++x.Rakennus[R::Saha]; }, 6622},
+                          {"Kasvihuone", [](Muuttujat& x) { ++x.Rakennus[R::Kasvihuone]; }, 6622},
+                          {"Meijeri", [](Muuttujat& x) { ++x.Rakennus[R::Meijeri]; }, 6622},
+                          {"Mylly", [](Muuttujat& x) { ++x.Rakennus[R::Mylly]; }, 6622},
+                          {"Ompelimo", [](Muuttujat& x) { ++x.Rakennus[R::Ompelimo]; }, 6622},
+                          {"Teurastamo", [](Muuttujat& x) { ++x.Rakennus[R::Teurastamo]; }, 6622},
+                          {"Rehuntuotanto", [](Muuttujat& x) { ++x.Rakennus[R::Rehuntuotanto]; }, 6592},
+                          {"Pakkaamo", [](Muuttujat& x) { ++x.Rakennus[R::Pakkaamo]; }, 6592},
+                          {"field", [](Muuttujat& x) { x.Pelto += 1; }, 6652},
+                          {"forest", [](Muuttujat& x) { x.Metsä += 1; }, 6652},
+                          {"item", [](Muuttujat& x) { x.Tarvikkeet.Tavarat.push_back("Kylmiö"); }, 6622},
+                          {"contract", [](Muuttujat& x) { ++x.OnnistuneetSopimukset; }, 6622},
+                          {"failed contract", [](Muuttujat& x) { ++x.EpäonnistuneetSopimukset; }, 6592}}) {
+        Muuttujat yksi;
+        pankkiTila(yksi);
+        l.lisää(yksi);
+        EXPECT_EQ(MaksimiLaina(yksi), l.maksimi) << l.mikä;
+    }
     for (auto [vaikeus, korot] : {std::pair{0, std::array{3, 4, 5}}, {1, {4, 5, 6}}, {2, {5, 6, 7}}}) {
         m.Vaikeustaso = static_cast<uint8_t>(vaikeus);
         for (int j = 0; j < 3; ++j)
@@ -75,6 +100,12 @@ TEST(Bank, ALoanUpToTheMaximumIsGrantedAndBookedByItsWholePart)
     EXPECT_EQ(test::viimeinen(t.ui.rahat), "7592");
     EXPECT_FALSE(AloitaLaina(t.p)); // one loan at a time
     EXPECT_EQ(test::viimeinen(t.ui.viestit), "Sinulla on rästissä edellisiä velkoja, huolehdi ne ensin pois.");
+
+    TestPeli yksi; // the least loan there is
+    pankkiTila(yksi.m);
+    EXPECT_TRUE(OtaLaina(yksi.p, "1", 1).tehty);
+    EXPECT_EQ(yksi.m.Laina, 1.0f);
+    EXPECT_EQ(yksi.m.Raha, 1001.0f);
 }
 
 // A loan of nothing or less is refused as an unreadable amount; a deposit below 500 is only a small
@@ -176,6 +207,7 @@ TEST(Bank, RepayingAndWithdrawing)
     t.m.Raha = 20.25f;
     EXPECT_TRUE(MaksaLaina(t.p));
     EXPECT_EQ(t.m.Raha, 8.25f); // the loan's fraction is not charged
+    EXPECT_EQ(test::viimeinen(t.ui.rahat), "8,25");
     EXPECT_EQ(t.m.Laina, 0.0f);
     EXPECT_EQ(t.m.LyhennysVapaa, 0);
     EXPECT_TRUE(AloitaLaina(t.p)); // a loan of exactly 0 allows a new one
@@ -184,6 +216,7 @@ TEST(Bank, RepayingAndWithdrawing)
     t.m.Talletus = 90.9f;
     NostaTalletus(t.p);
     EXPECT_EQ(t.m.Raha, 100.0f);
+    EXPECT_EQ(test::viimeinen(t.ui.rahat), "100");
     EXPECT_EQ(t.m.Talletus, 0.0f);
 }
 

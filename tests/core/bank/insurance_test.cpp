@@ -106,6 +106,22 @@ TEST(Insurance, WholeNumberDivisionsRoundFirstAndDropTheRemainder)
     m.Talletus = 2500;
     PäivitäVakuutus(m);
     EXPECT_EQ(maksu(m, VakuutusLaji::Varkaus), "11"); // Int(0,5 + 0,5 + 23 \ 300) + 10
+
+    // Each of the three adds in whole steps: the fire base in 300s (a store of 2990, 3000 and 3010
+    // adds 0, 1 and 1), the cash and the deposit in 5000s. Int takes a negative sum down: cash of
+    // -2500 is -0,5, which makes -1.
+    struct Case { float varasto, raha, talletus; const char* varkaus; };
+    for (Case c : {Case{2990, 0, 0, "10"}, {3000, 0, 0, "11"}, {3010, 0, 0, "11"}, {0, 4999, 0, "10"},
+                   {0, 5000, 0, "11"}, {0, 0, 4999, "10"}, {0, 0, 5000, "11"}, {0, -2500, 0, "9"}}) {
+        m = uusiTila();
+        m.SiilonKoko = 0;
+        m.NavetanKoko = 0;
+        m.VarastonKoko = c.varasto;
+        m.Raha = c.raha;
+        m.Talletus = c.talletus;
+        PäivitäVakuutus(m);
+        EXPECT_EQ(maksu(m, VakuutusLaji::Varkaus), c.varkaus) << c.varasto << " " << c.raha << " " << c.talletus;
+    }
 }
 
 TEST(Insurance, TotalOfTheTickedPremiums)

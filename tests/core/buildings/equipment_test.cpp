@@ -92,12 +92,17 @@ TEST(Equipment, BuyingAndSellingTheTractor)
     EXPECT_EQ(k.m.Tarvikkeet.Tavarat, Lista{"Traktori"});
     EXPECT_FALSE(sisältää(k.m.Tarvikkeet.Työkoneet, "Traktori"));
     EXPECT_FALSE(sisältää(k.v.Lista, "Traktori"));
+    EXPECT_TRUE(k.v.info.empty());
     EXPECT_EQ(k.v.hinta, "0");
     EXPECT_EQ(k.v.valittu, -1);
     EXPECT_FALSE(TarvikeKauppa(k.p, k.v)); // a second press finds nothing selected
 
+    näytäNäkymä(k.p, k.v, N::Tavarat); // the owned view shows no price until an entry is picked
+    EXPECT_TRUE(k.v.textihinta.empty());
+    EXPECT_TRUE(k.v.hinta.empty());
     k.valitse(N::Tavarat, "Traktori");
     EXPECT_EQ(k.v.toiminto, "Myy");
+    EXPECT_EQ(k.v.textihinta, "Hinta :");
     EXPECT_EQ(k.v.hinta, "75000");
     ASSERT_TRUE(TarvikeKauppa(k.p, k.v));
     EXPECT_EQ(k.m.Raha, 175000);
@@ -158,7 +163,9 @@ TEST(Equipment, NothingToTradeWithoutASelectedItem)
 
     // An item picked, then another view: the old price stays shown, but nothing is selected.
     k.valitse(N::Työkoneet, "Puimuri");
+    EXPECT_EQ(k.v.tn, "Puimuri");
     näytäNäkymä(k.p, k.v, N::Tarvikkeita);
+    EXPECT_TRUE(k.v.tn.empty());
     EXPECT_EQ(k.v.hinta, "1000000");
     EXPECT_FALSE(TarvikeKauppa(k.p, k.v));
     EXPECT_TRUE(k.ui.viestit.empty());

@@ -43,7 +43,6 @@ TEST(BuildingTables, RowsFollowTheSlotOrder)
         const RakennusRivi& r = rakennusRivit[i];
         EXPECT_EQ(r.rakennus, i < K::EnsimmäinenRakennus ? -1 : i - K::EnsimmäinenRakennus) << r.nimi;
         EXPECT_EQ(rakennusNimellä(r.nimi), i);
-        EXPECT_EQ(rakennusTiilestä(r.tiili), i);
         EXPECT_FALSE(tiili[r.tiili]) << r.nimi;
         tiili[r.tiili] = true;
         EXPECT_EQ(r.raaka.empty(), r.tuotanto < 0) << r.nimi; // the buildings with a rate show its goods
@@ -79,8 +78,8 @@ TEST(BuildingTables, TheSixteenBuildings)
     for (const Rivi& r : rivit) {
         SCOPED_TRACE(r.nimi);
         ASSERT_EQ(rakennusNimellä(r.nimi), r.kohde);
-        EXPECT_EQ(rakennusTiilestä(r.tiili), r.kohde);
         const RakennusRivi& rivi = rakennusRivit[r.kohde];
+        EXPECT_EQ(rivi.tiili, r.tiili);
         EXPECT_EQ(rivi.tilaNimiö, r.nimiö);
         EXPECT_EQ(rivi.kuva, r.kuva);
         EXPECT_EQ(rivi.rakennus, r.rakennus);
@@ -107,7 +106,7 @@ TEST(BuildingOrders, LockMatrixByStars)
         Muuttujat m;
         m.TähtiJärjestelmä = true;
         m.Tähdet = tähdet;
-        m.Rakennustyö[K::Navetta][S::PäiviäJäljellä] = 3;
+        m.Rakennustyö[K::Navetta][S::PäiviäJäljellä] = 1; // its last day
         m.Rakennustyö[K::rakennukselle(RakennusLaji::Pakkaamo)][S::PäiviäJäljellä] = 9;
         const auto tilat = rakennustenTilat(m);
         const std::string& odotus = lukot[std::min<size_t>(tähdet, 3)];
@@ -119,7 +118,8 @@ TEST(BuildingOrders, LockMatrixByStars)
                 EXPECT_EQ(tilat[i].teksti, "Lukittu"); // over the days of a running order
             }
         }
-        EXPECT_EQ(tilat[K::Navetta].teksti, "3päivää");
+        EXPECT_EQ(tilat[K::Navetta].teksti, "1päivää");
+        EXPECT_EQ(tilat[K::rakennukselle(RakennusLaji::Pakkaamo)].teksti, tähdet < 3 ? "Lukittu" : "9päivää");
         EXPECT_FALSE(tilat[K::Siilo].näkyy);
         m.TähtiJärjestelmä = false;
         for (int i = 0; i < K::Lukumäärä; ++i)
@@ -181,7 +181,7 @@ TEST(BuildingOrders, AmountStepsOfBarnSiloAndStore)
     for (const Tapaus& c : tapaukset) {
         Tilaus t;
         if (c.kesken)
-            t.m.Rakennustyö[rakennusNimellä(c.nimi)][S::PäiviäJäljellä] = 4;
+            t.m.Rakennustyö[rakennusNimellä(c.nimi)][S::PäiviäJäljellä] = 1; // its last day
         t.valitse(c.nimi);
         EXPECT_TRUE(t.v.määräNapit);
         for (const Askel& a : c.askeleet) {
@@ -281,6 +281,14 @@ TEST(BuildingOrders, RefusalsChangeNothing)
         std::erase_if(t.ui.äänet, [](const std::string& ä) { return ä.starts_with("klik"); }); // the notice's close
         EXPECT_EQ(t.ui.äänet, c.äänet) << c.nimi;
     }
+
+    // The running order's refusal writes its own note into the panel over the tile's.
+    Tilaus t;
+    t.m.Rakennustyö[5][S::PäiviäJäljellä] = 1;
+    t.valitse("Meijeri");
+    EXPECT_FALSE(Rakenna(t.p, t.v));
+    EXPECT_EQ(t.v.info, "Rakennus on parhaimmillaan rakenteilla. Voit nopeuttaa rakennuksen valmistumista hankkimalla "
+                        "lautatavaraa rakennukselle.");
 }
 
 TEST(BuildingOrders, AnOrderFillingTheSlotOrTheSizeToItsTopIsTaken)
@@ -292,6 +300,14 @@ TEST(BuildingOrders, AnOrderFillingTheSlotOrTheSizeToItsTopIsTaken)
     EXPECT_EQ(t.v.Kesto, 3);
     ASSERT_TRUE(Rakenna(t.p, t.v));
     EXPECT_EQ(t.päivät(K::Navetta), 32767);
+
+    t.m.Rakennustyö[K::Siilo][S::Lisäys] = 32767 - 1000;
+    t.valitse("Siilo");
+    LaskeLaajennus(t.p, t.v, 1);
+    LaskeLaajennus(t.p, t.v, 1);
+    ASSERT_EQ(t.v.määrä, 1000);
+    ASSERT_TRUE(Rakenna(t.p, t.v));
+    EXPECT_EQ(t.lisäys(K::Siilo), 32767);
 }
 
 // Any pasture at all carries a horse stable; only none at all refuses it.
@@ -325,6 +341,20 @@ TEST(BuildingOrders, RateSliderStoresTheSelectedBuildingsRate)
     Rakennus_Tuotanto_Change(t.m, t.v, 7);
     EXPECT_EQ(t.v.Prosentti, "70");
     EXPECT_EQ(t.m.TuotantoTaso[TuotantoTasoLaji::Meijeri], 70);
+
+    // Each of the eight buildings with a rate stores it in its own entry, the others untouched.
+    namespace T = TuotantoTasoLaji;
+    for (auto [nimi, taso] : {std::pair{"Saha", T::Saha}, {"Meijeri", T::Meijeri}, {"Mylly", T::Mylly},
+                              {"Teurastamo", T::Teurastamo}, {"Rehuntuotanto", T::Rehuntuotanto},
+                              {"Viinitehdas", T::Viinitehdas}, {"Ompelimo", T::Ompelimo}, {"Leipomo", T::Leipomo}}) {
+        Tilaus r;
+        r.m.Rakennus.fill(1);
+        r.m.TuotantoTaso.fill(50);
+        r.valitse(nimi);
+        Rakennus_Tuotanto_Change(r.m, r.v, 3);
+        for (int i = 0; i < T::Lukumäärä; ++i)
+            EXPECT_EQ(r.m.TuotantoTaso[i], i == taso ? 30 : 50) << nimi << " " << i;
+    }
 
     // A building without a rate stores nothing; one not built starts at the full rate.
     t.m.TuotantoTaso[TuotantoTasoLaji::Saha] = 30;

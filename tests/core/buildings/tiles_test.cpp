@@ -179,13 +179,15 @@ TEST(BuildingTiles, ClickFillsTheInfoPanel)
     EXPECT_TRUE(v.Tuote1.empty());
     EXPECT_EQ(v.info, rakennusRivit[RakennusTyöKohde::Navetta].kuvaus);
 
-    // A running order's note replaces the panel or the description, except the bee garden's panel.
-    for (auto [b, taso, note] : {std::tuple{R::Saha, 0, true}, {R::Saha, 2, true}, {R::Mehiläistarha, 0, true},
-                                 {R::Mehiläistarha, 1, false}}) {
+    // A running order's note replaces the panel or the description, to its last day, except the bee
+    // garden's panel.
+    for (auto [b, taso, päivät, note] :
+         {std::tuple{R::Saha, 0, 45, true}, {R::Saha, 2, 1, true}, {R::Saha, 2, 0, false},
+          {R::Mehiläistarha, 0, 1, true}, {R::Mehiläistarha, 1, 45, false}}) {
         t.m.Rakennus[b] = static_cast<uint8_t>(taso);
-        t.m.Rakennustyö[kohde(b)][S::PäiviäJäljellä] = 45;
+        t.m.Rakennustyö[kohde(b)][S::PäiviäJäljellä] = static_cast<int16_t>(päivät);
         valitseRakennus(t.p, v, kohde(b), {});
-        EXPECT_EQ(v.info == tilausAnnettu, note) << b << " " << taso;
+        EXPECT_EQ(v.info == tilausAnnettu, note) << b << " " << taso << " " << päivät;
     }
 }
 

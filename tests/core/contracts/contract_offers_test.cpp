@@ -182,6 +182,8 @@ TEST(ContractOffers, AnOpenOfferHoldsTheWindow)
     EXPECT_FALSE(TarjouksetSuljettavissa(t.p));
     EXPECT_FALSE(SopimuksetSuljettavissa(t.p));
     HylkääTarjous(t.p);
+    EXPECT_FALSE(t.m.Sopimukset.TarjousAuki);
+    EXPECT_TRUE(t.m.Sopimukset.infoa.empty());
     EXPECT_EQ(t.m.Sopimukset.Sopimuksia.size(), 1u);
     EXPECT_TRUE(SopimuksetSuljettavissa(t.p));
 }
@@ -200,6 +202,7 @@ TEST(ContractOffers, AcceptFillsTheLowestFreeSlotUntilThreeAreTaken)
     EXPECT_EQ(test::viimeinen(t.ui.viestit), "Teit juuri Maito sopimuksen.");
     EXPECT_EQ(t.m.Sopimukset.Sopimuksia.size(), 1u);
     EXPECT_FALSE(t.m.Sopimukset.TarjousAuki);
+    EXPECT_TRUE(t.m.Sopimukset.infoa.empty());
     EXPECT_EQ(t.m.Sopimukset.Valittu, -1);
     EXPECT_FALSE(HyväksyTarjous(t.p)); // nothing selected
 
@@ -211,6 +214,14 @@ TEST(ContractOffers, AcceptFillsTheLowestFreeSlotUntilThreeAreTaken)
     EXPECT_TRUE(t.m.Sopimukset.TarjousAuki);
     HylkääTarjous(t.p);
     EXPECT_TRUE(t.m.Sopimukset.Sopimuksia.empty());
+
+    // The last slot takes an offer as well.
+    t.m.Sopimus[3] = {};
+    t.m.Sopimukset.Sopimuksia = {"Maito"};
+    ehdot(t, 5, 5, 0);
+    Sopimuksia_Click(t.p, 0);
+    ASSERT_TRUE(HyväksyTarjous(t.p));
+    EXPECT_EQ(t.m.Sopimus[3].Tuote, "Maito");
 }
 
 TEST(ContractOffers, OwnContractsDisplay)
@@ -264,6 +275,14 @@ TEST(ContractOffers, CancelTakesTheChosenContractsOwnPenalty)
     EXPECT_TRUE(t.m.Sopimukset.Peruttava.empty());
     EXPECT_TRUE(HyväksyTarjous(t.p)); // the offer keeps its own penalty
     EXPECT_EQ(t.m.Sopimus[1].Sakko, 360);
+
+    // A refresh of the own contracts drops the choice: "Peru sopimus" then does nothing.
+    ValitsePeruttava(t.p, 1);
+    EXPECT_EQ(t.m.Sopimukset.Peruttava, "Maito");
+    Päivitälukemat(t.m);
+    EXPECT_TRUE(t.m.Sopimukset.Peruttava.empty());
+    EXPECT_FALSE(PeruSopimus(t.p));
+    EXPECT_EQ(t.m.Sopimus[1].Tuote, "Maito");
 }
 
 TEST(ContractOffers, HugeFarmsNeverOverflow)

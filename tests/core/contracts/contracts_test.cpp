@@ -90,8 +90,11 @@ TEST(ContractTables, RequestKindsAndTheirProducers)
     EXPECT_FALSE(tuottaa(m, vilja)); // strictly above 2 hectares
     m.Pelto = 2.1f;
     EXPECT_TRUE(tuottaa(m, vilja));
-    m.Pelto = 2.5f;
-    EXPECT_EQ(kapasiteetti(m, vilja), 2); // 2.5 to the even 2
+    // The field rounds to the nearest whole hectare, a half to the even one.
+    for (auto [pelto, c0] : {std::pair{2.5f, 2}, {3.5f, 4}, {2.6f, 3}, {2.4f, 2}}) {
+        m.Pelto = pelto;
+        EXPECT_EQ(kapasiteetti(m, vilja), c0) << pelto;
+    }
 }
 
 TEST(DailyOffers, RequestsComeBeforeDayTenOnlyAndDrawKOnlyThen)
@@ -120,8 +123,10 @@ TEST(DailyOffers, RequestsComeBeforeDayTenOnlyAndDrawKOnlyThen)
 TEST(DailyOffers, WithdrawalFromDaySeventeenOrOnADrawOfNought)
 {
     struct Tapaus { int päivä; float w; bool vedetään; };
+    // 0,041 is just past one in 25 (though within one in 24): no withdrawal.
     for (const Tapaus& c : {Tapaus{16, eiVetoa, false}, {17, eiVetoa, true}, {30, eiVetoa, true},
-                            {16, arpa(1, 25), false}, {16, arpa(0, 25), true}, {1, arpa(0, 25), true}}) {
+                            {16, arpa(1, 25), false}, {16, 0.041f, false}, {16, arpa(0, 25), true},
+                            {1, arpa(0, 25), true}}) {
         TestPeli t;
         t.m.Päivä = static_cast<uint8_t>(c.päivä);
         t.m.Sopimukset.Sopimuksia = {"Maito", "Puu"};

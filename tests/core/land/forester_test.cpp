@@ -114,8 +114,9 @@ TEST(Forester, PortraitNeedsASawmillAndTheBoxIsSilentWhileLoading)
     t.m.Äänitehosteet = true;
     MetsitäKlikki(t.p, true);
     EXPECT_TRUE(t.m.Pellot.Metsitä);
+    EXPECT_EQ(t.ui.äänet, std::vector<std::string>{"siirto"}); // the player's click sounds
     t.m.Ladataan = true;
     MetsitäKlikki(t.p, false);
     EXPECT_FALSE(t.m.Pellot.Metsitä);
-    EXPECT_EQ(t.ui.äänet, std::vector<std::string>{"siirto"});
+    EXPECT_EQ(t.ui.äänet, std::vector<std::string>{"siirto"}); // the load's is silent
 }

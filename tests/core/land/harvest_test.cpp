@@ -65,6 +65,9 @@ TEST(HarvestReport, TenHectaresOfPotatoSownFor41000)
     LaskeNostoTaulu(n.m, n.t);
     EXPECT_EQ(toText(n.t.rivit[C::Rypsi].hinta), "3,7");
     EXPECT_EQ(n.t.rivit[C::Rypsi].arvo, 37.0);
+    n.m.Sato[C::Rypsi] = 11; // 40,7 is taken down
+    LaskeNostoTaulu(n.m, n.t);
+    EXPECT_EQ(n.t.rivit[C::Rypsi].arvo, 40.0);
 }
 
 TEST(HarvestReport, MachineAndWorkerLinesReckonOnAllHectares)
@@ -79,7 +82,7 @@ TEST(HarvestReport, MachineAndWorkerLinesReckonOnAllHectares)
     EXPECT_EQ(mansikka.rivit()[1], "    traktorin vuokraus : 100 / ha = 500");
     EXPECT_EQ(mansikka.rivit().size(), 13u); // the pickers, no combine lines
 
-    Nosto seka({2, 3, 0}); // strawberries among potatoes: the pickers too are paid for all 5 hectares
+    Nosto seka({1, 4, 0}); // one hectare of strawberries among potatoes: the pickers are paid for all 5
     EXPECT_TRUE(seka.rivillä("    marjan poimijat : 5000"));
 
     // Each machine's line follows its own item.

@@ -150,6 +150,7 @@ TEST(LandTrade, BuyingAndSellingEachKind)
         EXPECT_EQ(t.v.Maavero, maaveroTeksti(t.m, laji)); // the refresh follows the new area
         ASSERT_TRUE(MyyMaata(t.p, t.v));
         EXPECT_EQ(maanAla(t.m, laji), 0.0f);
+        EXPECT_EQ(t.v.Maavero, "0");
         EXPECT_EQ(t.m.Raha, 1000000.0f);
         EXPECT_EQ(t.ui.äänet, (std::vector<std::string>{"siirto", "siirto", "siirto"}));
         EXPECT_EQ(t.ui.rahat.size(), 2u);
@@ -214,7 +215,7 @@ TEST(LandTrade, PastureUnderAHorseStableKeepsOneHectare)
         Maat t;
         t.m.Laidunmaa = 10;
         if (rakenteilla)
-            t.m.Rakennustyö[RakennusTyöKohde::rakennukselle(RakennusLaji::Hevostalli)][0] = 5;
+            t.m.Rakennustyö[RakennusTyöKohde::rakennukselle(RakennusLaji::Hevostalli)][0] = 1; // its last day
         else
             t.m.Rakennus[RakennusLaji::Hevostalli] = 1;
         t.valitse(L::Laidunmaa, 10);

@@ -84,6 +84,7 @@ TEST(SowingEstimate, TheCropsMarketChangeAddsOnceToTheSeedCost)
     Kylvö k;
     k.m.KasviKurssi[C::Rypsi] = 3;
     k.suunnittele(C::Rypsi, 2);
+    EXPECT_EQ(k.t.kurssi, 3);
     EXPECT_EQ(kasvinHintaTeksti(k.t), "3,35");
     EXPECT_DOUBLE_EQ(k.t.yhteensä, 3350.0);
     EXPECT_EQ(test::ensimmäinen(k.t.kustannukset).teksti, "Siemeniin : 352"); // Int(349,99.. + 3)
@@ -142,6 +143,14 @@ TEST(SowingPlan, StaysWithinTheWholeField)
     EXPECT_EQ(k.t.suunnitelma, (std::array<int32_t, 3>{4, 0, 3}));
     EXPECT_EQ(k.t.eikylvetä, 0);
     EXPECT_EQ(k.t.Peltoz, 7.9f);
+
+    // Accepted again, an amount adds only what is left unplanned: the crops planned before stay.
+    Kylvö toinen;
+    toinen.suunnittele(C::Rypsi, 2);
+    toinen.suunnittele(C::Mansikka, 5);
+    EXPECT_EQ(toinen.t.määrä, 5);
+    HyväksyMäärä(toinen.m, toinen.t);
+    EXPECT_EQ(toinen.t.suunnitelma, (std::array<int32_t, 3>{8, 0, 2}));
 }
 
 TEST(SowingPlan, AmountStopsAtTheWholeUnplannedField)
@@ -161,6 +170,13 @@ TEST(SowingPlan, AmountStopsAtTheWholeUnplannedField)
     EXPECT_EQ(k.t.määrä, 0);
     KylvöMiinus(k.t);
     EXPECT_EQ(k.t.määrä, 0);
+
+    // One hectare left unplanned keeps the amount; none left resets it.
+    Kylvö yksi;
+    yksi.suunnittele(C::Peruna, 9);
+    EXPECT_EQ(yksi.t.eikylvetä, 1);
+    EXPECT_EQ(yksi.t.määrä, 9);
+    EXPECT_EQ(yksi.t.yhteensä, 27000.0);
 
     // Accepting with no crop chosen adds nothing but still makes the estimate.
     Kylvö tyhjä;
@@ -191,6 +207,19 @@ TEST(Sowing, PaysTheFreshEstimateAndTakesTheManure)
     EXPECT_EQ(k.ui.rahat.size(), 1u);
     EXPECT_TRUE(k.ui.äänet.empty());
     EXPECT_EQ(k.t.suunnitelma[C::Peruna], 10); // the window keeps the plan
+}
+
+// A field sold since the plan was made is sown as far as it reaches, at the cost of what is sown.
+TEST(Sowing, AFieldSoldSinceThePlanSowsWhatIsLeft)
+{
+    Kylvö k;
+    k.suunnittele(C::Peruna, 10);
+    k.m.Pelto = 7.9f;
+    ASSERT_TRUE(AloitaKylväminen(k.p, k.t));
+    EXPECT_EQ(k.m.Kylvetty[C::Peruna], 7);
+    EXPECT_EQ(k.m.KylvettyYhteensä, 7);
+    EXPECT_EQ(k.m.KylvönKulut, 28700); // seeds 21000, tractor rent 700, driver 7000
+    EXPECT_EQ(k.m.Raha, 100000.0f - 28700);
 }
 
 // Three crops at different areas: every per-hectare line takes all 6 hectares, each crop keeps its
@@ -244,10 +273,15 @@ TEST(Sowing, TooLittleCashIsRefusedWithTheShortage)
     EXPECT_EQ(k.m.Raha, 40999.5f);
     EXPECT_EQ(k.m.Kylvetty[C::Peruna], 0);
 
-    // Negative cash refuses even an empty plan; cancelling empties the plan and its estimate.
+    // Negative cash refuses even an empty plan; cancelling empties the plan and its estimate, and
+    // both area labels read 0 though field is left.
+    TyhjennäSuunnitelma(k.m, k.t, C::Peruna);
+    k.suunnittele(C::Peruna, 6);
+    EXPECT_EQ(k.t.eikylvetä, 4);
     PeruutaKylvö(k.m, k.t);
     EXPECT_EQ(k.t.suunnitelma, (std::array<int32_t, 3>{}));
     EXPECT_EQ(k.t.KustannusArvio, 0);
+    EXPECT_EQ(k.t.kylvetään, 0);
     EXPECT_EQ(k.t.eikylvetä, 0);
     k.m.Raha = -1;
     EXPECT_FALSE(AloitaKylväminen(k.p, k.t));

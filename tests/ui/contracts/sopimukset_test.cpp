@@ -101,12 +101,15 @@ private slots:
     void phoneShowsWhileRequestsWaitAndTheWindowHidesIt()
     {
         Vorna& v = p_->vorna();
-        p_->s->rnd.käsikirjoita({0, 0, 0.5f}); // a request for milk
+        p_->s->rnd.käsikirjoita({0.05f, 0.02f, 0.5f, 0.1f, 0.04f, 0.6f}); // two requests for milk
+        SopimusTarjoukset(p_->s->peli());
         SopimusTarjoukset(p_->s->peli());
         QVERIFY(v.Puhelin->isVisible());
         QCOMPARE(v.Lista->item(v.Lista->count() - 1)->text(), QString("Olet saanut soittopyynnön koskien sopimusta."));
         p_->m().Päivä = 17;
-        p_->s->rnd.käsikirjoita({0.5f, 0.5f});
+        p_->s->rnd.käsikirjoita({0.5f, 0.3f, 0.7f, 0.9f}); // no request; from day 17 one goes a day
+        SopimusTarjoukset(p_->s->peli());
+        QVERIFY(v.Puhelin->isVisible()); // one request still waits
         SopimusTarjoukset(p_->s->peli());
         QVERIFY(!v.Puhelin->isVisible());
 
