@@ -20,6 +20,14 @@ TEST(Readouts, CashTextByRange)
         {1.5f, "2"},                   {-5000.0f, "-5000"},          {1000000.0f, "1 Miljoonaa"},
         {1234567.0f, "1,23 Miljoonaa"}, {1500000.0f, "1,5 Miljoonaa"}, {2500000000.0f, "2,5 Miljardia"},
         {-3e9f, "-3000000000"},
+        // The edges, each with the float on either side: just below a million the cash is rounded
+        // as a whole (999999,5 to even is 1000000), just below a thousand million the millions
+        // round up to 1000.
+        {999999.5f, "1000000"},        {1000000.0625f, "1 Miljoonaa"},
+        {999999936.0f, "1000 Miljoonaa"}, {1e9f, "1 Miljardia"}, {1000000064.0f, "1 Miljardia"},
+        // Millions to two decimals and thousand millions to one, halves to even.
+        {1125000.0f, "1,12 Miljoonaa"}, {1987654.0f, "1,99 Miljoonaa"},
+        {1.25e9f, "1,2 Miljardia"},    {1.96e9f, "2 Miljardia"},     {1.35e9f, "1,4 Miljardia"},
     };
     for (const auto& t : tapaukset)
         EXPECT_EQ(lukemienRaha(t.raha), t.teksti) << t.raha;
