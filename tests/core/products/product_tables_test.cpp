@@ -106,4 +106,12 @@ TEST(Prices, UnitPriceAndStockValue)
     m.PerusHinta[T::Liha] = 16;
     m.Varasto[T::Liha] = 0.1f;
     EXPECT_EQ(varastonArvo(m, T::Liha), 16.0 * static_cast<double>(0.1f)); // exact, not rounded
+
+    // Only a value below 0 shows as 0: a quarter unit at the unit price -1, 0 and 1.
+    m.PerusHinta[T::Juusto] = 5;
+    m.Varasto[T::Juusto] = 0.25f;
+    for (auto [kurssi, arvo] : {std::pair{-6, 0.0}, {-5, 0.0}, {-4, 0.25}}) {
+        m.Kurssi[T::Juusto] = static_cast<int16_t>(kurssi);
+        EXPECT_EQ(varastonArvo(m, T::Juusto), arvo) << kurssi;
+    }
 }
