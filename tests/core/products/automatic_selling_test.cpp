@@ -113,9 +113,11 @@ TEST(AutomaticSelling, SeasonModifierAndUntickedLines)
     k.myy(T::Turkki, 2, 1500, "Kaikki"); // -5 in summer
     k.m.Varasto[T::Villa] = 50;          // not ticked
     k.m.PerusHinta[T::Villa] = 5;
+    k.m.PerusHinta[T::Rehu] = 4;         // nor is the feed: nothing is bought
     k.aja();
     EXPECT_EQ(k.m.Raha, 2990.0f);
     EXPECT_EQ(k.m.Varasto[T::Villa], 50.0f);
+    EXPECT_EQ(k.m.Varasto[T::Rehu], 0.0f);
 }
 
 TEST(AutomaticSelling, NothingWithoutABookkeeper)
