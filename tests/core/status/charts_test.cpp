@@ -262,7 +262,7 @@ TEST(ChartTables, TheSixCharts)
         EXPECT_EQ(tyhjä.tekstit->Minimi, std::string("0") + r.yksikkö);
         piirrä(t, r.lista, {"x"});
         ASSERT_FALSE(t.ui.kysymykset.empty());
-        EXPECT_NE(t.ui.kysymykset[0].find(r.paikka), std::string::npos);
+        EXPECT_NE(t.ui.kysymykset[0].find(std::string("Vian paikka : ") + r.paikka + "\n"), std::string::npos);
     }
 }
 

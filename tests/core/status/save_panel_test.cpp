@@ -140,6 +140,15 @@ TEST(SavePanel, SaveWritesAndAsksBeforeOverwriting)
     }
     EXPECT_EQ(test::viimeinen(t.ui.viestit), tallennettu);
     EXPECT_EQ(kansio.tiedostot().size(), 3u); // written over, not beside
+
+    // A save that cannot be written (its data folder is gone) is not told as saved.
+    Kansiot poissa = kansio.kansiot;
+    poissa.data /= "poissa";
+    t.ui.viestit.clear();
+    t.m.Tilanne.Kohde = "Este";
+    TallennaKomento(t.p, poissa, {});
+    EXPECT_TRUE(std::find(t.ui.viestit.begin(), t.ui.viestit.end(), tallennettu) == t.ui.viestit.end());
+    EXPECT_FALSE(t.ui.kysymykset.empty()); // the error report tells why
 }
 
 // The length counts letters, not bytes: eleven letters with four two-byte ones save.
@@ -256,7 +265,7 @@ TEST(SavePanel, Delete)
     TilapäinenKansio kansio;
     TestPeli t;
     peli(t);
-    for (const char* nimi : {"Pois", "Tila.1", "Jää"})
+    for (const char* nimi : {"Pois", "Tila.1", "Jää", "A"})
         tallenna(t, kansio.kansiot, nimi);
     kirjoita(kansio.data() / " outo.sav");
     auto lista = [&] { return tilanteidenLista(kansio.kansiot); };
@@ -278,6 +287,11 @@ TEST(SavePanel, Delete)
     EXPECT_TRUE(PoistaKomento(t.p, kansio.kansiot, lista(), std::nullopt));
     EXPECT_FALSE(onSave("Pois"));
     EXPECT_FALSE(fs::exists(kansio.data() / "Pois.fxf")); // the signature goes with it
+
+    t.m.Tilanne.Kohde = "a"; // a name of one letter is a name
+    t.ui.vastaukset = {"Kyllä"};
+    EXPECT_TRUE(PoistaKomento(t.p, kansio.kansiot, lista(), std::nullopt));
+    EXPECT_FALSE(onSave("A"));
 
     // A name not on the list: the selected entry goes, as the question names it.
     t.m.Tilanne.Kohde = "Tila";
