@@ -59,11 +59,12 @@ bool alkaa(const std::string& s, const std::string& alku) { return s.rfind(alku,
 TEST(SavePanel, ListAndNames)
 {
     TilapäinenKansio kansio;
-    for (const char* nimi : {"b.sav", "A.SAV", "Tila.1.sav", "c.fxf", "Savetus.dat", "äijä.sav", ".sav"})
+    for (const char* nimi : {"b.sav", "A.SAV", "Tila.1.sav", "c.fxf", "Savetus.dat", "äijä.sav", ".sav", "B.sav"})
         kirjoita(kansio.data() / nimi);
     fs::create_directory(kansio.data() / "kansio.sav");
     const std::vector<std::string> lista = tilanteidenLista(kansio.kansiot);
-    EXPECT_EQ(lista, (std::vector<std::string>{"A.SAV", "b.sav", "Tila.1.sav", "äijä.sav"}));
+    // By name whatever the case; names alike but for their case capital first.
+    EXPECT_EQ(lista, (std::vector<std::string>{"A.SAV", "B.sav", "b.sav", "Tila.1.sav", "äijä.sav"}));
 
     EXPECT_TRUE(nimiListalla(lista, "a"));
     EXPECT_TRUE(nimiListalla(lista, "ÄIJÄ"));
