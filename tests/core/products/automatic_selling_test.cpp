@@ -240,5 +240,5 @@ TEST(Bookkeeper, SettingsDefaultsSoundsAndToggle)
     EXPECT_EQ(t.m.Tuotteet.Tyyli[T::Viini], "Kaikki");
     VaihdaMyyntiTyyli(t.p, T::Viini);
     EXPECT_EQ(t.m.Tuotteet.Tyyli[T::Viini], "Puolet");
-    EXPECT_EQ(t.ui.äänet.size(), 3u);
+    EXPECT_EQ(t.ui.äänet, (std::vector<std::string>{"siirto", "siirto", "siirto"}));
 }

@@ -45,7 +45,7 @@ TEST(ProductTile, ShowsPricesAndStockWithoutChangingTheGame)
     EXPECT_EQ(t.Yhthinta, "50");
     EXPECT_FALSE(k.v.ostaKäytössä);
     EXPECT_TRUE(k.v.lisäasetus.näkyvä);
-    EXPECT_EQ(k.v.lisäasetus.otsikko, lannoiteOtsikko);
+    EXPECT_EQ(k.v.lisäasetus.otsikko, "Käytä lannoitetta pelloissasi.");
     EXPECT_TRUE(k.v.lisäasetus.valittu);
     EXPECT_EQ(k.ui.äänet, std::vector<std::string>{"siirto"});
     EXPECT_EQ(k.ui.rahat.size(), 1u);
@@ -101,7 +101,7 @@ TEST(ProductTile, BoardsOptionNeedsACarpenterAndOnlyItsFlagChanges)
     k.m.KäytäLautoja = true;
     valitseTuote(k.p, k.v, T::Lauta);
     EXPECT_TRUE(k.v.lisäasetus.näkyvä);
-    EXPECT_EQ(k.v.lisäasetus.otsikko, lautaOtsikko);
+    EXPECT_EQ(k.v.lisäasetus.otsikko, "Käytä lautoja hyödyksi, kun rakennat rakennuksia.");
     EXPECT_TRUE(k.v.lisäasetus.valittu);
     TuotelisäasetusKlikki(k.m, k.v, false);
     EXPECT_FALSE(k.m.KäytäLautoja);
@@ -111,6 +111,7 @@ TEST(ProductTile, BoardsOptionNeedsACarpenterAndOnlyItsFlagChanges)
     EXPECT_TRUE(k.m.KäytäLannoitetta);
     EXPECT_FALSE(k.m.KäytäLautoja);
     TuoteValinta alku;
+    EXPECT_EQ(alku.lisäasetus.otsikko, "Tuotteiden lisäasetusvalikko");
     TuotelisäasetusKlikki(k.m, alku, false); // the design caption changes nothing
     EXPECT_TRUE(k.m.KäytäLannoitetta);
     TuotelisäasetusKlikki(k.m, alku, true);

@@ -170,11 +170,13 @@ TEST(SavePanel, OpenRefusals)
     peli(t);
     tallenna(t, kansio.kansiot, "Tila.1");
     t.ui.viestit.clear();
+    t.ui.äänet.clear();
     const Muuttujat ennen = t.m;
 
     t.m.Tilanne.Kohde = "";
     EXPECT_FALSE(AvaaKomento(t.p, kansio.kansiot, tilanteidenLista(kansio.kansiot), {}));
     EXPECT_EQ(t.ui.viestit, std::vector<std::string>{"Valitse ensin tilanne jonka avaat"});
+    EXPECT_TRUE(alkaa(test::ensimmäinen(t.ui.äänet), "klik")); // the button's own click first
     EXPECT_EQ(t.ui.äänet.end()[-2], "virhe"); // before the notice's close button clicks
 
     t.m.Tilanne.Kohde = "Tila"; // not on the list
@@ -282,6 +284,7 @@ TEST(SavePanel, Delete)
     t.ui.vastaukset = {"Ei"};
     EXPECT_FALSE(PoistaKomento(t.p, kansio.kansiot, lista(), std::nullopt));
     EXPECT_EQ(test::viimeinen(t.ui.viestit), "Olet poistamassa tilanteen pois\n\nJatketaanko?");
+    EXPECT_TRUE(alkaa(test::ensimmäinen(t.ui.äänet), "klik")); // before the question
     EXPECT_TRUE(onSave("Pois"));
 
     t.ui.vastaukset = {"Kyllä"};
@@ -325,4 +328,18 @@ TEST(SavePanel, Delete)
     EXPECT_TRUE(PoistaKomento(t.p, kansio.kansiot, vanha, std::nullopt));
     EXPECT_EQ(test::viimeinen(t.ui.ilmoitukset), "Tilannetta ei löydetty Data/ kansiosta jostain kumman syystä. Peli "
                                                  "ohittaa vian itsestään. Vian jatkuessa ota yhteyytä tekijään.");
+
+    // A signature that cannot be removed (a folder with a file in its place): the save goes and
+    // the box gives the error's number.
+    tallenna(t, kansio.kansiot, "Kansio");
+    fs::remove(kansio.data() / "Kansio.fxf");
+    fs::create_directory(kansio.data() / "Kansio.fxf");
+    kirjoita(kansio.data() / "Kansio.fxf" / "sisältö");
+    t.m.Tilanne.Kohde = "Kansio";
+    t.ui.vastaukset = {"Kyllä"};
+    EXPECT_TRUE(PoistaKomento(t.p, kansio.kansiot, lista(), std::nullopt));
+    EXPECT_FALSE(onSave("Kansio"));
+    EXPECT_EQ(test::viimeinen(t.ui.ilmoitukset), "Vorna suoritti odottamattoman vian numero : 75 poistettaessa vanhaa "
+                                                 "tilannetta. Peli ratkaisi ongelman itse, mutta ongelman jatkuessa on "
+                                                 "syytä ottaa yhteyttä pelin tekijään.");
 }
