@@ -260,6 +260,7 @@ TEST(MainWindowTables, HelpTipsAndStarTexts)
         EXPECT_EQ(tähdenVaatimusTeksti(i), vaatimukset[i]) << i;
     EXPECT_EQ(kaikkiTähdetTeksti, "Sinulla on jo saavutettuna kaikki tähdet. Tilasi on valittu yhdeksi maamme "
                                   "parhaaksi maatilaksi.");
+    EXPECT_EQ(onnittelukuva, "\\Kuvat\\sattumat\\Onnittelu.jpg");
 }
 
 // The workers the menu lists by the stars earned.
