@@ -5,6 +5,7 @@
 #include "core/contracts/contracts.h"
 #include "core/daycycle/day_values.h"
 #include "core/mainwindow/sound.h"
+#include "core/products/prices.h"
 #include "core/state/numerics.h"
 
 #include <algorithm>
@@ -42,16 +43,17 @@ void rakennaTarjous(Peli& p, const std::string& nimi)
 {
     SopimuksetIkkuna& s = p.m.Sopimukset;
     const int k = sopimusTuoteNimellä(nimi);
-    long long c0 = 0, p0 = 0;
+    long long c0 = 0;
+    double p0 = 0;
     float varasto = 0;
     if (k >= 0) {
         const SopimusTuote& t = sopimusTuotteet[k];
-        p0 = static_cast<long long>(p.m.PerusHinta[t.tuote]) + p.m.Kurssi[t.tuote];
+        p0 = markkinaHinta(p.m, t.tuote);
         c0 = kapasiteetti(p.m, t);
         varasto = p.m.Varasto[t.tuote];
     }
     long long c = pyöristä((nosto(p.rnd, 13) + 5) * 0.1 * static_cast<double>(c0));
-    long long hinta = pyöristä((nosto(p.rnd, 12) + 5) * 0.1 * static_cast<double>(p0));
+    long long hinta = pyöristä((nosto(p.rnd, 12) + 5) * 0.1 * p0);
     hinta = std::max(hinta, 1LL);
     c = std::max(c, 1LL);
     const long long sakko = 40 * hinta * c;

@@ -5,6 +5,7 @@
 #include "core/daycycle/day_values.h"
 #include "core/land/forester.h"
 #include "core/mainwindow/sound.h"
+#include "core/products/prices.h"
 #include "core/start/dressing_tables.h"
 #include "core/state/limits.h"
 #include "core/state/numerics.h"
@@ -137,7 +138,7 @@ void Tilitys(Muuttujat& m, const KuukaudenSummat& s)
 
 void TyhjennäSyönnit(Muuttujat& m)
 {
-    const double hinta = static_cast<double>(m.Kurssi[TuoteLaji::Rehu]) + m.PerusHinta[TuoteLaji::Rehu];
+    const double hinta = markkinaHinta(m, TuoteLaji::Rehu);
     for (int s = 0; s < EläinLaji::Lukumäärä; ++s) {
         m.SyöntiKulut[s] = csng(hinta * m.Syönnit[s]);
         m.Syönnit[s] = 0;

@@ -1,6 +1,7 @@
 // The sowing window's rules.
 #include "core/land/sowing.h"
 
+#include "core/products/prices.h"
 #include "core/state/numerics.h"
 #include "core/state/shared_rules.h"
 
@@ -58,7 +59,7 @@ void lannoitus(const Muuttujat& m, KylvöTila& t, Arvio& a, int32_t A)
         t.lantaaVarastosta = lantaa;
         return;
     }
-    const int16_t kilohinta = checked16(m.Kurssi[TuoteLaji::Lannoite] + static_cast<long long>(m.PerusHinta[TuoteLaji::Lannoite]));
+    const int16_t kilohinta = cint(markkinaHinta(m, TuoteLaji::Lannoite));
     a.kulu("Lannan ostamiseen : ", mul32(kilohinta, lantaa));
 }
 

@@ -27,7 +27,7 @@ struct Zoomaus {
 };
 
 // Steps of a shrink from height `korkeus` (until the height is below one step) and of a grow
-// from 0 (until the height passes `korkeus`), heights in twips.
+// from 0 (until the height passes `korkeus`), heights in twips: every window's zoom runs these.
 int kutistusAskeleet(int korkeus, int16_t odotusaika);
 int kasvatusAskeleet(int korkeus, int16_t odotusaika);
 

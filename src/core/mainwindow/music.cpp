@@ -34,10 +34,7 @@ std::vector<std::string> midiTiedostot(const Kansiot& kansiot)
         if (e.is_regular_file(ec) && foldCase(e.path().extension().string()) == ".mid")
             nimet.push_back(nimi);
     }
-    std::sort(nimet.begin(), nimet.end(), [](const std::string& a, const std::string& b) {
-        std::string fa = foldCase(a), fb = foldCase(b);
-        return fa != fb ? fa < fb : a < b;
-    });
+    std::sort(nimet.begin(), nimet.end(), nimiEnnen);
     return nimet;
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/animals/animal_tables.h"
 #include "core/state/numerics.h"
+#include "core/state/shared_rules.h"
 
 #include <algorithm>
 #include <array>
@@ -51,12 +52,9 @@ int32_t täyttöProsentti(double määrä, double koko) { return rajattu32(mää
 
 std::string lukemienRaha(float raha)
 {
-    const double r = csng(raha);
-    if (r < 1000000.0)
-        return toText(cllong(r));
-    if (r < 1000000000.0)
-        return toText(roundTo(r / 1000000.0, 2)) + " Miljoonaa";
-    return toText(roundTo(r / 1000000000.0, 1)) + " Miljardia";
+    if (auto suuri = rahaMiljoonina(raha))
+        return *suuri;
+    return toText(cllong(raha));
 }
 
 Lukemat PäivitäLukemat(Muuttujat& m)

@@ -18,8 +18,8 @@ int32_t varastonKuorma(const Muuttujat& m);
 // p = määrä / koko x 100 rounded half to even, held within the 32-bit range.
 int32_t täyttöProsentti(double määrä, double koko);
 
-// The cash readout: whole money below a million, then "Miljoonaa" and "Miljardia". A cash
-// that is no number is error 6.
+// The cash readout: below a million the cash rounded to whole money (halves to even); see
+// rahaMiljoonina (core/state/shared_rules.h).
 std::string lukemienRaha(float raha);
 
 // What the readouts show. A gauge without a value keeps its bar as it was.

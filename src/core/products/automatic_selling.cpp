@@ -18,7 +18,7 @@ void myyRivi(Muuttujat& m, const AutomaattiRivi& rivi)
     const TuoteLaji::Arvo k = rivi.tuote;
     const int jako = m.Tuotteet.Tyyli[k] == tyyliKaikki ? 1 : 2;
     const int16_t lisä = rivi.vuodenaikaLisä ? vuodenaikaLisä(k, m.Vuodenaika) : int16_t{0};
-    const int16_t hinta = checked16(checked16(m.Kurssi[k] + m.PerusHinta[k]) + lisä);
+    const int16_t hinta = checked16(cint(markkinaHinta(m, k)) + lisä);
     const double varasto = m.Varasto[k];
     // Half the value of the whole stock, not the value of the amount taken.
     const int32_t tulo = clng(hinta * varasto) / jako;
@@ -39,7 +39,7 @@ void myyRivi(Muuttujat& m, const AutomaattiRivi& rivi)
 void ostaRehua(Muuttujat& m)
 {
     constexpr auto Rehu = TuoteLaji::Rehu;
-    const int16_t hinta = checked16(m.Kurssi[Rehu] + m.PerusHinta[Rehu]);
+    const int16_t hinta = cint(markkinaHinta(m, Rehu));
     const float tila = m.SiilonKoko - m.Varasto[Rehu];
     const float kulu = static_cast<float>(hinta) * tila;
     if (m.Raha >= kulu) {

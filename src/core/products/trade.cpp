@@ -95,7 +95,7 @@ void valitseTuote(Peli& p, TuoteValinta& v, TuoteLaji::Arvo k)
     v.hinta = m.PerusHinta[k];
     v.kurssi = m.Kurssi[k];
     v.vAika = vuodenaikaLisä(k, m.Vuodenaika);
-    v.yhinta = v.hinta + v.kurssi + v.vAika;
+    v.yhinta = yksikköHinta(m, k);
     v.myyKäytössä = true;
     v.ostaKäytössä = k == Rehu;
     näytäLisäasetus(m, v.lisäasetus, k);
@@ -103,12 +103,12 @@ void valitseTuote(Peli& p, TuoteValinta& v, TuoteLaji::Arvo k)
         const float tila = m.SiilonKoko - m.Varasto[Rehu];
         v.kpl = csng(roundHalfEven(tila));
         v.Yhthinta = roundHalfEven(v.yhinta * static_cast<double>(tila));
+        if (v.Yhthinta < 0)
+            v.Yhthinta = 0;
     } else {
         v.kpl = m.Varasto[k];
-        v.Yhthinta = v.yhinta * static_cast<double>(m.Varasto[k]);
+        v.Yhthinta = varastonArvo(m, k);
     }
-    if (v.Yhthinta < 0)
-        v.Yhthinta = 0;
     PäivitäRaha(p);
 }
 
@@ -170,7 +170,7 @@ bool MyyPuolet(Peli& p, TuoteValinta& v)
         if (k >= 0) {
             m.Varasto[k] = csng(puolita(m.Varasto[k]));
             v.kpl = m.Varasto[k];
-            v.Yhthinta = (v.hinta + m.Kurssi[k] + std::floor(v.vAika)) * static_cast<double>(m.Varasto[k]);
+            v.Yhthinta = v.yhinta * static_cast<double>(m.Varasto[k]); // a negative total stays
         }
     }
     PäivitäRaha(p);
@@ -187,7 +187,7 @@ bool OstaRehua(Peli& p, TuoteValinta& v)
         kieltäydy(p, "Et voi ostaa, kuin rehua");
         return false;
     }
-    const double hinta = v.hinta + std::floor(v.kurssi) + std::floor(v.vAika);
+    const double hinta = v.yhinta; // as the box shows it
     const float tila = m.SiilonKoko - m.Varasto[Rehu];
     const float kulu = csng(hinta * static_cast<double>(tila));
     if (kulu > m.Raha) {

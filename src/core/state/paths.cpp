@@ -30,6 +30,12 @@ std::string foldCase(std::string_view s)
     return out;
 }
 
+bool nimiEnnen(std::string_view a, std::string_view b)
+{
+    const std::string fa = foldCase(a), fb = foldCase(b);
+    return fa != fb ? fa < fb : a < b;
+}
+
 namespace {
 std::vector<std::string> osat(std::string_view polku)
 {

@@ -26,6 +26,9 @@ std::filesystem::path dataTiedosto(const Kansiot& kansiot, std::string_view nimi
 
 // Letter case folded for comparing names (ASCII and the Latin-1 letters such as Ä, Ö).
 std::string foldCase(std::string_view utf8);
+// The order of a list of file names: by name whatever the letter case; names that differ only in
+// letter case by their bytes.
+bool nimiEnnen(std::string_view a, std::string_view b);
 
 // Copies the program folder's shipped Data files that the data folder does not have yet, or has
 // empty (a copy a full disk cut short), creating the data folder; never overwrites the player's

@@ -41,14 +41,21 @@ void LaskeTyytyväisyys(Muuttujat& m)
     }
 }
 
-std::string rahakyltinTeksti(float raha)
+std::optional<std::string> rahaMiljoonina(float raha)
 {
     const double r = csng(raha);
     if (r < 1000000.0)
-        return toText(raha);
+        return std::nullopt;
     if (r < 1000000000.0)
         return toText(roundTo(r / 1000000.0, 2)) + " Miljoonaa";
     return toText(roundTo(r / 1000000000.0, 1)) + " Miljardia";
+}
+
+std::string rahakyltinTeksti(float raha)
+{
+    if (auto suuri = rahaMiljoonina(raha))
+        return *suuri;
+    return toText(raha);
 }
 
 void PäivitäRaha(Peli& p) { p.ui.näytäRaha(rahakyltinTeksti(p.m.Raha)); }

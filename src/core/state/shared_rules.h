@@ -3,6 +3,7 @@
 
 #include "core/state/ui.h"
 
+#include <optional>
 #include <string>
 
 namespace vorna {
@@ -13,8 +14,12 @@ void LaskePalkat(Muuttujat& m);
 // Motivation of worker kinds 1..16: one point per full thousand of wage above the normal wage.
 void LaskeTyytyväisyys(Muuttujat& m);
 
-// The cash sign's text: the cash in full below a million, then "Miljoonaa" and "Miljardia".
-// A cash that is no number is error 6.
+// A cash of a million or more as text: millions to two decimals and " Miljoonaa", from a
+// thousand million thousand millions to one decimal and " Miljardia" (halves to even); nothing
+// below a million. A cash that is no number is error 6.
+std::optional<std::string> rahaMiljoonina(float raha);
+
+// The cash sign's text: below a million the cash in full, as it is; see rahaMiljoonina.
 std::string rahakyltinTeksti(float raha);
 // Shows the cash on the cash sign.
 void PäivitäRaha(Peli& p);

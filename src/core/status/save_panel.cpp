@@ -118,10 +118,7 @@ std::vector<std::string> tilanteidenLista(const Kansiot& kansiot)
         if (onSave(nimi) && e.is_regular_file(tyyppi))
             lista.push_back(std::move(nimi));
     }
-    std::sort(lista.begin(), lista.end(), [](const std::string& a, const std::string& b) {
-        const std::string fa = foldCase(a), fb = foldCase(b);
-        return fa != fb ? fa < fb : a < b;
-    });
+    std::sort(lista.begin(), lista.end(), nimiEnnen);
     return lista;
 }
 

@@ -15,7 +15,7 @@ namespace vorna {
 
 namespace {
 
-constexpr double twip = 15.0;
+constexpr int twip = 15;
 
 // The window's height and top in twips, and putting them on the window.
 struct Paikka {
@@ -48,14 +48,13 @@ void zoomKutista(Lomake& w, int väistöt, bool palauta)
     Pohja::Kiire kiire(w.sovellus().pohja());
     const Zoomaus z = Zoomaus::asetuksesta(w.m().Odotusaika);
     const QRect alku = w.geometry();
-    Paikka p{alku.height() * twip, alku.y() * twip};
+    const int täysi = alku.height() * twip;
+    Paikka p{static_cast<double>(täysi), static_cast<double>(alku.y() * twip)};
     w.setEnabled(false);
-    bool valmis = false;
-    while (!valmis) {
+    for (int i = kutistusAskeleet(täysi, w.m().Odotusaika); i > 0; --i) {
         p.korkeus -= z.askel();
         p.ylä += z.puoliaskel();
         aseta(w, p);
-        valmis = p.korkeus < z.askel();
         zoomTauko(w, väistöt);
     }
     if (!palauta)
@@ -69,18 +68,16 @@ void zoomKasvata(Lomake& w, int väistöt, bool tarkka)
     Pohja::Kiire kiire(w.sovellus().pohja());
     const Zoomaus z = Zoomaus::asetuksesta(w.m().Odotusaika);
     const QRect alku = w.geometry();
-    const double täysi = alku.height() * twip;
-    Paikka p{0, std::floor(std::round(täysi) / 2)};
+    const int täysi = alku.height() * twip;
+    Paikka p{0, static_cast<double>(täysi / 2)};
     aseta(w, p);
     w.show();
     w.sovellus().pohja().nosta(&w);
     w.setEnabled(false);
-    bool valmis = false;
-    while (!valmis) {
+    for (int i = kasvatusAskeleet(täysi, w.m().Odotusaika); i > 0; --i) {
         p.korkeus += z.askel();
         p.ylä -= z.puoliaskel(tarkka);
         aseta(w, p);
-        valmis = p.korkeus > täysi;
         zoomTauko(w, väistöt);
     }
     w.setGeometry(alku);

@@ -26,6 +26,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace vorna {
 
@@ -260,7 +261,7 @@ void Alku::Command1_Click()
     if (!vartioitu(peli(), paikka, [&] { hyväksytty = HyväksyUusiPeli(peli(), v); }) || !hyväksytty)
         return;
     käynnissä_ = true;
-    const std::array<std::function<void()>, 3> vaiheet = {
+    const std::vector<std::function<void()>> vaiheet = {
         [&] { VaihdaResoluutio(sovellus()); },
         [&] {
             Picture1->hide();
@@ -272,11 +273,8 @@ void Alku::Command1_Click()
             Lataus->raise();
         },
     };
-    for (const auto& vaihe : vaiheet)
-        if (!vartioitu(peli(), paikka, vaihe)) {
-            palautaAlku();
-            return;
-        }
+    if (!ajaVaiheittain(peli(), paikka, vaiheet, [&] { palautaAlku(); }))
+        return;
     QTimer::singleShot(1, this, [this, v] { ajaUusiPeli(v); });
 }
 

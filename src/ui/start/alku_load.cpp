@@ -71,16 +71,15 @@ void Alku::lataa()
 {
     Muuttujat& m = this->m();
     const std::string paikka(alkuLatausPaikka);
-    std::vector<std::function<void()>> vaiheet = {
+    const std::vector<std::function<void()>> vaiheet = {
         [&] { m.OhjelmanVersio = pelinVersio; },
         [&] { intro(); },
         [&] { asetaAlkuun(); },
         [&] { lueViime(); },
         [&] { täytäLista(); },
     };
-    for (const auto& vaihe : vaiheet)
-        if (!vartioitu(peli(), paikka, vaihe))
-            return;
+    if (!ajaVaiheittain(peli(), paikka, vaiheet))
+        return;
     if (!LueAsetukset(peli(), sovellus().kansiot()))
         return;
     m.VirheLaskuri = 0;

@@ -58,6 +58,15 @@ TEST(Zoom, StepCountsAndPauses)
     EXPECT_EQ(kutistusAskeleet(9000, -50), 180);
     EXPECT_EQ(kutistusAskeleet(9000, 32767), 60);
     EXPECT_EQ(kutistusAskeleet(10, 0), 1);
+    // Steps of 50: the shrink stops at the first height below 50, the grow at the first above the
+    // window's; heights on each side of a whole number of steps.
+    const struct { int korkeus, kutistus, kasvatus; } reunat[] = {
+        {8999, 179, 180}, {9000, 180, 181}, {9049, 180, 181}, {9050, 181, 182},
+    };
+    for (const auto& r : reunat) {
+        EXPECT_EQ(kutistusAskeleet(r.korkeus, 0), r.kutistus) << r.korkeus;
+        EXPECT_EQ(kasvatusAskeleet(r.korkeus, 0), r.kasvatus) << r.korkeus;
+    }
 
     const struct {
         int16_t odotus;
@@ -251,6 +260,7 @@ TEST(MainWindowTables, HelpTipsAndStarTexts)
         EXPECT_EQ(tähdenVaatimusTeksti(i), vaatimukset[i]) << i;
     EXPECT_EQ(kaikkiTähdetTeksti, "Sinulla on jo saavutettuna kaikki tähdet. Tilasi on valittu yhdeksi maamme "
                                   "parhaaksi maatilaksi.");
+    EXPECT_EQ(onnittelukuva, "\\Kuvat\\sattumat\\Onnittelu.jpg");
 }
 
 // The workers the menu lists by the stars earned.

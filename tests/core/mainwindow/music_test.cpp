@@ -163,10 +163,11 @@ TEST(Musiikki, SongListIsTheMidFilesSortedByName)
     fs::path juuri = fs::temp_directory_path() / "vorna_midi_lista";
     fs::remove_all(juuri);
     fs::create_directories(juuri / "MIDI" / "alikansio.mid");
-    for (const char* nimi : {"polkka.mid", "Humppa.MID", "valssi.mid", "lueminut.txt", "a.midi"})
+    // By name whatever the letter case: "Zorba" after "valssi".
+    for (const char* nimi : {"polkka.mid", "Zorba.mid", "Humppa.MID", "valssi.mid", "lueminut.txt", "a.midi"})
         std::ofstream(juuri / "MIDI" / nimi) << "MThd";
     Kansiot k{juuri, juuri / "Data"};
-    EXPECT_EQ(midiTiedostot(k), (std::vector<std::string>{"Humppa.MID", "polkka.mid", "valssi.mid"}));
+    EXPECT_EQ(midiTiedostot(k), (std::vector<std::string>{"Humppa.MID", "polkka.mid", "valssi.mid", "Zorba.mid"}));
     fs::remove_all(juuri);
     EXPECT_TRUE(midiTiedostot(k).empty());
 }

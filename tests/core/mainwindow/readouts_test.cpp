@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 using namespace vorna;
 using L = TuoteLaji::Arvo;
@@ -20,6 +21,14 @@ TEST(Readouts, CashTextByRange)
         {1.5f, "2"},                   {-5000.0f, "-5000"},          {1000000.0f, "1 Miljoonaa"},
         {1234567.0f, "1,23 Miljoonaa"}, {1500000.0f, "1,5 Miljoonaa"}, {2500000000.0f, "2,5 Miljardia"},
         {-3e9f, "-3000000000"},
+        // The edges, each with the float on either side: just below a million the cash is rounded
+        // as a whole (999999,5 to even is 1000000), just below a thousand million the millions
+        // round up to 1000.
+        {999999.5f, "1000000"},        {1000000.0625f, "1 Miljoonaa"},
+        {999999936.0f, "1000 Miljoonaa"}, {1e9f, "1 Miljardia"}, {1000000064.0f, "1 Miljardia"},
+        // Millions to two decimals and thousand millions to one, halves to even.
+        {1125000.0f, "1,12 Miljoonaa"}, {1987654.0f, "1,99 Miljoonaa"},
+        {1.25e9f, "1,2 Miljardia"},    {1.96e9f, "2 Miljardia"},     {1.35e9f, "1,4 Miljardia"},
     };
     for (const auto& t : tapaukset)
         EXPECT_EQ(lukemienRaha(t.raha), t.teksti) << t.raha;
@@ -86,6 +95,41 @@ TEST(Readouts, GaugePercentagesAndDefaults)
     EXPECT_EQ(tyhjä.SiilonKoko, 100.0f);
     EXPECT_EQ(tyhjä.NavetanKoko, 10.0f);
     EXPECT_EQ(tyhjä.Varasto[L::Rehu], -5.0f);
+}
+
+// A capacity above 0 is used however small; 0 or below becomes the default and leaves its bar.
+// The barn counts from one adult, and a feed stock of any amount below 0 becomes 0.
+TEST(Readouts, CapacityAndCountEdges)
+{
+    for (float koko : {-1.0f, 0.0f, 1.0f}) {
+        Muuttujat m;
+        m.VarastonKoko = m.SiilonKoko = m.NavetanKoko = koko;
+        m.Varasto[L::Maito] = 1;
+        m.Varasto[L::Rehu] = 1;
+        m.Eläinmäärät[EläinLaji::Sika][EläinRyhmä::Naaraat] = 1;
+        const Lukemat l = PäivitäLukemat(m);
+        const bool käytössä = koko > 0;
+        EXPECT_EQ(m.VarastonKoko, käytössä ? 1.0f : 100.0f) << koko;
+        EXPECT_EQ(m.SiilonKoko, käytössä ? 1.0f : 100.0f) << koko;
+        EXPECT_EQ(m.NavetanKoko, käytössä ? 1.0f : 10.0f) << koko;
+        const std::optional<int32_t> täysi = käytössä ? std::optional<int32_t>(100) : std::nullopt;
+        EXPECT_EQ(l.varasto, täysi) << koko;
+        EXPECT_EQ(l.siilo, täysi) << koko;
+        EXPECT_EQ(l.navetta, täysi) << koko;
+    }
+
+    Muuttujat m;
+    m.SiilonKoko = 100;
+    m.NavetanKoko = 10;
+    for (auto [aikuisia, navetta] : {std::pair{0, 0}, {1, 10}}) {
+        m.Eläinmäärät[EläinLaji::Kana][EläinRyhmä::Urokset] = aikuisia;
+        EXPECT_EQ(PäivitäLukemat(m).navetta, navetta) << aikuisia;
+    }
+    for (auto [rehu, jää] : {std::pair{-0.5f, 0.0f}, {0.0f, 0.0f}, {0.5f, 0.5f}}) {
+        m.Varasto[L::Rehu] = rehu;
+        PäivitäLukemat(m);
+        EXPECT_EQ(m.Varasto[L::Rehu], jää) << rehu;
+    }
 }
 
 TEST(Readouts, DateAndSeasonTexts)

@@ -113,9 +113,11 @@ TEST(AutomaticSelling, SeasonModifierAndUntickedLines)
     k.myy(T::Turkki, 2, 1500, "Kaikki"); // -5 in summer
     k.m.Varasto[T::Villa] = 50;          // not ticked
     k.m.PerusHinta[T::Villa] = 5;
+    k.m.PerusHinta[T::Rehu] = 4;         // nor is the feed: nothing is bought
     k.aja();
     EXPECT_EQ(k.m.Raha, 2990.0f);
     EXPECT_EQ(k.m.Varasto[T::Villa], 50.0f);
+    EXPECT_EQ(k.m.Varasto[T::Rehu], 0.0f);
 }
 
 TEST(AutomaticSelling, NothingWithoutABookkeeper)
@@ -238,5 +240,5 @@ TEST(Bookkeeper, SettingsDefaultsSoundsAndToggle)
     EXPECT_EQ(t.m.Tuotteet.Tyyli[T::Viini], "Kaikki");
     VaihdaMyyntiTyyli(t.p, T::Viini);
     EXPECT_EQ(t.m.Tuotteet.Tyyli[T::Viini], "Puolet");
-    EXPECT_EQ(t.ui.äänet.size(), 3u);
+    EXPECT_EQ(t.ui.äänet, (std::vector<std::string>{"siirto", "siirto", "siirto"}));
 }

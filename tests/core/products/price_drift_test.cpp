@@ -353,14 +353,16 @@ TEST(PriceDrift, CrashCheckOrder)
     EXPECT_EQ(maat2.ui.tapahtumat, std::vector<std::string>{"Metsien kurssi romahti!"});
 }
 
-// Each floor on both sides.
+// Each floor on both sides. Bread at its own base price 34: its floor is the change's limit, not
+// the base price.
 TEST(PriceDrift, EveryFloorOnBothSides)
 {
-    struct Tapaus { int k; int16_t muutos; int16_t jälkeen; };
-    for (Tapaus c : {Tapaus{T::Leipä, -11, 0}, {T::Leipä, -10, -10}, {T::Vaate, -20, -20}, {T::Makkara, -7, 0},
+    struct Tapaus { int k; int16_t muutos; int16_t jälkeen; int16_t perus = 10; };
+    for (Tapaus c : {Tapaus{T::Leipä, -11, 0, 34}, {T::Leipä, -10, -10, 34}, {T::Vaate, -20, -20}, {T::Makkara, -7, 0},
                      {T::Makkara, -6, -6}, {T::Leivos, -8, 0}, {T::Leivos, -7, -7}, {T::Hunaja, -10, -10},
                      {T::Hunaja, -11, 0}}) {
         Kuukausi k;
+        k.m.PerusHinta[c.k] = c.perus;
         k.m.Kurssi[c.k] = c.muutos;
         k.aja();
         EXPECT_EQ(k.m.Kurssi[c.k], c.jälkeen) << c.k << " " << c.muutos;

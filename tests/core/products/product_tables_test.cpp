@@ -41,6 +41,32 @@ TEST(ProductTables, TilesCoverEveryProductAndPlaceOnce)
     EXPECT_EQ(kuvat.size(), 20u);
     EXPECT_EQ(tiiliTuotteelle(T::Turkki).nimi, "Turkikset");
     EXPECT_EQ(tiiliTuotteelle(T::Lannoite).nimi, "Lanta");
+
+    // PictureN by N: column (0 left, 1 right) and row, product, hover name, stock label, picture.
+    struct Rivi { int sarake, rivi; T tuote; const char* nimi; const char* label; const char* kuva; };
+    const Rivi rivit[20] = {
+        {0, 0, T::Kananmuna, "Kananmuna", "munaz", "muna"},  {0, 1, T::Maito, "Maito", "maitoz", "maito"},
+        {0, 2, T::Liha, "Liha", "lihaz", "liha"},            {0, 3, T::Villa, "Villa", "villaz", "villa"},
+        {1, 8, T::Marja, "Marja", "marjaz", "marja"},        {0, 5, T::Rehu, "Rehu", "rehuz", "rehu"},
+        {0, 4, T::Turkki, "Turkikset", "turkkiz", "turkki"}, {0, 6, T::Puu, "Puu", "puuz", "puu"},
+        {0, 7, T::Vihannes, "Vihannes", "vihannesz", "vihannes"},
+        {1, 0, T::Juusto, "Juusto", "juustoz", "juusto"},    {1, 1, T::Makkara, "Makkara", "makkaraz", "makkara"},
+        {1, 2, T::Vaate, "Vaate", "vaatez", "vaate"},        {0, 8, T::Vilja, "Vilja", "viljaz", "vilja"},
+        {1, 5, T::Lauta, "Lauta", "lautaz", "lauta"},        {1, 7, T::Jauho, "Jauho", "jauhoz", "jauho"},
+        {0, 9, T::Lannoite, "Lanta", "lantaz", "lanta"},     {1, 6, T::Leipä, "Leipä", "leipäz", "leipä"},
+        {1, 3, T::Leivos, "Leivos", "leivosz", "leivos"},    {1, 4, T::Viini, "Viini", "Viiniz", "viini"},
+        {1, 9, T::Hunaja, "Hunaja", "hunajaz", "hunaja"},
+    };
+    for (int i = 0; i < 20; ++i) {
+        const TuoteTiili& t = tuoteTiilet[static_cast<size_t>(i)];
+        const Rivi& r = rivit[i];
+        EXPECT_EQ(t.sarake, r.sarake) << i + 1;
+        EXPECT_EQ(t.rivi, r.rivi) << i + 1;
+        EXPECT_EQ(t.tuote, r.tuote) << i + 1;
+        EXPECT_EQ(t.nimi, r.nimi) << i + 1;
+        EXPECT_EQ(t.varastoLabel, r.label) << i + 1;
+        EXPECT_EQ(t.kuva, std::string("\\kuvat\\tuotteet\\") + r.kuva + ".jpg") << i + 1;
+    }
 }
 
 TEST(ProductTables, OrdersArePermutations)
@@ -106,4 +132,12 @@ TEST(Prices, UnitPriceAndStockValue)
     m.PerusHinta[T::Liha] = 16;
     m.Varasto[T::Liha] = 0.1f;
     EXPECT_EQ(varastonArvo(m, T::Liha), 16.0 * static_cast<double>(0.1f)); // exact, not rounded
+
+    // Only a value below 0 shows as 0: a quarter unit at the unit price -1, 0 and 1.
+    m.PerusHinta[T::Juusto] = 5;
+    m.Varasto[T::Juusto] = 0.25f;
+    for (auto [kurssi, arvo] : {std::pair{-6, 0.0}, {-5, 0.0}, {-4, 0.25}}) {
+        m.Kurssi[T::Juusto] = static_cast<int16_t>(kurssi);
+        EXPECT_EQ(varastonArvo(m, T::Juusto), arvo) << kurssi;
+    }
 }

@@ -1,6 +1,7 @@
 // The info box of the products window and its trades: sell all, sell half, buy feed.
 #include "core/products/trade.h"
 
+#include "support/last_entry.h"
 #include "support/scripted_ui.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +45,7 @@ TEST(ProductTile, ShowsPricesAndStockWithoutChangingTheGame)
     EXPECT_EQ(t.Yhthinta, "50");
     EXPECT_FALSE(k.v.ostaKäytössä);
     EXPECT_TRUE(k.v.lisäasetus.näkyvä);
-    EXPECT_EQ(k.v.lisäasetus.otsikko, lannoiteOtsikko);
+    EXPECT_EQ(k.v.lisäasetus.otsikko, "Käytä lannoitetta pelloissasi.");
     EXPECT_TRUE(k.v.lisäasetus.valittu);
     EXPECT_EQ(k.ui.äänet, std::vector<std::string>{"siirto"});
     EXPECT_EQ(k.ui.rahat.size(), 1u);
@@ -73,14 +74,18 @@ TEST(ProductTile, ShowsPricesAndStockWithoutChangingTheGame)
 
 TEST(ProductTile, FeedShowsRoundedRoomAndFillingCost)
 {
-    struct Case { float varasto; const char* kpl; const char* yht; };
-    for (Case c : {Case{987.5f, "12", "50"}, {986.5f, "14", "54"}, {1000, "0", "0"}, {1010, "-10", "0"}}) {
+    // At 4 and at 3 a kilogram: 3 x 12,5 = 37,5 and 3 x 13,5 = 40,5 round to even. A room just
+    // below 0 costs 4 x -0,25, which rounds to -1 and shows as 0.
+    struct Case { float varasto; const char* kpl; const char* yht; int16_t kurssi = 0; };
+    for (Case c : {Case{987.5f, "12", "50"}, {986.5f, "14", "54"}, {1000, "0", "0"}, {1010, "-10", "0"},
+                   {987.5f, "12", "38", -1}, {986.5f, "14", "40", -1}, {1000.25f, "0", "0"}}) {
         Kauppa k;
         k.m.Varasto[T::Rehu] = c.varasto;
+        k.m.Kurssi[T::Rehu] = c.kurssi;
         valitseTuote(k.p, k.v, T::Rehu);
         EXPECT_EQ(k.tekstit().kpl, c.kpl) << c.varasto;
-        EXPECT_EQ(k.tekstit().Yhthinta, c.yht) << c.varasto;
-        EXPECT_EQ(k.tekstit().yhinta, "4");
+        EXPECT_EQ(k.tekstit().Yhthinta, c.yht) << c.varasto << " " << c.kurssi;
+        EXPECT_EQ(k.tekstit().yhinta, c.kurssi ? "3" : "4");
         EXPECT_TRUE(k.v.ostaKäytössä);
         EXPECT_TRUE(k.v.myyKäytössä);
     }
@@ -96,7 +101,7 @@ TEST(ProductTile, BoardsOptionNeedsACarpenterAndOnlyItsFlagChanges)
     k.m.KäytäLautoja = true;
     valitseTuote(k.p, k.v, T::Lauta);
     EXPECT_TRUE(k.v.lisäasetus.näkyvä);
-    EXPECT_EQ(k.v.lisäasetus.otsikko, lautaOtsikko);
+    EXPECT_EQ(k.v.lisäasetus.otsikko, "Käytä lautoja hyödyksi, kun rakennat rakennuksia.");
     EXPECT_TRUE(k.v.lisäasetus.valittu);
     TuotelisäasetusKlikki(k.m, k.v, false);
     EXPECT_FALSE(k.m.KäytäLautoja);
@@ -106,8 +111,11 @@ TEST(ProductTile, BoardsOptionNeedsACarpenterAndOnlyItsFlagChanges)
     EXPECT_TRUE(k.m.KäytäLannoitetta);
     EXPECT_FALSE(k.m.KäytäLautoja);
     TuoteValinta alku;
+    EXPECT_EQ(alku.lisäasetus.otsikko, "Tuotteiden lisäasetusvalikko");
     TuotelisäasetusKlikki(k.m, alku, false); // the design caption changes nothing
     EXPECT_TRUE(k.m.KäytäLannoitetta);
+    TuotelisäasetusKlikki(k.m, alku, true);
+    EXPECT_FALSE(k.m.KäytäLautoja);
 }
 
 TEST(SellHalf, SevenEggsAtTen)
@@ -123,6 +131,7 @@ TEST(SellHalf, SevenEggsAtTen)
     EXPECT_EQ(k.tekstit().kpl, "3");
     EXPECT_EQ(k.tekstit().Yhthinta, "30");
     EXPECT_EQ(k.tekstit().tuote, "Kananmuna");
+    EXPECT_EQ(test::viimeinen(k.ui.rahat), "35");
     // The box stays on the product, so it can halve again: 30 -> 15, 3 -> 1.
     EXPECT_TRUE(MyyPuolet(k.p, k.v));
     EXPECT_EQ(k.m.Raha, 50.0f);
@@ -156,16 +165,24 @@ TEST(SellHalf, RoundsBeforeHalving)
     EXPECT_EQ(k.tekstit().Yhthinta, "9");
 }
 
-// A negative unit price shows the total 0: half the stock goes for nothing.
+// A negative unit price shows the total 0: half the stock goes for nothing. The halved stock's
+// total is shown below 0 as it is, and the next sale takes it as 0.
 TEST(SellHalf, ANegativeUnitPriceHalvesTheStockForNothing)
 {
-    Kauppa k;
-    k.m.Kurssi[T::Kananmuna] = -20;
-    k.m.Varasto[T::Kananmuna] = 4;
-    valitseTuote(k.p, k.v, T::Kananmuna);
-    EXPECT_TRUE(MyyPuolet(k.p, k.v));
-    EXPECT_EQ(k.m.Raha, 0.0f);
-    EXPECT_EQ(k.m.Varasto[T::Kananmuna], 2.0f);
+    for (KauppaKomento seuraava : {MyyPuolet, MyyKaikki}) {
+        Kauppa k;
+        k.m.Kurssi[T::Kananmuna] = -20; // unit -12
+        k.m.Varasto[T::Kananmuna] = 4;
+        valitseTuote(k.p, k.v, T::Kananmuna);
+        EXPECT_TRUE(MyyPuolet(k.p, k.v));
+        EXPECT_EQ(k.m.Raha, 0.0f);
+        EXPECT_EQ(k.m.Varasto[T::Kananmuna], 2.0f);
+        EXPECT_EQ(k.tekstit().Yhthinta, "-24");
+        EXPECT_TRUE(seuraava(k.p, k.v));
+        EXPECT_EQ(k.m.Raha, 0.0f);
+        EXPECT_EQ(k.m.Myynnit, 0.0f);
+        EXPECT_EQ(k.m.Varasto[T::Kananmuna], seuraava == MyyPuolet ? 1.0f : 0.0f);
+    }
 }
 
 TEST(SellHalf, FeedSellsTheFlooredHalfAndStopsWhenEmpty)
@@ -185,6 +202,15 @@ TEST(SellHalf, FeedSellsTheFlooredHalfAndStopsWhenEmpty)
     EXPECT_FALSE(MyyPuolet(tyhjä.p, tyhjä.v));
     EXPECT_EQ(tyhjä.ui.äänet, std::vector<std::string>{"siirto"});
     EXPECT_EQ(tyhjä.m.Raha, 0.0f);
+    // Any stock but 0 goes through: half a kilogram and one kilogram both round and halve to 0.
+    for (float varasto : {0.5f, 1.0f}) {
+        Kauppa vähän;
+        vähän.m.Varasto[T::Rehu] = varasto;
+        valitseTuote(vähän.p, vähän.v, T::Rehu);
+        EXPECT_TRUE(MyyPuolet(vähän.p, vähän.v)) << varasto;
+        EXPECT_EQ(vähän.m.Varasto[T::Rehu], 0.0f) << varasto;
+        EXPECT_EQ(vähän.m.Raha, 0.0f) << varasto;
+    }
 
     Kauppa nolla; // a product at unit price 0 is not sold
     nolla.m.Varasto[T::Maito] = 5;
@@ -201,6 +227,7 @@ TEST(SellAll, EmptiesTheStockAndZeroesTheBox)
     valitseTuote(k.p, k.v, T::Kananmuna);
     EXPECT_TRUE(MyyKaikki(k.p, k.v));
     EXPECT_EQ(k.m.Raha, 170.0f);
+    EXPECT_EQ(test::viimeinen(k.ui.rahat), "170");
     EXPECT_EQ(k.m.Myynnit, 70.0f);
     EXPECT_EQ(k.m.KuukausiMyynnit[T::Kananmuna], 70.0f);
     EXPECT_EQ(k.m.Varasto[T::Kananmuna], 0.0f);
@@ -218,6 +245,28 @@ TEST(SellAll, EmptiesTheStockAndZeroesTheBox)
     MyyKaikki(tappio.p, tappio.v);
     EXPECT_EQ(tappio.m.Raha, 0.0f);
     EXPECT_EQ(tappio.m.Varasto[T::Kananmuna], 0.0f);
+}
+
+// The box finds each product by its name, from "Maito" (the first) to "Hunaja" (the last): its
+// stock is emptied and its own month's income booked.
+TEST(SellAll, EachProductByItsName)
+{
+    for (int t = 0; t < TuoteLaji::Lukumäärä; ++t) {
+        if (t == T::Rehu)
+            continue;
+        Kauppa k;
+        k.m.Vuodenaika = "Kevät"; // no modifier but for manure (+2) and wine (+2)
+        k.m.PerusHinta[t] = 8;
+        k.m.Kurssi[t] = 0;
+        k.m.Varasto[t] = 2;
+        valitseTuote(k.p, k.v, static_cast<T>(t));
+        EXPECT_TRUE(MyyKaikki(k.p, k.v));
+        const float tulo = t == T::Lannoite || t == T::Viini ? 20.0f : 16.0f;
+        EXPECT_EQ(k.m.Varasto[t], 0.0f) << t;
+        for (int muu = 0; muu < TuoteLaji::Lukumäärä; ++muu)
+            EXPECT_EQ(k.m.KuukausiMyynnit[muu], muu == t ? tulo : 0.0f) << t << " " << muu;
+        EXPECT_EQ(k.m.Raha, tulo) << t;
+    }
 }
 
 TEST(SellAll, FeedAtTheExactStockWithoutPacking)
@@ -280,6 +329,7 @@ TEST(BuyFeed, FillsTheSiloOrSpendsTheCashOnWholeKilograms)
     valitseTuote(täysi.p, täysi.v, T::Rehu);
     EXPECT_TRUE(OstaRehua(täysi.p, täysi.v));
     EXPECT_EQ(täysi.m.Raha, 4600.0f);
+    EXPECT_EQ(test::viimeinen(täysi.ui.rahat), "4600");
     EXPECT_EQ(täysi.m.Myynnit, -400.0f);
     EXPECT_EQ(täysi.m.KuukausiMyynnit[T::Rehu], -400.0f);
     EXPECT_EQ(täysi.m.Varasto[T::Rehu], 1000.0f);
@@ -372,9 +422,13 @@ TEST(StockLabels, NegativeStocksBecomeZeroAndFeedIsRounded)
 {
     Muuttujat m;
     m.Varasto[T::Maito] = -3;
+    m.Varasto[T::Liha] = -0.5f;
     m.Varasto[T::Villa] = 12.5f;
+    m.Varasto[T::Turkki] = 0.5f;
     nollaaNegatiivisetVarastot(m);
     EXPECT_EQ(m.Varasto[T::Maito], 0.0f);
+    EXPECT_EQ(m.Varasto[T::Liha], 0.0f);
+    EXPECT_EQ(m.Varasto[T::Turkki], 0.5f);
     EXPECT_EQ(varastonTeksti(m, T::Maito), "0");
     EXPECT_EQ(varastonTeksti(m, T::Villa), "12,5");
     m.Varasto[T::Rehu] = 12.5f;

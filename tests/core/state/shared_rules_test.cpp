@@ -84,7 +84,12 @@ TEST(SharedRules, CashSignText)
     for (Case c : {Case{999999.0f, "999999"}, {1000000.0f, "1 Miljoonaa"}, {1234567.0f, "1,23 Miljoonaa"},
                    {1500000.0f, "1,5 Miljoonaa"}, {2000000.0f, "2 Miljoonaa"},
                    {999999999.0f, "1 Miljardia"}, {2.5e9f, "2,5 Miljardia"},
-                   {-2000000.0f, "-2000000"}, {-12.5f, "-12,5"}})
+                   {-2000000.0f, "-2000000"}, {-12.5f, "-12,5"},
+                   // The edges with the float on either side; below a million the float as it is.
+                   {999999.5f, "999999,5"}, {1000000.0625f, "1 Miljoonaa"}, {999999936.0f, "1000 Miljoonaa"},
+                   {1e9f, "1 Miljardia"}, {1000000064.0f, "1 Miljardia"},
+                   // Two decimals and one, halves to even.
+                   {1125000.0f, "1,12 Miljoonaa"}, {1.25e9f, "1,2 Miljardia"}, {1.96e9f, "2 Miljardia"}})
         EXPECT_EQ(rahakyltinTeksti(c.raha), c.teksti) << c.raha;
     for (float raha : {std::nanf(""), INFINITY}) {
         try {

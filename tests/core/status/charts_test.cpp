@@ -92,6 +92,9 @@ TEST(Charts, ScaleAndCaptions)
         {"YHTPalkat", {"4000"}, 5000, {"5000;-", "2500;-", "0;-"}},
         {"YHTPalkat", {"2000000"}, 5000000, {"5000000;-", "2500000;-", "0;-"}},
         {"Rakennuksia", {"570"}, 1000, {"1000 m/4", "500 m/4", "0 m/4"}},
+        // Items as the month end writes them: the float's own text, exponents of both signs.
+        {"Rahatila", {toText(12345678.0f)}, 10000000, {"10 milj", "5 milj", "0;-"}},
+        {"LV", {toText(0.00001f), toText(-25000000.0f)}, 100, {"100;-", "50;-", "0;-"}},
     };
     for (const auto& c : tapaukset) {
         SCOPED_TRACE(std::string(c.lista) + " " + (c.rivit.empty() ? "empty" : c.rivit.front()));
@@ -102,6 +105,7 @@ TEST(Charts, ScaleAndCaptions)
         ASSERT_TRUE(k.tekstit.has_value());
         EXPECT_EQ(*k.tekstit, c.tekstit);
         EXPECT_EQ(k.janat.size(), c.rivit.size());
+        EXPECT_TRUE(t.ui.kysymykset.empty()); // every item read, none reported
     }
 }
 
@@ -262,7 +266,7 @@ TEST(ChartTables, TheSixCharts)
         EXPECT_EQ(tyhjä.tekstit->Minimi, std::string("0") + r.yksikkö);
         piirrä(t, r.lista, {"x"});
         ASSERT_FALSE(t.ui.kysymykset.empty());
-        EXPECT_NE(t.ui.kysymykset[0].find(r.paikka), std::string::npos);
+        EXPECT_NE(t.ui.kysymykset[0].find(std::string("Vian paikka : ") + r.paikka + "\n"), std::string::npos);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/daycycle/stars_goal.h"
 
+#include "support/last_entry.h"
 #include "support/scripted_ui.h"
 
 #include <gtest/gtest.h>
@@ -127,8 +128,10 @@ TEST(Story, RetirementAsksAndAFreeCareerIsToldOnce)
     TestPeli t;
     t.m.Tavoite = "Vapaa";
     t.m.Vuosi = 1981;
+    t.m.Äänitehosteet = true;
     t.ui.vastaukset = {"Ei"};
     EXPECT_TRUE(Eläkkeelle(t.p).empty());
+    EXPECT_EQ(test::ensimmäinen(t.ui.äänet).rfind("klik", 0), 0u); // the button's click
     EXPECT_FALSE(t.m.Tilanne.TarinaNäkyy);
     EXPECT_EQ(t.ui.viestit, std::vector<std::string>{"Haluatko varmasti siirtyä eläkkeelle?"});
 

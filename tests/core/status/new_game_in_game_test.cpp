@@ -7,6 +7,7 @@
 #include "core/status/end_of_game.h"
 
 #include "support/busy_farm.h"
+#include "support/last_entry.h"
 #include "support/recording_start_view.h"
 #include "support/scripted_ui.h"
 
@@ -49,9 +50,11 @@ TEST(NewGameInGame, NoKeepsEverything)
 {
     TestPeli t;
     vanhaTila(t.m);
+    t.m.Äänitehosteet = true;
     const Muuttujat ennen = t.m;
     t.ui.vastaukset = {"Ei"};
     EXPECT_FALSE(UusiTilanne(t.p));
+    EXPECT_EQ(test::ensimmäinen(t.ui.äänet).rfind("klik", 0), 0u); // the button's click
     EXPECT_EQ(t.m.ViestiVastaus, "Ei");
     t.m.ViestiVastaus = ennen.ViestiVastaus;
     t.m.ViestiTeksti = ennen.ViestiTeksti;

@@ -59,11 +59,12 @@ bool alkaa(const std::string& s, const std::string& alku) { return s.rfind(alku,
 TEST(SavePanel, ListAndNames)
 {
     TilapäinenKansio kansio;
-    for (const char* nimi : {"b.sav", "A.SAV", "Tila.1.sav", "c.fxf", "Savetus.dat", "äijä.sav", ".sav"})
+    for (const char* nimi : {"b.sav", "A.SAV", "Tila.1.sav", "c.fxf", "Savetus.dat", "äijä.sav", ".sav", "B.sav"})
         kirjoita(kansio.data() / nimi);
     fs::create_directory(kansio.data() / "kansio.sav");
     const std::vector<std::string> lista = tilanteidenLista(kansio.kansiot);
-    EXPECT_EQ(lista, (std::vector<std::string>{"A.SAV", "b.sav", "Tila.1.sav", "äijä.sav"}));
+    // By name whatever the case; names alike but for their case capital first.
+    EXPECT_EQ(lista, (std::vector<std::string>{"A.SAV", "B.sav", "b.sav", "Tila.1.sav", "äijä.sav"}));
 
     EXPECT_TRUE(nimiListalla(lista, "a"));
     EXPECT_TRUE(nimiListalla(lista, "ÄIJÄ"));
@@ -140,6 +141,15 @@ TEST(SavePanel, SaveWritesAndAsksBeforeOverwriting)
     }
     EXPECT_EQ(test::viimeinen(t.ui.viestit), tallennettu);
     EXPECT_EQ(kansio.tiedostot().size(), 3u); // written over, not beside
+
+    // A save that cannot be written (its data folder is gone) is not told as saved.
+    Kansiot poissa = kansio.kansiot;
+    poissa.data /= "poissa";
+    t.ui.viestit.clear();
+    t.m.Tilanne.Kohde = "Este";
+    TallennaKomento(t.p, poissa, {});
+    EXPECT_TRUE(std::find(t.ui.viestit.begin(), t.ui.viestit.end(), tallennettu) == t.ui.viestit.end());
+    EXPECT_FALSE(t.ui.kysymykset.empty()); // the error report tells why
 }
 
 // The length counts letters, not bytes: eleven letters with four two-byte ones save.
@@ -160,11 +170,13 @@ TEST(SavePanel, OpenRefusals)
     peli(t);
     tallenna(t, kansio.kansiot, "Tila.1");
     t.ui.viestit.clear();
+    t.ui.äänet.clear();
     const Muuttujat ennen = t.m;
 
     t.m.Tilanne.Kohde = "";
     EXPECT_FALSE(AvaaKomento(t.p, kansio.kansiot, tilanteidenLista(kansio.kansiot), {}));
     EXPECT_EQ(t.ui.viestit, std::vector<std::string>{"Valitse ensin tilanne jonka avaat"});
+    EXPECT_TRUE(alkaa(test::ensimmäinen(t.ui.äänet), "klik")); // the button's own click first
     EXPECT_EQ(t.ui.äänet.end()[-2], "virhe"); // before the notice's close button clicks
 
     t.m.Tilanne.Kohde = "Tila"; // not on the list
@@ -256,7 +268,7 @@ TEST(SavePanel, Delete)
     TilapäinenKansio kansio;
     TestPeli t;
     peli(t);
-    for (const char* nimi : {"Pois", "Tila.1", "Jää"})
+    for (const char* nimi : {"Pois", "Tila.1", "Jää", "A"})
         tallenna(t, kansio.kansiot, nimi);
     kirjoita(kansio.data() / " outo.sav");
     auto lista = [&] { return tilanteidenLista(kansio.kansiot); };
@@ -272,12 +284,18 @@ TEST(SavePanel, Delete)
     t.ui.vastaukset = {"Ei"};
     EXPECT_FALSE(PoistaKomento(t.p, kansio.kansiot, lista(), std::nullopt));
     EXPECT_EQ(test::viimeinen(t.ui.viestit), "Olet poistamassa tilanteen pois\n\nJatketaanko?");
+    EXPECT_TRUE(alkaa(test::ensimmäinen(t.ui.äänet), "klik")); // before the question
     EXPECT_TRUE(onSave("Pois"));
 
     t.ui.vastaukset = {"Kyllä"};
     EXPECT_TRUE(PoistaKomento(t.p, kansio.kansiot, lista(), std::nullopt));
     EXPECT_FALSE(onSave("Pois"));
     EXPECT_FALSE(fs::exists(kansio.data() / "Pois.fxf")); // the signature goes with it
+
+    t.m.Tilanne.Kohde = "a"; // a name of one letter is a name
+    t.ui.vastaukset = {"Kyllä"};
+    EXPECT_TRUE(PoistaKomento(t.p, kansio.kansiot, lista(), std::nullopt));
+    EXPECT_FALSE(onSave("A"));
 
     // A name not on the list: the selected entry goes, as the question names it.
     t.m.Tilanne.Kohde = "Tila";
@@ -310,4 +328,18 @@ TEST(SavePanel, Delete)
     EXPECT_TRUE(PoistaKomento(t.p, kansio.kansiot, vanha, std::nullopt));
     EXPECT_EQ(test::viimeinen(t.ui.ilmoitukset), "Tilannetta ei löydetty Data/ kansiosta jostain kumman syystä. Peli "
                                                  "ohittaa vian itsestään. Vian jatkuessa ota yhteyytä tekijään.");
+
+    // A signature that cannot be removed (a folder with a file in its place): the save goes and
+    // the box gives the error's number.
+    tallenna(t, kansio.kansiot, "Kansio");
+    fs::remove(kansio.data() / "Kansio.fxf");
+    fs::create_directory(kansio.data() / "Kansio.fxf");
+    kirjoita(kansio.data() / "Kansio.fxf" / "sisältö");
+    t.m.Tilanne.Kohde = "Kansio";
+    t.ui.vastaukset = {"Kyllä"};
+    EXPECT_TRUE(PoistaKomento(t.p, kansio.kansiot, lista(), std::nullopt));
+    EXPECT_FALSE(onSave("Kansio"));
+    EXPECT_EQ(test::viimeinen(t.ui.ilmoitukset), "Vorna suoritti odottamattoman vian numero : 75 poistettaessa vanhaa "
+                                                 "tilannetta. Peli ratkaisi ongelman itse, mutta ongelman jatkuessa on "
+                                                 "syytä ottaa yhteyttä pelin tekijään.");
 }

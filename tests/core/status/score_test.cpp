@@ -157,3 +157,36 @@ TEST(Score, MoneyWithUnits)
     Muuttujat suuri = tila(2, 1.6e8f); // (160000000 - 8000) / 80 = 1999900 points
     EXPECT_EQ(LaskePisteet(suuri)[12], "      Tämänhetkiset pisteesi : 2 Miljoonaa");
 }
+
+// Each weight alone at the edge of a point: one of the kind with cash one below the start cash is
+// a point short of weight / 100, with the start cash exactly weight / 100. Each level at its own
+// start cash plus one divisor, and one below. Land is rounded down as a sum: 2,75 ha is 2.
+TEST(Score, EachWeightAndLevelAtTheEdgeOfAPoint)
+{
+    using Asetus = void (*)(Muuttujat&);
+    const std::pair<Asetus, int> painot[] = {
+        {[](Muuttujat& m) { m.Eläinmäärät[E::Kana][R::Urokset] = 1; }, 500},
+        {[](Muuttujat& m) { m.Eläinmäärät[E::Kettu][R::Naaraat] = 1; }, 3000},
+        {[](Muuttujat& m) { m.Eläinmäärät[E::Nauta][R::Urokset] = 1; }, 5000},
+        {[](Muuttujat& m) { m.Eläinmäärät[E::Hevonen][R::Naaraat] = 1; }, 7000},
+        {[](Muuttujat& m) { m.Pelto = 1; }, 8000},
+        {[](Muuttujat& m) { m.Rakennus[RakennusLaji::Mylly] = 1; }, 10000},
+        {[](Muuttujat& m) { m.Työntekijät[T::Leipuri] = 1; }, 1000},
+        {[](Muuttujat& m) { m.Tarvikkeet.Tavarat = {"Kaivo"}; }, 1000},
+        {[](Muuttujat& m) { m.OnnistuneetSopimukset = 1; }, 100},
+        {[](Muuttujat& m) { m.Joutomaa = 2.75f; }, 16000},
+    };
+    for (size_t i = 0; i < std::size(painot); ++i)
+        for (float raha : {9999.0f, 10000.0f}) {
+            Muuttujat m = tila(1, raha);
+            painot[i].first(m);
+            LaskePisteet(m);
+            EXPECT_EQ(m.Pisteet, static_cast<float>(painot[i].second / 100 - (raha < 10000 ? 1 : 0))) << i << " " << raha;
+        }
+    struct Taso { uint8_t vaikeus; float raha; float pisteet; };
+    for (Taso t : {Taso{0, 15120, 1}, {0, 15119, 0}, {1, 10100, 1}, {1, 10099, 0}, {2, 8080, 1}, {2, 8079, 0}}) {
+        Muuttujat m = tila(t.vaikeus, t.raha);
+        LaskePisteet(m);
+        EXPECT_EQ(m.Pisteet, t.pisteet) << int(t.vaikeus) << " " << t.raha;
+    }
+}
