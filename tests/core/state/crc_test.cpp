@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 using namespace vorna;
 
 TEST(Crc, CheckValues)
@@ -42,7 +44,7 @@ TEST(Crc, TextIsTakenInTheGamesCodePage)
 
 TEST(Crc, Files)
 {
-    auto dir = std::filesystem::temp_directory_path() / "vorna_crc_test";
+    auto dir = std::filesystem::temp_directory_path() / ("vorna_crc_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     clsCRC c;
     std::ofstream(dir / "empty.bin", std::ios::binary).close();
