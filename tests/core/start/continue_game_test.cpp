@@ -102,6 +102,36 @@ TEST_F(ContinueTest, SavedGameContinuesWithItsSeason)
     EXPECT_EQ(u.m.VirheLaskuri, 0);
 }
 
+// The base prices are the continued game's: its difficulty and its equipment, not those of the
+// start window's blank record (Helppo, nothing owned).
+TEST_F(ContinueTest, BasePricesFollowTheLoadedDifficultyAndEquipment)
+{
+    struct Tapaus {
+        uint8_t vaikeus;
+        bool separointikone;
+        int16_t maito, rehu;
+        int32_t pelto;
+    };
+    const Tapaus tapaukset[] = {{2, false, 3, 5, 14000}, {1, true, 5, 4, 12000}};
+    for (const Tapaus& c : tapaukset) {
+        SCOPED_TRACE(c.vaikeus);
+        TestPeli tallentaja;
+        tallentaja.m.Päivä = 1, tallentaja.m.Kuukausi = 6, tallentaja.m.Vuosi = 1980;
+        tallentaja.m.RatsastustunninHinta = 60;
+        tallentaja.m.Vaikeustaso = c.vaikeus;
+        tallentaja.m.OmatTarvikkeet[Tarvike::Separointikone] = c.separointikone;
+        tallentaja.m.Tilanne.Kohde = "Farmi";
+        ASSERT_TRUE(TallennaTilanne(tallentaja.p, kansiot));
+
+        TestPeli u; // the start window's record
+        RecordingStartView v;
+        ASSERT_TRUE(JatkaPeliä(u.p, kansiot, "Farmi", v));
+        EXPECT_EQ(u.m.PerusHinta[TuoteLaji::Maito], c.maito);
+        EXPECT_EQ(u.m.PerusHinta[TuoteLaji::Rehu], c.rehu);
+        EXPECT_EQ(u.m.MaaPerusHinta[MaaLaji::Pelto], c.pelto);
+    }
+}
+
 // Reports during the dressing after the load are told once it is done: one to four with the first
 // warning, five or more with the second.
 TEST_F(ContinueTest, ReportsAfterTheLoadAreToldByTheirCount)

@@ -41,6 +41,36 @@ TEST(Files, CodePageRoundTrip)
     EXPECT_EQ(storableText("a日\x07\tb\xC2\x81" "c\xE4\x7F"), "abc");
 }
 
+// The row 0x80..0x9F of Windows-1252 as the code page defines it; its five unused bytes
+// (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for the control codes of the same number.
+TEST(Files, CodePageRow80To9F)
+{
+    const char* const merkit[32] = {
+        "\u20AC", "\u0081", "\u201A", "\u0192", "\u201E", "\u2026", "\u2020", "\u2021", // 80..87
+        "\u02C6", "\u2030", "\u0160", "\u2039", "\u0152", "\u008D", "\u017D", "\u008F", // 88..8F
+        "\u0090", "\u2018", "\u2019", "\u201C", "\u201D", "\u2022", "\u2013", "\u2014", // 90..97
+        "\u02DC", "\u2122", "\u0161", "\u203A", "\u0153", "\u009D", "\u017E", "\u0178", // 98..9F
+    };
+    for (int i = 0; i < 32; ++i) {
+        const std::string tavu(1, static_cast<char>(0x80 + i));
+        SCOPED_TRACE(0x80 + i);
+        EXPECT_EQ(cp1252ToUtf8(tavu), merkit[i]);
+        bool ok = false;
+        EXPECT_EQ(utf8ToCp1252(merkit[i], &ok), tavu);
+        EXPECT_TRUE(ok);
+    }
+    // Around the row: 0x7F and 0xA0..0xFF are the same code points as the bytes.
+    EXPECT_EQ(cp1252ToUtf8("\x7F\xA0\xFF"), "\x7F\u00A0\u00FF");
+    EXPECT_EQ(utf8ToCp1252("\u00A0\u00FF"), "\xA0\xFF");
+    // The Latin-1 controls the row stands in for are not in the code page.
+    bool ok = true;
+    EXPECT_EQ(utf8ToCp1252("\u0080", &ok), "?");
+    EXPECT_FALSE(ok);
+    ok = true;
+    EXPECT_EQ(utf8ToCp1252("\u009F", &ok), "?");
+    EXPECT_FALSE(ok);
+}
+
 TEST(Files, LinesCrLfAndBareLf)
 {
     EXPECT_EQ(splitLines("a\r\nb\nc"), (std::vector<std::string>{"a", "b", "c"}));
@@ -124,6 +154,22 @@ TEST(Files, GamePathsIgnoreLetterCase)
     EXPECT_EQ(pelinPolku(k, "\\ÄÄNET\\klik1.wav"), k.ohjelma / "Äänet" / "klik1.wav");
     EXPECT_EQ(pelinPolku(k, "\\Kuvat\\uusi\\a.gif"), k.ohjelma / "Kuvat" / "uusi" / "a.gif");
     EXPECT_EQ(pelinPolku(k, "\\Data\\Savetus.dat"), k.data / "Savetus.dat");
+}
+
+// Names compare without letter case: each range of capitals folds from its first letter to its
+// last, and the characters just outside a range, and the lower-case letters, stay as they are.
+TEST(Files, LetterCaseFoldsAtTheEndsOfEachRange)
+{
+    struct Tapaus { const char* nimi; const char* taitettu; };
+    const Tapaus tapaukset[] = {
+        {"A", "a"}, {"Z", "z"}, {"Zeta", "zeta"}, {"@[`{", "@[`{"}, {"az", "az"},
+        {"\u00C0", "\u00E0"}, {"\u00D6", "\u00F6"}, {"\u00D8", "\u00F8"}, {"\u00DE", "\u00FE"},
+        {"\u00D7\u00DF\u00BF\u00F7", "\u00D7\u00DF\u00BF\u00F7"}, // × ß ¿ ÷ have no other case
+        {"\u00E0\u00FE\u00FF", "\u00E0\u00FE\u00FF"},
+        {"\u00C4ZZI.SAV", "\u00E4zzi.sav"},
+    };
+    for (const Tapaus& c : tapaukset)
+        EXPECT_EQ(foldCase(c.nimi), c.taitettu) << c.nimi;
 }
 
 namespace {

@@ -109,6 +109,24 @@ TEST(Numerics, TextToNumber)
     EXPECT_EQ(virheNumero([] { parseFloat("1E+39"); }), 6);
 }
 
+// What the data files' writer prints, the reader reads back: small values in the exponent form
+// with its minus, large ones, negatives.
+TEST(Numerics, PrintFormReadsBack)
+{
+    struct Case { float arvo; const char* teksti; float takaisin; };
+    for (Case c : {Case{0.00001f, " 1E-05 ", 0.00001f}, {-0.00001f, "-1E-05 ", -0.00001f},
+                   {0.0001f, " 0,0001 ", 0.0001f}, {1.5e-38f, " 1,5E-38 ", 1.5e-38f},
+                   {12345678.0f, " 1,234568E+07 ", 12345680.0f}, {-3.0e38f, "-3E+38 ", -3.0e38f},
+                   {9999999.0f, " 9999999 ", 9999999.0f}, {-0.5f, "-0,5 ", -0.5f}, {0.0f, " 0 ", 0.0f}}) {
+        EXPECT_EQ(printForm(c.arvo), c.teksti) << c.arvo;
+        EXPECT_EQ(parseFloat(printForm(c.arvo)), c.takaisin) << c.teksti;
+    }
+    for (long long v : {0LL, -1LL, 2147483647LL, -2147483648LL})
+        EXPECT_EQ(parseInt32(printForm(v)), v) << v;
+    EXPECT_TRUE(parseBool(printForm(true)));
+    EXPECT_FALSE(parseBool(printForm(false)));
+}
+
 TEST(Numerics, TextToBoolean)
 {
     EXPECT_TRUE(parseBool("True"));
