@@ -20,14 +20,6 @@ namespace {
 using Vaihe = std::function<void()>;
 const std::string paikka = "Alku formi. Jatka tilannetta.";
 
-bool aja(Peli& p, const std::vector<Vaihe>& vaiheet)
-{
-    for (const Vaihe& v : vaiheet)
-        if (!vartioitu(p, paikka, v))
-            return false;
-    return true;
-}
-
 void latausVaroitus(Peli& p)
 {
     if (p.m.VirheLaskuri >= 5)
@@ -109,10 +101,8 @@ std::vector<Vaihe> latauksenJälkeen(Peli& p, const Kansiot& kansiot, AloitusNä
 bool JatkaPeliä(Peli& p, const Kansiot& kansiot, const std::string& viime, AloitusNäkymä& n)
 {
     Muuttujat& m = p.m;
-    if (!aja(p, ennenLatausta(p, n))) {
-        n.palautaAlku();
+    if (!ajaVaiheittain(p, paikka, ennenLatausta(p, n), [&] { n.palautaAlku(); }))
         return false;
-    }
     LuoIkkuna(p, "Tilanne"); // the save-name box is the status window's
     m.Tilanne.Kohde = viime;
     bool avattu = false;
@@ -123,8 +113,8 @@ bool JatkaPeliä(Peli& p, const Kansiot& kansiot, const std::string& viime, Aloi
         return false;
     }
     // The game is open: a stop at a report only skips the rest of the dressing.
-    aja(p, latauksenJälkeen(p, kansiot, n));
-    aja(p, {[&] { n.luovuta(); }, [&] { n.Päivitälukemat(); }});
+    ajaVaiheittain(p, paikka, latauksenJälkeen(p, kansiot, n));
+    ajaVaiheittain(p, paikka, {[&] { n.luovuta(); }, [&] { n.Päivitälukemat(); }});
     latausVaroitus(p);
     m.VirheLaskuri = 0;
     return true;

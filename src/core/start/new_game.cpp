@@ -200,19 +200,14 @@ bool UusiPeli(Peli& p, const UudenPelinValinnat& v, AloitusNäkymä& n)
     varastotJaPörssi(p, n, vaiheet);
     pukeminen(p, n, vaiheet);
     const std::string paikka = "Alku formi. Timer1.";
-    for (const Vaihe& vaihe : vaiheet)
-        if (!vartioitu(p, paikka, vaihe)) {
-            n.palautaAlku();
-            return false;
-        }
+    if (!ajaVaiheittain(p, paikka, vaiheet, [&] { n.palautaAlku(); }))
+        return false;
     // From the hand-over on the game runs: a stop only leaves the rest undone.
     if (!vartioitu(p, paikka, [&] { n.luovuta(); }))
         return true;
     std::vector<Vaihe> lopuksi;
     luovutus(p, n, lopuksi);
-    for (const Vaihe& vaihe : lopuksi)
-        if (!vartioitu(p, paikka, vaihe))
-            break;
+    ajaVaiheittain(p, paikka, lopuksi);
     return true;
 }
 

@@ -121,8 +121,7 @@ bool vartioitu(Peli& p, const std::string& paikka, const std::function<void()>& 
     }
 }
 
-bool ajaVaiheittain(Peli& p, const std::string& paikka,
-                    std::initializer_list<std::function<void()>> vaiheet,
+bool ajaVaiheittain(Peli& p, const std::string& paikka, const std::vector<std::function<void()>>& vaiheet,
                     const std::function<void()>& keskeytettäessä)
 {
     for (const auto& vaihe : vaiheet) {

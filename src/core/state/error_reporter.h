@@ -5,8 +5,8 @@
 #include "core/state/ui.h"
 
 #include <functional>
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace vorna {
 
@@ -26,8 +26,7 @@ bool vartioitu(Peli& p, const std::string& paikka, const std::function<void()>& 
 
 // A long procedure as a list of steps. A failing step is reported; "go on" runs the next step,
 // "stop" runs `keskeytettäessä` and leaves. True when every step was run or skipped.
-bool ajaVaiheittain(Peli& p, const std::string& paikka,
-                    std::initializer_list<std::function<void()>> vaiheet,
+bool ajaVaiheittain(Peli& p, const std::string& paikka, const std::vector<std::function<void()>>& vaiheet,
                     const std::function<void()>& keskeytettäessä = {});
 
 } // namespace vorna
