@@ -157,7 +157,7 @@ bool TallennaTilanne(Peli& p, const Kansiot& kansiot, Levy& levy)
     if (nimi == "Autosave")
         return true;
     try {
-        writeBytesAtomically(dataTiedosto(kansiot, "Savetus.dat"), joinLines({utf8ToCp1252(nimi)}), levy);
+        writeTextLines(dataTiedosto(kansiot, "Savetus.dat"), {nimi}, levy);
     } catch (const AjoVirhe& e) { // the game is saved; only the start window's offer is the old one
         Ilmoita(p, "Tilanne " + nimi + " on tallennettu, mutta sitä ei voitu merkitä viimeisimmäksi "
                        "tallennukseksi (Savetus.dat: " + e.selite() + "). Jatka tilannetta avaa siksi "

@@ -153,13 +153,13 @@ std::vector<std::string> textLines(std::string_view bytes)
     return lines;
 }
 
-void writeTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines)
+void writeTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines, Levy& levy)
 {
     std::vector<std::string> encoded;
     encoded.reserve(lines.size());
     for (const std::string& l : lines)
         encoded.push_back(utf8ToCp1252(l));
-    writeBytesAtomically(path, joinLines(encoded));
+    writeBytesAtomically(path, joinLines(encoded), levy);
 }
 
 } // namespace vorna

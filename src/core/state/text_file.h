@@ -28,6 +28,6 @@ std::string joinLines(const std::vector<std::string>& lines);
 // A text file of the game as UTF-8 lines, from the file or from its bytes.
 std::vector<std::string> readTextLines(const std::filesystem::path& path);
 std::vector<std::string> textLines(std::string_view bytes);
-void writeTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
+void writeTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines, Levy& levy = oletusLevy());
 
 } // namespace vorna
