@@ -71,6 +71,23 @@ TEST(Files, CodePageRow80To9F)
     EXPECT_FALSE(ok);
 }
 
+// The code page's control bytes (0..31, 127 and its five unused bytes) are left out of a stored
+// name; the bytes beside each of them stay.
+TEST(Files, ControlBytesAreLeftOutOfStoredText)
+{
+    const std::pair<unsigned char, bool> tavut[] = {
+        {0x00, true},  {0x1F, true},  {0x20, false}, {0x7E, false}, {0x7F, true},  {0x80, false},
+        {0x81, true},  {0x82, false}, {0x8C, false}, {0x8D, true},  {0x8E, false}, {0x8F, true},
+        {0x90, true},  {0x91, false}, {0x9C, false}, {0x9D, true},  {0x9E, false}, {0xA0, false},
+    };
+    for (auto [tavu, ohjaus] : tavut) {
+        SCOPED_TRACE(static_cast<int>(tavu));
+        EXPECT_EQ(isControlByte(tavu), ohjaus);
+        const std::string merkki = cp1252ToUtf8(std::string(1, static_cast<char>(tavu)));
+        EXPECT_EQ(storableText("a" + merkki + "b"), ohjaus ? "ab" : "a" + merkki + "b");
+    }
+}
+
 TEST(Files, LinesCrLfAndBareLf)
 {
     EXPECT_EQ(splitLines("a\r\nb\nc"), (std::vector<std::string>{"a", "b", "c"}));
