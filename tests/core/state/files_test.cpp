@@ -39,6 +39,7 @@ TEST(Files, CodePageRoundTrip)
     // Storable text: what the code page holds, no control characters, no broken UTF-8.
     EXPECT_EQ(storableText("Äijä € ÿ"), "Äijä € ÿ");
     EXPECT_EQ(storableText("a日\x07\tb\xC2\x81" "c\xE4\x7F"), "abc");
+    EXPECT_EQ(storableText("a\xE4\x7F" "b"), "ab"); // a lead byte without its continuation
 }
 
 // The row 0x80..0x9F of Windows-1252 as the code page defines it; its five unused bytes

@@ -69,7 +69,7 @@ TEST(Numerics, OutOfWidthIsErrorSix)
 TEST(Numerics, StandardTextForm)
 {
     struct Case { float in; const char* out; };
-    for (Case c : {Case{0.0f, "0"}, {5.0f, "5"}, {-5.0f, "-5"}, {1.5f, "1,5"}, {0.1f, "0,1"},
+    for (Case c : {Case{0.0f, "0"}, {-0.0f, "0"}, {5.0f, "5"}, {-5.0f, "-5"}, {1.5f, "1,5"}, {0.1f, "0,1"},
                    {999999.0f, "999999"}, {9999999.0f, "9999999"}, {10000000.0f, "1E+07"},
                    {12345678.0f, "1,234568E+07"}, {0.00001f, "1E-05"}, {-2000000.0f, "-2000000"}})
         EXPECT_EQ(toText(c.in), c.out) << c.in;
@@ -100,6 +100,7 @@ TEST(Numerics, TextToNumber)
     EXPECT_EQ(parseFloat(",5"), 0.5f);
     EXPECT_EQ(parseInt16(" 2,5 "), 2);
     EXPECT_EQ(parseInt16("-7 "), -7);
+    EXPECT_EQ(parseInt16("+7"), 7);
     EXPECT_EQ(parseByte("255"), 255);
     EXPECT_EQ(virheNumero([] { parseByte("256"); }), 6);
     EXPECT_EQ(virheNumero([] { parseInt32("abc"); }), 13);
