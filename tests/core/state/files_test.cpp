@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
 
 using namespace vorna;
@@ -172,6 +173,21 @@ TEST(Files, GamePathsIgnoreLetterCase)
     EXPECT_EQ(pelinPolku(k, "\\ÄÄNET\\klik1.wav"), k.ohjelma / "Äänet" / "klik1.wav");
     EXPECT_EQ(pelinPolku(k, "\\Kuvat\\uusi\\a.gif"), k.ohjelma / "Kuvat" / "uusi" / "a.gif");
     EXPECT_EQ(pelinPolku(k, "\\Data\\Savetus.dat"), k.data / "Savetus.dat");
+    EXPECT_EQ(pelinPolku(k, "\\DATA\\Topten.dat"), k.data / "Topten.dat");
+}
+
+// Why the data folder cannot be used, told by the cause of the failed operation.
+TEST(Files, DataFolderCausesInFinnish)
+{
+    const std::pair<int, const char*> syyt[] = {
+        {EACCES, "sinulla ei ole oikeutta kirjoittaa kansioon"}, {EPERM, "sinulla ei ole oikeutta kirjoittaa kansioon"},
+        {EROFS, "levy on vain luettavissa"},                     {ENOSPC, "levy on täynnä"},
+        {EDQUOT, "levy on täynnä"},                              {ENOTDIR, "polulla on tiedosto kansion paikalla"},
+        {EEXIST, "polulla on tiedosto kansion paikalla"},        {ENOENT, "polun kansiota ei ole"},
+    };
+    for (auto [syy, teksti] : syyt)
+        EXPECT_EQ(syyTekstinä(syy), teksti) << syy;
+    EXPECT_TRUE(syyTekstinä(EIO).starts_with("järjestelmän virhe 5 ("));
 }
 
 // Names compare without letter case: each range of capitals folds from its first letter to its

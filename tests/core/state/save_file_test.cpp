@@ -251,6 +251,24 @@ TEST(SaveFile, BringingWithinTheLimitsMovesOnlyWhatIsOutside)
     }
 }
 
+// A date before the game's first day, 1.6.1980, becomes that day; the first day and every later
+// one stay.
+TEST(SaveFile, ADateBeforeTheGamesFirstDayBecomesIt)
+{
+    struct Tapaus { int päivä, kuukausi, vuosi; const char* tulos; };
+    for (Tapaus c : {Tapaus{31, 5, 1980, "1.6.1980"}, {30, 5, 1980, "1.6.1980"}, {1, 1, 1980, "1.6.1980"},
+                     {30, 12, 1979, "1.6.1980"}, {1, 6, 1980, "1.6.1980"}, {2, 6, 1980, "2.6.1980"},
+                     {1, 7, 1980, "1.7.1980"}, {1, 1, 1981, "1.1.1981"}}) {
+        Muuttujat m;
+        m.Päivä = static_cast<uint8_t>(c.päivä);
+        m.Kuukausi = static_cast<uint8_t>(c.kuukausi);
+        m.Vuosi = static_cast<int16_t>(c.vuosi);
+        tuoPelinAikaan(m);
+        EXPECT_EQ(std::to_string(m.Päivä) + "." + std::to_string(m.Kuukausi) + "." + std::to_string(m.Vuosi), c.tulos)
+            << c.päivä << "." << c.kuukausi << "." << c.vuosi;
+    }
+}
+
 TEST(SaveFile, StopLeavesTheRestUnread)
 {
     std::vector<std::string> rivit = tilanneRivit(ilmanListoja());
