@@ -4,6 +4,8 @@
 #include "core/state/paths.h"
 #include "core/state/text_file.h"
 
+#include "support/read_only_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -204,6 +206,22 @@ TEST(Files, LetterCaseFoldsAtTheEndsOfEachRange)
     };
     for (const Tapaus& c : tapaukset)
         EXPECT_EQ(foldCase(c.nimi), c.taitettu) << c.nimi;
+}
+
+// A data folder the game cannot write to is explained before anything starts.
+TEST(Files, AReadOnlyDataFolderIsExplained)
+{
+    TempDir d;
+    const Kansiot k{d.path / "ohjelma", d.path / "Data"};
+    fs::create_directories(k.data);
+    ASSERT_EQ(valmisteleDatakansio(k), std::nullopt);
+    test::VainLuettava suojaus(k.data);
+    if (!suojaus.päällä)
+        GTEST_SKIP() << "the folder cannot be made read-only here";
+    const std::optional<std::string> vika = valmisteleDatakansio(k);
+    ASSERT_TRUE(vika.has_value());
+    EXPECT_TRUE(vika->starts_with("Vorna ei voi käyttää tallennuskansiotaan\n" + k.data.string() + "\n\nSyy: "))
+        << *vika;
 }
 
 namespace {
