@@ -128,11 +128,13 @@ TEST(SaveFile, BadValuesAreReportedAndSkipped)
     const Tapaus tapaukset[] = {
         {8, " 13 ", Virhe::VirheellinenArvo},  // month
         {10, " 7 ", Virhe::VirheellinenArvo},  // difficulty
+        {10, " 3 ", Virhe::VirheellinenArvo},
         {81, " 9 ", Virhe::VirheellinenArvo},  // building level
         {7, " 32 ", Virhe::VirheellinenArvo},  // day
         {7, " 0 ", Virhe::VirheellinenArvo},
         {310, " 6 ", Virhe::VirheellinenArvo}, // stars
         {120, " 5 ", Virhe::VirheellinenArvo}, // price bar
+        {173, " 2 ", Virhe::VirheellinenArvo}, // the bookkeeper's interval bar
         {119, " 50 ", Virhe::VirheellinenArvo},
         {133, " 2 ", Virhe::VirheellinenArvo}, // check box
         {315, " 101 ", Virhe::VirheellinenArvo},
@@ -267,6 +269,24 @@ TEST(SaveFile, ADateBeforeTheGamesFirstDayBecomesIt)
         EXPECT_EQ(std::to_string(m.Päivä) + "." + std::to_string(m.Kuukausi) + "." + std::to_string(m.Vuosi), c.tulos)
             << c.päivä << "." << c.kuukausi << "." << c.vuosi;
     }
+}
+
+// An item a save could not write again costs its list's remaining items, one report, and nothing
+// after them: the next entries are read from their own lines.
+TEST(SaveFile, AnUnstorableListItemSkipsTheRestOfItsList)
+{
+    const Muuttujat alku = test::täysiPeli();
+    std::vector<std::string> rivit = tilanneRivit(alku);
+    ASSERT_EQ(rivit.at(124), " 3 "); // Netto: "Pässi", "", "1E+07"
+    rivit.at(125) = "Pä\nssi";
+    Muuttujat luettu;
+    Raportit raportit;
+    ASSERT_TRUE(lueTilanneRivit(rivit, luettu, raportit.f()));
+    EXPECT_EQ(raportit.numerot, std::vector<int>{Virhe::VirheellinenArvo});
+    EXPECT_TRUE(luettu.Käyrät.Netto.empty());
+    luettu.Käyrät.Netto = alku.Käyrät.Netto;
+    luettu.OhjelmanVersio = luettu.TilanteenVersio; // entry 1 is written from the program's version
+    EXPECT_EQ(tilanneRivit(luettu), tilanneRivit(alku));
 }
 
 TEST(SaveFile, StopLeavesTheRestUnread)
