@@ -130,6 +130,7 @@ TEST(SaveFile, BadValuesAreReportedAndSkipped)
         {10, " 7 ", Virhe::VirheellinenArvo},  // difficulty
         {10, " 3 ", Virhe::VirheellinenArvo},
         {81, " 9 ", Virhe::VirheellinenArvo},  // building level
+        {94, " 6 ", Virhe::VirheellinenArvo},
         {7, " 32 ", Virhe::VirheellinenArvo},  // day
         {7, " 0 ", Virhe::VirheellinenArvo},
         {310, " 6 ", Virhe::VirheellinenArvo}, // stars
@@ -137,6 +138,9 @@ TEST(SaveFile, BadValuesAreReportedAndSkipped)
         {173, " 2 ", Virhe::VirheellinenArvo}, // the bookkeeper's interval bar
         {119, " 50 ", Virhe::VirheellinenArvo},
         {133, " 2 ", Virhe::VirheellinenArvo}, // check box
+        {208, " 2 ", Virhe::VirheellinenArvo},
+        {223, "-1 ", Virhe::VirheellinenArvo},
+        {275, " 2 ", Virhe::VirheellinenArvo},
         {315, " 101 ", Virhe::VirheellinenArvo},
         {121, "-1 ", Virhe::VirheellinenArvo}, // list count
         {9, " 1979 ", Virhe::VirheellinenArvo}, // year before the game's first
@@ -145,6 +149,7 @@ TEST(SaveFile, BadValuesAreReportedAndSkipped)
         {35, "-0,5 ", Virhe::VirheellinenArvo}, // stock
         {95, "-1 ", Virhe::VirheellinenArvo},   // field
         {99, " 100000,5 ", Virhe::VirheellinenArvo},
+        {97, " 100001 ", Virhe::VirheellinenArvo},
         {116, "-2 ", Virhe::VirheellinenArvo},  // workers
         {100, " 1001 ", Virhe::VirheellinenArvo},
         {79, " 1E+30 ", Virhe::VirheellinenArvo}, // barn, silo, store
@@ -188,12 +193,13 @@ TEST(SaveFile, ValuesAtTheLimitsLoad)
         {35, " 0 "},                            // stock
         {79, " 1E+07 "},                        // barn
         {5, " 1E+12 "},                         // deposit
-        {81, " 5 "},                            // building level
+        {81, " 5 "},      {94, " 5 "},          // building level
         {95, " 100000 "},                       // field
         {100, " 1000 "},                        // workers
         {119, " 20 "},    {119, " 100 "},       // lesson price
         {120, " 0 "},     {120, " 4 "},         // its bar
         {133, " 0 "},     {133, " 1 "},         // check box
+        {223, " 0 "},     {275, " 1 "},
         {173, " 1 "},                           // the bookkeeper's interval
         {310, " 5 "},                           // stars
         {315, " 0 "},     {315, " 100 "},       // production rate
