@@ -96,6 +96,26 @@ TEST(SaveGame, NameTable)
         EXPECT_EQ(kelvollinenTallennusNimi(t.nimi), t.kelpaa) << '"' << t.nimi << '"';
 }
 
+// A save opens by its listed file's name, the ending ".sav" in any letter case, and its signature
+// file is found beside it.
+TEST(SaveGame, AListedSaveOpensWhateverTheCaseOfItsEnding)
+{
+    for (const std::string tiedosto : {"Tila.1.sav", "Tila.1.SAV", "Tila.1.Sav"}) {
+        SCOPED_TRACE(tiedosto);
+        TilapäinenKansio k;
+        TestPeli a;
+        tallentaja(a, "Tila.1");
+        ASSERT_TRUE(TallennaTilanne(a.p, k.kansiot));
+        std::filesystem::rename(k.data() / "Tila.1.sav", k.data() / tiedosto);
+        EXPECT_EQ(tarkisteenTiedosto(k.kansiot, tiedosto), k.data() / "Tila.1.fxf");
+        TestPeli b;
+        toinenPeli(b, "Muu");
+        EXPECT_TRUE(AvaaListattuTilanne(b.p, k.kansiot, tiedosto));
+        EXPECT_EQ(b.m.Raha, 12345680.0f);
+        EXPECT_TRUE(b.ui.viestit.empty());
+    }
+}
+
 TEST(SaveGame, BadNameIsRefusedAndTouchesNoFile)
 {
     TilapäinenKansio k;
