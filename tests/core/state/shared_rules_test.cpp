@@ -78,6 +78,29 @@ TEST(SharedRules, MotivationOverflowStopsAtThatKind)
     EXPECT_EQ(m.Motivaatio[K::Puutarhuri], 9);
 }
 
+// The kinds are computed in their order: an overflow at any of them leaves the ones before it
+// computed and the ones after it as they were.
+TEST(SharedRules, MotivationKindsInTheirOrder)
+{
+    const K järjestys[16] = {K::Tallimestari, K::Metsuri,      K::Puutarhuri,        K::Teurastaja,
+                             K::Meijerityöntekijä, K::Ompelija, K::Leipuri,          K::Kirvesmies,
+                             K::Mylläri,      K::Siivooja,     K::Kirjanpitäjä,      K::Siementäjä,
+                             K::Viinimestari, K::Mehiläishoitaja, K::Varastotyöntekijä, K::Vahtikoira};
+    for (int kohta = 0; kohta < 16; ++kohta) {
+        SCOPED_TRACE(kohta);
+        Muuttujat m;
+        AsetaNormaaliPalkat(m);
+        for (K k : järjestys) {
+            m.Palkka[k] = static_cast<int16_t>(m.NormaaliPalkka[normaaliPalkkaLajiksi[k]] + 1000);
+            m.Motivaatio[k] = 9;
+        }
+        m.Palkka[järjestys[kohta]] = -32768; // below any normal wage by more than 16 bits hold
+        EXPECT_THROW(LaskeTyytyväisyys(m), AjoVirhe);
+        for (int i = 0; i < 16; ++i)
+            EXPECT_EQ(m.Motivaatio[järjestys[i]], i < kohta ? 1 : 9) << i;
+    }
+}
+
 TEST(SharedRules, CashSignText)
 {
     struct Case { float raha; const char* teksti; };
