@@ -394,7 +394,9 @@ TEST(HighScores, ClosingAfterTheEndWritesTheListAndEndsTheProgram)
     TestPeli t;
     t.m.Tavoite = "Miljoona";
     t.m.Päivä = 1, t.m.Kuukausi = 6, t.m.Vuosi = 1983;
+    t.m.VirheLaskuri = 5;
     EnnätysNäkymä n = NäytäListat(t.p, k.kansiot);
+    EXPECT_EQ(t.m.VirheLaskuri, 0); // the viewing clears the count of reports
     EXPECT_FALSE(SuljeListat(t.p, k.kansiot, n)); // the game goes on: back to the status window
     EXPECT_FALSE(fs::exists(tiedosto(k, miljoona)));
     EXPECT_EQ(t.ui.lopetuksia, 0);
