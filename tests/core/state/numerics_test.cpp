@@ -49,6 +49,10 @@ TEST(Numerics, OutOfWidthIsErrorSix)
     EXPECT_EQ(virheNumero([] { mul32(65536, 32768); }), 6);
     EXPECT_EQ(virheNumero([] { checked16(40000); }), 6);
     EXPECT_EQ(mul32(-65536, 32768), INT32_MIN);
+    EXPECT_EQ(sub32(-1, INT32_MIN), INT32_MAX); // the far end of the range less its near end
+    EXPECT_EQ(virheNumero([] { sub32(0, INT32_MIN); }), 6);
+    EXPECT_EQ(virheNumero([] { sub32(INT32_MIN, 1); }), 6);
+    EXPECT_EQ(sub32(INT32_MIN, 0), INT32_MIN);
     // 64-bit whole numbers and stores into float fields.
     EXPECT_EQ(cllong(-3e9), -3000000000LL);
     EXPECT_EQ(cllong(2.5), 2);

@@ -35,6 +35,21 @@ TEST(SharedRules, WagesLeaveOutGardenersAndBeekeepersInWinterOnly)
     EXPECT_EQ(m.Palkat, 0.0f);
 }
 
+// Every kind's workers are paid, the tanner's too; in "Talvi" all but the gardeners and beekeepers.
+TEST(SharedRules, WagesOfEachKindAlone)
+{
+    for (int k = 0; k < TyöntekijäLaji::Lukumäärä; ++k)
+        for (const char* kausi : {"Kesä", "Talvi"}) {
+            Muuttujat m;
+            m.Vuodenaika = kausi;
+            m.Työntekijät[k] = 3;
+            m.Palkka[k] = static_cast<int16_t>(100 * (k + 1));
+            LaskePalkat(m);
+            const bool talvella = std::string(kausi) == "Talvi" && (k == K::Puutarhuri || k == K::Mehiläishoitaja);
+            EXPECT_EQ(m.Palkat, talvella ? 0.0f : 300.0f * static_cast<float>(k + 1)) << k << " " << kausi;
+        }
+}
+
 TEST(SharedRules, WagesNeverDropAKindOnOverflow)
 {
     Muuttujat m;
