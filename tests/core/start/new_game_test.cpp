@@ -255,6 +255,12 @@ TEST(NewGame, CreatesTheWindowsItDressesInOrder)
         }
         EXPECT_TRUE(l.olemassa("Kylvö"));
         EXPECT_EQ(a.t.rnd.nostoja(), kursori ? 26u : 25u);
+        std::vector<std::string> vaiheet = {"Ladataan alkumääreitä", "Ladataan pörssikurssit", "Ladataan nappi textuurit",
+                                            "Ladataan taustakuvat", "Avataan uusi tilanne"};
+        if (kursori)
+            vaiheet.insert(vaiheet.begin() + 2, "Ladataan kursorit");
+        EXPECT_EQ(a.n.vaiheet, vaiheet);
+        EXPECT_EQ(a.n.määrä("kursorit"), kursori ? 1 : 0);
     }
 }
 
