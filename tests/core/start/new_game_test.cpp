@@ -311,7 +311,7 @@ TEST(NewGame, StopAtAReportBringsTheStartWindowBackOnce)
     EXPECT_FALSE(a.aloita(valinnat("Normaali", 0)));
     EXPECT_EQ(a.n.määrä("palautaAlku"), 1);
     EXPECT_EQ(a.n.määrä("luovuta"), 0);
-    EXPECT_EQ(a.t.ui.kysymykset.size(), 1u);
+    ASSERT_EQ(a.t.ui.kysymykset.size(), 1u);
     EXPECT_NE(a.t.ui.kysymykset[0].find("Alku formi. Timer1."), std::string::npos);
 
     Aloitus b; // "go on" skips the failing line only
