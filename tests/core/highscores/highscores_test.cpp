@@ -127,9 +127,13 @@ TEST(HighScores, ListsRoundTripScrambledAndResetWritesTheDefaults)
     EXPECT_EQ(tavut.substr(0, 2), sekoitaRivi(utf8ToCp1252("Äi")));
 
     TestPeli t;
+    t.m.Äänitehosteet = true;
     t.ui.vastaukset = {"Ei"};
     EXPECT_FALSE(TyhjennäListat(t.p, k.kansiot));
     EXPECT_EQ(readBytes(tiedosto(k, vapaa)), tavut);
+    ASSERT_EQ(t.ui.äänet.size(), 2u); // the button's click, then the question's
+    for (const std::string& ääni : t.ui.äänet)
+        EXPECT_TRUE(ääni.starts_with("klik")) << ääni;
     t.ui.vastaukset = {"Kyllä"};
     EXPECT_TRUE(TyhjennäListat(t.p, k.kansiot));
     EXPECT_EQ(test::viimeinen(t.ui.viestit), "Olet tyhjentämässä ennätyslistoja!\n\nJatkamalla kaikki ennätykset "
@@ -218,6 +222,12 @@ TEST(HighScores, EmptyListTakesAnyGameAndIsWrittenBackWhole)
     KirjoitaEnnätyslista(k.kansiot, vapaa, lista);
     EXPECT_EQ(arvot(LueEnnätyslista(k.kansiot, vapaa).lista),
               (std::vector<std::string>{"75", "75", "75", "70", "60", "50", "40", "30", "20", "10"}));
+
+    // A list with no place filled is written whole as the reset's list.
+    std::vector<std::string> oletukset(10, "Testi");
+    for (const char* arvo : {"100", "90", "80", "70", "60", "50", "40", "30", "20", "10"})
+        oletukset.push_back(arvo);
+    EXPECT_EQ(listanRivit(vapaa, Ennätyslista{}), oletukset);
 
     // The million list the other way round: a reset value faster than the game above takes its days.
     Ennätyslista miljoonat{};
@@ -394,7 +404,9 @@ TEST(HighScores, ClosingAfterTheEndWritesTheListAndEndsTheProgram)
     TestPeli t;
     t.m.Tavoite = "Miljoona";
     t.m.Päivä = 1, t.m.Kuukausi = 6, t.m.Vuosi = 1983;
+    t.m.VirheLaskuri = 5;
     EnnätysNäkymä n = NäytäListat(t.p, k.kansiot);
+    EXPECT_EQ(t.m.VirheLaskuri, 0); // the viewing clears the count of reports
     EXPECT_FALSE(SuljeListat(t.p, k.kansiot, n)); // the game goes on: back to the status window
     EXPECT_FALSE(fs::exists(tiedosto(k, miljoona)));
     EXPECT_EQ(t.ui.lopetuksia, 0);

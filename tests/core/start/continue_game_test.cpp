@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include <unistd.h>
@@ -47,6 +48,7 @@ TEST_F(ContinueTest, RefusedLoadBringsTheStartWindowBack)
     ASSERT_FALSE(AvaaTilanne(t.p, kansiot)) << "a missing save loaded";
     t.ui.viestit.clear();
     t.m.OmaKursori = true;
+    t.m.Palkka[TyöntekijäLaji::Nahkuri] = 77;
     EXPECT_FALSE(JatkaPeliä(t.p, kansiot, "Farmi", n));
     EXPECT_EQ(t.m.Tilanne.Kohde, "Farmi");
     EXPECT_EQ(n.määrä("napit"), 1);        // faces come before the load
@@ -55,12 +57,34 @@ TEST_F(ContinueTest, RefusedLoadBringsTheStartWindowBack)
     EXPECT_EQ(n.määrä("luovuta"), 0);
     EXPECT_EQ(n.määrä("palautaAlku"), 1);
     EXPECT_EQ(n.vaiheet, std::vector<std::string>{"Jatketaan edellistä.."});
-    EXPECT_EQ(t.m.Palkka[TyöntekijäLaji::Tallimestari], 7000); // the presets
-    EXPECT_EQ(t.m.Palkka[TyöntekijäLaji::Mehiläishoitaja], 4000);
+    // The presets, kind 1 to 16; the tanner's wage is not one of them.
+    const int16_t palkat[17] = {77,   4000, 5000, 5000, 7000, 5000, 5000, 5000, 100,
+                                3000, 3000, 3000, 7000, 3000, 5000, 4000, 4000};
+    for (int k = 0; k < TyöntekijäLaji::Lukumäärä; ++k)
+        EXPECT_EQ(t.m.Palkka[k], palkat[k]) << k;
+    EXPECT_EQ(t.m.NormaaliPalkka[NormaaliPalkkaLaji::Tallimestari], 6000); // the tables the save lacks
+    EXPECT_EQ(t.m.Lihamäärät[LihaLaji::Kukko], 12);
     EXPECT_EQ(t.m.PakkaamoMaxTuotanto, 1000.0f);
     EXPECT_EQ(t.m.PakkaamoLaatu, 0.1f);
     EXPECT_EQ(t.ui.viestit.size(), 1u); // the load's own refusal, nothing more
     EXPECT_TRUE(t.ui.ilmoitukset.empty());
+    EXPECT_EQ(t.m.VirheLaskuri, 0);
+}
+
+// A load the player stops at its report brings the start window back with the count of reports
+// cleared, as a refused one does.
+TEST_F(ContinueTest, StoppedLoadBringsTheStartWindowBackWithNoCount)
+{
+    TestPeli hyvä;
+    test::vilkasTila(hyvä.m);
+    std::vector<std::string> rivit = tilanneRivit(hyvä.m);
+    rivit.at(7) = "13"; // the month
+    test::kirjoitaTilanne(kansiot, "Farmi", rivit);
+    t.ui.laatikkoVastaukset = {false};
+    EXPECT_FALSE(JatkaPeliä(t.p, kansiot, "Farmi", n));
+    EXPECT_EQ(t.ui.kysymykset.size(), 1u);
+    EXPECT_EQ(n.määrä("palautaAlku"), 1);
+    EXPECT_EQ(n.määrä("luovuta"), 0);
     EXPECT_EQ(t.m.VirheLaskuri, 0);
 }
 
@@ -100,6 +124,71 @@ TEST_F(ContinueTest, SavedGameContinuesWithItsSeason)
     EXPECT_EQ(u.m.PakkaamoLaatu, 0.1f);
     EXPECT_TRUE(u.ui.ilmoitukset.empty());
     EXPECT_EQ(u.m.VirheLaskuri, 0);
+}
+
+// The base prices are the continued game's: its difficulty and its equipment, not those of the
+// start window's blank record (Helppo, nothing owned).
+TEST_F(ContinueTest, BasePricesFollowTheLoadedDifficultyAndEquipment)
+{
+    struct Tapaus {
+        uint8_t vaikeus;
+        bool separointikone;
+        int16_t maito, rehu;
+        int32_t pelto;
+    };
+    const Tapaus tapaukset[] = {{2, false, 3, 5, 14000}, {1, true, 5, 4, 12000}};
+    for (const Tapaus& c : tapaukset) {
+        SCOPED_TRACE(c.vaikeus);
+        TestPeli tallentaja;
+        tallentaja.m.Päivä = 1, tallentaja.m.Kuukausi = 6, tallentaja.m.Vuosi = 1980;
+        tallentaja.m.RatsastustunninHinta = 60;
+        tallentaja.m.Vaikeustaso = c.vaikeus;
+        tallentaja.m.OmatTarvikkeet[Tarvike::Separointikone] = c.separointikone;
+        tallentaja.m.Tilanne.Kohde = "Farmi";
+        ASSERT_TRUE(TallennaTilanne(tallentaja.p, kansiot));
+
+        TestPeli u; // the start window's record
+        RecordingStartView v;
+        ASSERT_TRUE(JatkaPeliä(u.p, kansiot, "Farmi", v));
+        EXPECT_EQ(u.m.PerusHinta[TuoteLaji::Maito], c.maito);
+        EXPECT_EQ(u.m.PerusHinta[TuoteLaji::Rehu], c.rehu);
+        EXPECT_EQ(u.m.MaaPerusHinta[MaaLaji::Pelto], c.pelto);
+    }
+}
+
+// The own cursor and the music are set up only when their settings are on; the season is known
+// before the day's weather is made, and the main window's readouts come last.
+TEST_F(ContinueTest, CursorsMusicSeasonAndWeatherInTheirOrder)
+{
+    t.m.Päivä = 3, t.m.Kuukausi = 12, t.m.Vuosi = 1981;
+    t.m.RatsastustunninHinta = 60;
+    t.m.Tilanne.Kohde = "Farmi";
+    ASSERT_TRUE(TallennaTilanne(t.p, kansiot));
+    const std::vector<std::string> seurattavat = {"napit", "kursorit", "biisi", "vuodenaika", "Keli", "luovuta",
+                                                  "Päivitälukemat"};
+    struct Tapaus {
+        bool päällä;
+        std::vector<std::string> kutsut;
+    };
+    const Tapaus tapaukset[] = {
+        {true, {"napit", "kursorit", "biisi", "vuodenaika", "Keli", "luovuta", "Päivitälukemat"}},
+        {false, {"napit", "vuodenaika", "Keli", "luovuta", "Päivitälukemat"}},
+    };
+    for (const Tapaus& c : tapaukset) {
+        SCOPED_TRACE(c.päällä);
+        TestPeli u;
+        u.m.OmaKursori = c.päällä;
+        u.m.Musiikki = c.päällä;
+        RecordingStartView v;
+        v.biisit = 2;
+        ASSERT_TRUE(JatkaPeliä(u.p, kansiot, "Farmi", v));
+        std::vector<std::string> kutsut;
+        for (const std::string& k : v.kutsut)
+            if (std::find(seurattavat.begin(), seurattavat.end(), k) != seurattavat.end())
+                kutsut.push_back(k);
+        EXPECT_EQ(kutsut, c.kutsut);
+        EXPECT_EQ(u.m.Vuodenaika, "Talvi");
+    }
 }
 
 // Reports during the dressing after the load are told once it is done: one to four with the first

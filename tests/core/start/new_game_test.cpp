@@ -62,6 +62,7 @@ TEST(NewGame, StartValuesByDifficultyAndGoal)
             a.t.m.OmaKursori = true;
             a.t.m.Pellot.Metsitä = true; // ticked in the game before
             a.t.m.TuotantoTaso.fill(40);
+            a.t.m.Rakennus[RakennusLaji::Saha] = 3; // a game played before
             ASSERT_TRUE(a.aloita(valinnat(r.vaikeus, g)));
             const Muuttujat& m = a.t.m;
             EXPECT_EQ(m.Pelaaja, "Maija");
@@ -80,6 +81,7 @@ TEST(NewGame, StartValuesByDifficultyAndGoal)
             EXPECT_EQ(m.Vuodenaika, "Kesä");
             EXPECT_EQ(m.Lämpötila, 20);
             EXPECT_EQ(m.MetsääJäljellä, 100);
+            EXPECT_EQ(m.Rakennus[RakennusLaji::Saha], 0);
             EXPECT_EQ(m.Tähdet, 0);
             EXPECT_TRUE(m.TähtiJärjestelmä);
             EXPECT_EQ(m.RatsastustunninHinta, 60);
@@ -169,6 +171,27 @@ TEST(NewGame, HelpAndStarsFromTheCheckBoxes)
     EXPECT_TRUE(a.t.m.Ohjeet);
     EXPECT_FALSE(a.t.m.TähtiJärjestelmä);
     EXPECT_EQ(a.n.tähdet, 0);
+
+    Aloitus b; // an unticked help box leaves the help as it was
+    b.t.m.Ohjeet = true;
+    ASSERT_TRUE(b.aloita(valinnat("Normaali", 0)));
+    EXPECT_TRUE(b.t.m.Ohjeet);
+}
+
+// The lesson price bar goes to position 2; its change handler, with its sound, runs only when the
+// bar stood elsewhere.
+TEST(NewGame, LessonPriceBarGoesToTheMiddle)
+{
+    for (auto [asento, siirtoja] : {std::pair{0, 1}, {2, 0}, {4, 1}}) {
+        SCOPED_TRACE(asento);
+        Aloitus a;
+        a.t.m.Äänitehosteet = true;
+        a.t.m.Hevostalli.rulla = static_cast<int16_t>(asento);
+        ASSERT_TRUE(a.aloita(valinnat("Normaali", 0)));
+        EXPECT_EQ(std::count(a.t.ui.äänet.begin(), a.t.ui.äänet.end(), "siirto"), siirtoja);
+        EXPECT_EQ(a.t.m.Hevostalli.rulla, 2);
+        EXPECT_EQ(a.t.m.RatsastustunninHinta, 60);
+    }
 }
 
 // The jitter's rows in their draw order: a product's or a land kind's change, its width a and its
@@ -232,6 +255,12 @@ TEST(NewGame, CreatesTheWindowsItDressesInOrder)
         }
         EXPECT_TRUE(l.olemassa("Kylvö"));
         EXPECT_EQ(a.t.rnd.nostoja(), kursori ? 26u : 25u);
+        std::vector<std::string> vaiheet = {"Ladataan alkumääreitä", "Ladataan pörssikurssit", "Ladataan nappi textuurit",
+                                            "Ladataan taustakuvat", "Avataan uusi tilanne"};
+        if (kursori)
+            vaiheet.insert(vaiheet.begin() + 2, "Ladataan kursorit");
+        EXPECT_EQ(a.n.vaiheet, vaiheet);
+        EXPECT_EQ(a.n.määrä("kursorit"), kursori ? 1 : 0);
     }
 }
 
@@ -275,13 +304,14 @@ TEST(NewGame, StagesPicturesAndHandOverInOrder)
 TEST(NewGame, StopAtAReportBringsTheStartWindowBackOnce)
 {
     Aloitus a;
+    a.t.m.VirheLaskuri = 8; // reports counted before the click: the count starts again there
     a.t.m.Kurssi[TuoteLaji::Turkki] = 32767; // the jitter overflows
     a.t.rnd.käsikirjoita(std::deque<float>(23, 0.99f));
     a.t.ui.laatikkoVastaukset = {false};
     EXPECT_FALSE(a.aloita(valinnat("Normaali", 0)));
     EXPECT_EQ(a.n.määrä("palautaAlku"), 1);
     EXPECT_EQ(a.n.määrä("luovuta"), 0);
-    EXPECT_EQ(a.t.ui.kysymykset.size(), 1u);
+    ASSERT_EQ(a.t.ui.kysymykset.size(), 1u);
     EXPECT_NE(a.t.ui.kysymykset[0].find("Alku formi. Timer1."), std::string::npos);
 
     Aloitus b; // "go on" skips the failing line only

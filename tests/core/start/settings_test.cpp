@@ -2,8 +2,10 @@
 #include "core/start/settings.h"
 
 #include "core/state/numerics.h"
+#include "core/state/save_game.h"
 #include "core/state/text_file.h"
 #include "support/bytes_read.h"
+#include "support/saved_game.h"
 #include "support/scripted_ui.h"
 
 #include <gtest/gtest.h>
@@ -349,6 +351,13 @@ TEST_F(SettingsTest, LastSaveName)
         EXPECT_EQ(e.numero(), Virhe::LuettuYliLopun);
     }
     EXPECT_TRUE(t.ui.ilmoitukset.empty());
+
+    // The name a save writes there reads back, its letters beyond ASCII too.
+    TestPeli tallentaja;
+    tallentaja.m = test::täysiPeli();
+    tallentaja.m.Tilanne.Kohde = "Äijä €";
+    ASSERT_TRUE(TallennaTilanne(tallentaja.p, kansiot));
+    EXPECT_EQ(LueViimeTallennus(t.p, kansiot), "Äijä €");
 }
 
 TEST(SettingsTable, ShippedFileReadsWhole)

@@ -5,8 +5,11 @@
 #include "core/state/text_file.h"
 #include "support/bytes_read.h"
 
+#include "support/read_only_folder.h"
+
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
 
 using namespace vorna;
@@ -40,6 +43,54 @@ TEST(Files, CodePageRoundTrip)
     // Storable text: what the code page holds, no control characters, no broken UTF-8.
     EXPECT_EQ(storableText("Äijä € ÿ"), "Äijä € ÿ");
     EXPECT_EQ(storableText("a日\x07\tb\xC2\x81" "c\xE4\x7F"), "abc");
+    EXPECT_EQ(storableText("a\xE4\x7F" "b"), "ab"); // a lead byte without its continuation
+}
+
+// The row 0x80..0x9F of Windows-1252 as the code page defines it; its five unused bytes
+// (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for the control codes of the same number.
+TEST(Files, CodePageRow80To9F)
+{
+    const char* const merkit[32] = {
+        "\u20AC", "\u0081", "\u201A", "\u0192", "\u201E", "\u2026", "\u2020", "\u2021", // 80..87
+        "\u02C6", "\u2030", "\u0160", "\u2039", "\u0152", "\u008D", "\u017D", "\u008F", // 88..8F
+        "\u0090", "\u2018", "\u2019", "\u201C", "\u201D", "\u2022", "\u2013", "\u2014", // 90..97
+        "\u02DC", "\u2122", "\u0161", "\u203A", "\u0153", "\u009D", "\u017E", "\u0178", // 98..9F
+    };
+    for (int i = 0; i < 32; ++i) {
+        const std::string tavu(1, static_cast<char>(0x80 + i));
+        SCOPED_TRACE(0x80 + i);
+        EXPECT_EQ(cp1252ToUtf8(tavu), merkit[i]);
+        bool ok = false;
+        EXPECT_EQ(utf8ToCp1252(merkit[i], &ok), tavu);
+        EXPECT_TRUE(ok);
+    }
+    // Around the row: 0x7F and 0xA0..0xFF are the same code points as the bytes.
+    EXPECT_EQ(cp1252ToUtf8("\x7F\xA0\xFF"), "\x7F\u00A0\u00FF");
+    EXPECT_EQ(utf8ToCp1252("\u00A0\u00FF"), "\xA0\xFF");
+    // The Latin-1 controls the row stands in for are not in the code page.
+    bool ok = true;
+    EXPECT_EQ(utf8ToCp1252("\u0080", &ok), "?");
+    EXPECT_FALSE(ok);
+    ok = true;
+    EXPECT_EQ(utf8ToCp1252("\u009F", &ok), "?");
+    EXPECT_FALSE(ok);
+}
+
+// The code page's control bytes (0..31, 127 and its five unused bytes) are left out of a stored
+// name; the bytes beside each of them stay.
+TEST(Files, ControlBytesAreLeftOutOfStoredText)
+{
+    const std::pair<unsigned char, bool> tavut[] = {
+        {0x00, true},  {0x1F, true},  {0x20, false}, {0x7E, false}, {0x7F, true},  {0x80, false},
+        {0x81, true},  {0x82, false}, {0x8C, false}, {0x8D, true},  {0x8E, false}, {0x8F, true},
+        {0x90, true},  {0x91, false}, {0x9C, false}, {0x9D, true},  {0x9E, false}, {0xA0, false},
+    };
+    for (auto [tavu, ohjaus] : tavut) {
+        SCOPED_TRACE(static_cast<int>(tavu));
+        EXPECT_EQ(isControlByte(tavu), ohjaus);
+        const std::string merkki = cp1252ToUtf8(std::string(1, static_cast<char>(tavu)));
+        EXPECT_EQ(storableText("a" + merkki + "b"), ohjaus ? "ab" : "a" + merkki + "b");
+    }
 }
 
 TEST(Files, LinesCrLfAndBareLf)
@@ -139,6 +190,53 @@ TEST(Files, GamePathsIgnoreLetterCase)
     EXPECT_EQ(pelinPolku(k, "\\ÄÄNET\\klik1.wav"), k.ohjelma / "Äänet" / "klik1.wav");
     EXPECT_EQ(pelinPolku(k, "\\Kuvat\\uusi\\a.gif"), k.ohjelma / "Kuvat" / "uusi" / "a.gif");
     EXPECT_EQ(pelinPolku(k, "\\Data\\Savetus.dat"), k.data / "Savetus.dat");
+    EXPECT_EQ(pelinPolku(k, "\\DATA\\Topten.dat"), k.data / "Topten.dat");
+}
+
+// Why the data folder cannot be used, told by the cause of the failed operation.
+TEST(Files, DataFolderCausesInFinnish)
+{
+    const std::pair<int, const char*> syyt[] = {
+        {EACCES, "sinulla ei ole oikeutta kirjoittaa kansioon"}, {EPERM, "sinulla ei ole oikeutta kirjoittaa kansioon"},
+        {EROFS, "levy on vain luettavissa"},                     {ENOSPC, "levy on täynnä"},
+        {EDQUOT, "levy on täynnä"},                              {ENOTDIR, "polulla on tiedosto kansion paikalla"},
+        {EEXIST, "polulla on tiedosto kansion paikalla"},        {ENOENT, "polun kansiota ei ole"},
+    };
+    for (auto [syy, teksti] : syyt)
+        EXPECT_EQ(syyTekstinä(syy), teksti) << syy;
+    EXPECT_TRUE(syyTekstinä(EIO).starts_with("järjestelmän virhe 5 ("));
+}
+
+// Names compare without letter case: each range of capitals folds from its first letter to its
+// last, and the characters just outside a range, and the lower-case letters, stay as they are.
+TEST(Files, LetterCaseFoldsAtTheEndsOfEachRange)
+{
+    struct Tapaus { const char* nimi; const char* taitettu; };
+    const Tapaus tapaukset[] = {
+        {"A", "a"}, {"Z", "z"}, {"Zeta", "zeta"}, {"@[`{", "@[`{"}, {"az", "az"},
+        {"\u00C0", "\u00E0"}, {"\u00D6", "\u00F6"}, {"\u00D8", "\u00F8"}, {"\u00DE", "\u00FE"},
+        {"\u00D7\u00DF\u00BF\u00F7", "\u00D7\u00DF\u00BF\u00F7"}, // × ß ¿ ÷ have no other case
+        {"\u00E0\u00FE\u00FF", "\u00E0\u00FE\u00FF"},
+        {"\u00C4ZZI.SAV", "\u00E4zzi.sav"},
+    };
+    for (const Tapaus& c : tapaukset)
+        EXPECT_EQ(foldCase(c.nimi), c.taitettu) << c.nimi;
+}
+
+// A data folder the game cannot write to is explained before anything starts.
+TEST(Files, AReadOnlyDataFolderIsExplained)
+{
+    TempDir d;
+    const Kansiot k{d.path / "ohjelma", d.path / "Data"};
+    fs::create_directories(k.data);
+    ASSERT_EQ(valmisteleDatakansio(k), std::nullopt);
+    test::VainLuettava suojaus(k.data);
+    if (!suojaus.päällä)
+        GTEST_SKIP() << "the folder cannot be made read-only here";
+    const std::optional<std::string> vika = valmisteleDatakansio(k);
+    ASSERT_TRUE(vika.has_value());
+    EXPECT_TRUE(vika->starts_with("Vorna ei voi käyttää tallennuskansiotaan\n" + k.data.string() + "\n\nSyy: "))
+        << *vika;
 }
 
 namespace {

@@ -49,6 +49,10 @@ TEST(Numerics, OutOfWidthIsErrorSix)
     EXPECT_EQ(virheNumero([] { mul32(65536, 32768); }), 6);
     EXPECT_EQ(virheNumero([] { checked16(40000); }), 6);
     EXPECT_EQ(mul32(-65536, 32768), INT32_MIN);
+    EXPECT_EQ(sub32(-1, INT32_MIN), INT32_MAX); // the far end of the range less its near end
+    EXPECT_EQ(virheNumero([] { sub32(0, INT32_MIN); }), 6);
+    EXPECT_EQ(virheNumero([] { sub32(INT32_MIN, 1); }), 6);
+    EXPECT_EQ(sub32(INT32_MIN, 0), INT32_MIN);
     // 64-bit whole numbers and stores into float fields.
     EXPECT_EQ(cllong(-3e9), -3000000000LL);
     EXPECT_EQ(cllong(2.5), 2);
@@ -69,7 +73,7 @@ TEST(Numerics, OutOfWidthIsErrorSix)
 TEST(Numerics, StandardTextForm)
 {
     struct Case { float in; const char* out; };
-    for (Case c : {Case{0.0f, "0"}, {5.0f, "5"}, {-5.0f, "-5"}, {1.5f, "1,5"}, {0.1f, "0,1"},
+    for (Case c : {Case{0.0f, "0"}, {-0.0f, "0"}, {5.0f, "5"}, {-5.0f, "-5"}, {1.5f, "1,5"}, {0.1f, "0,1"},
                    {999999.0f, "999999"}, {9999999.0f, "9999999"}, {10000000.0f, "1E+07"},
                    {12345678.0f, "1,234568E+07"}, {0.00001f, "1E-05"}, {-2000000.0f, "-2000000"}})
         EXPECT_EQ(toText(c.in), c.out) << c.in;
@@ -100,6 +104,7 @@ TEST(Numerics, TextToNumber)
     EXPECT_EQ(parseFloat(",5"), 0.5f);
     EXPECT_EQ(parseInt16(" 2,5 "), 2);
     EXPECT_EQ(parseInt16("-7 "), -7);
+    EXPECT_EQ(parseInt16("+7"), 7);
     EXPECT_EQ(parseByte("255"), 255);
     EXPECT_EQ(virheNumero([] { parseByte("256"); }), 6);
     EXPECT_EQ(virheNumero([] { parseInt32("abc"); }), 13);
@@ -107,6 +112,24 @@ TEST(Numerics, TextToNumber)
     EXPECT_EQ(virheNumero([] { parseFloat("1,5x"); }), 13);
     EXPECT_EQ(virheNumero([] { parseFloat("1E"); }), 13);
     EXPECT_EQ(virheNumero([] { parseFloat("1E+39"); }), 6);
+}
+
+// What the data files' writer prints, the reader reads back: small values in the exponent form
+// with its minus, large ones, negatives.
+TEST(Numerics, PrintFormReadsBack)
+{
+    struct Case { float arvo; const char* teksti; float takaisin; };
+    for (Case c : {Case{0.00001f, " 1E-05 ", 0.00001f}, {-0.00001f, "-1E-05 ", -0.00001f},
+                   {0.0001f, " 0,0001 ", 0.0001f}, {1.5e-38f, " 1,5E-38 ", 1.5e-38f},
+                   {12345678.0f, " 1,234568E+07 ", 12345680.0f}, {-3.0e38f, "-3E+38 ", -3.0e38f},
+                   {9999999.0f, " 9999999 ", 9999999.0f}, {-0.5f, "-0,5 ", -0.5f}, {0.0f, " 0 ", 0.0f}}) {
+        EXPECT_EQ(printForm(c.arvo), c.teksti) << c.arvo;
+        EXPECT_EQ(parseFloat(printForm(c.arvo)), c.takaisin) << c.teksti;
+    }
+    for (long long v : {0LL, -1LL, 2147483647LL, -2147483648LL})
+        EXPECT_EQ(parseInt32(printForm(v)), v) << v;
+    EXPECT_TRUE(parseBool(printForm(true)));
+    EXPECT_FALSE(parseBool(printForm(false)));
 }
 
 TEST(Numerics, TextToBoolean)

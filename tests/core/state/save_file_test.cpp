@@ -128,13 +128,19 @@ TEST(SaveFile, BadValuesAreReportedAndSkipped)
     const Tapaus tapaukset[] = {
         {8, " 13 ", Virhe::VirheellinenArvo},  // month
         {10, " 7 ", Virhe::VirheellinenArvo},  // difficulty
+        {10, " 3 ", Virhe::VirheellinenArvo},
         {81, " 9 ", Virhe::VirheellinenArvo},  // building level
+        {94, " 6 ", Virhe::VirheellinenArvo},
         {7, " 32 ", Virhe::VirheellinenArvo},  // day
         {7, " 0 ", Virhe::VirheellinenArvo},
         {310, " 6 ", Virhe::VirheellinenArvo}, // stars
         {120, " 5 ", Virhe::VirheellinenArvo}, // price bar
+        {173, " 2 ", Virhe::VirheellinenArvo}, // the bookkeeper's interval bar
         {119, " 50 ", Virhe::VirheellinenArvo},
         {133, " 2 ", Virhe::VirheellinenArvo}, // check box
+        {208, " 2 ", Virhe::VirheellinenArvo},
+        {223, "-1 ", Virhe::VirheellinenArvo},
+        {275, " 2 ", Virhe::VirheellinenArvo},
         {315, " 101 ", Virhe::VirheellinenArvo},
         {121, "-1 ", Virhe::VirheellinenArvo}, // list count
         {9, " 1979 ", Virhe::VirheellinenArvo}, // year before the game's first
@@ -143,6 +149,7 @@ TEST(SaveFile, BadValuesAreReportedAndSkipped)
         {35, "-0,5 ", Virhe::VirheellinenArvo}, // stock
         {95, "-1 ", Virhe::VirheellinenArvo},   // field
         {99, " 100000,5 ", Virhe::VirheellinenArvo},
+        {97, " 100001 ", Virhe::VirheellinenArvo},
         {116, "-2 ", Virhe::VirheellinenArvo},  // workers
         {100, " 1001 ", Virhe::VirheellinenArvo},
         {79, " 1E+30 ", Virhe::VirheellinenArvo}, // barn, silo, store
@@ -186,12 +193,13 @@ TEST(SaveFile, ValuesAtTheLimitsLoad)
         {35, " 0 "},                            // stock
         {79, " 1E+07 "},                        // barn
         {5, " 1E+12 "},                         // deposit
-        {81, " 5 "},                            // building level
+        {81, " 5 "},      {94, " 5 "},          // building level
         {95, " 100000 "},                       // field
         {100, " 1000 "},                        // workers
         {119, " 20 "},    {119, " 100 "},       // lesson price
         {120, " 0 "},     {120, " 4 "},         // its bar
         {133, " 0 "},     {133, " 1 "},         // check box
+        {223, " 0 "},     {275, " 1 "},
         {173, " 1 "},                           // the bookkeeper's interval
         {310, " 5 "},                           // stars
         {315, " 0 "},     {315, " 100 "},       // production rate
@@ -249,6 +257,42 @@ TEST(SaveFile, BringingWithinTheLimitsMovesOnlyWhatIsOutside)
         c.aseta(odotettu, c.tulos);
         EXPECT_EQ(tilanneRivit(m), tilanneRivit(odotettu));
     }
+}
+
+// A date before the game's first day, 1.6.1980, becomes that day; the first day and every later
+// one stay.
+TEST(SaveFile, ADateBeforeTheGamesFirstDayBecomesIt)
+{
+    struct Tapaus { int päivä, kuukausi, vuosi; const char* tulos; };
+    for (Tapaus c : {Tapaus{31, 5, 1980, "1.6.1980"}, {30, 5, 1980, "1.6.1980"}, {1, 1, 1980, "1.6.1980"},
+                     {30, 12, 1979, "1.6.1980"}, {1, 6, 1980, "1.6.1980"}, {2, 6, 1980, "2.6.1980"},
+                     {1, 7, 1980, "1.7.1980"}, {1, 1, 1981, "1.1.1981"}}) {
+        Muuttujat m;
+        m.Päivä = static_cast<uint8_t>(c.päivä);
+        m.Kuukausi = static_cast<uint8_t>(c.kuukausi);
+        m.Vuosi = static_cast<int16_t>(c.vuosi);
+        tuoPelinAikaan(m);
+        EXPECT_EQ(std::to_string(m.Päivä) + "." + std::to_string(m.Kuukausi) + "." + std::to_string(m.Vuosi), c.tulos)
+            << c.päivä << "." << c.kuukausi << "." << c.vuosi;
+    }
+}
+
+// An item a save could not write again costs its list's remaining items, one report, and nothing
+// after them: the next entries are read from their own lines.
+TEST(SaveFile, AnUnstorableListItemSkipsTheRestOfItsList)
+{
+    const Muuttujat alku = test::täysiPeli();
+    std::vector<std::string> rivit = tilanneRivit(alku);
+    ASSERT_EQ(rivit.at(124), " 3 "); // Netto: "Pässi", "", "1E+07"
+    rivit.at(125) = "Pä\nssi";
+    Muuttujat luettu;
+    Raportit raportit;
+    ASSERT_TRUE(lueTilanneRivit(rivit, luettu, raportit.f()));
+    EXPECT_EQ(raportit.numerot, std::vector<int>{Virhe::VirheellinenArvo});
+    EXPECT_TRUE(luettu.Käyrät.Netto.empty());
+    luettu.Käyrät.Netto = alku.Käyrät.Netto;
+    luettu.OhjelmanVersio = luettu.TilanteenVersio; // entry 1 is written from the program's version
+    EXPECT_EQ(tilanneRivit(luettu), tilanneRivit(alku));
 }
 
 TEST(SaveFile, StopLeavesTheRestUnread)

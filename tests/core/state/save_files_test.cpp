@@ -352,6 +352,11 @@ TEST(SaveFiles, LeftoversAreRecoveredAtStart)
                                   {"Pelto.sav.tmp", uusi}}, 1},
         {"half-written new files", {{"Pelto.sav", vanha}, {"Pelto.fxf", tarkisteTiedosto(vanha)},
                                     {"Pelto.sav.tmp", uusi.substr(0, 100)}}, 1},
+        {"old pair left aside", {{"Pelto.sav", uusi}, {"Pelto.fxf", tarkisteTiedosto(uusi)},
+                                 {"Pelto.sav.bak", vanha}, {"Pelto.fxf.bak", tarkisteTiedosto(vanha)}},
+         2},
+        {"no pair fits", {{"Pelto.sav", uusi}, {"Pelto.fxf", tarkisteTiedosto(vanha)},
+                          {"Pelto.sav.tmp", uusi.substr(0, 100)}}, 0},
     };
     for (const Tapaus& c : tapaukset) {
         SCOPED_TRACE(c.mikä);

@@ -9,6 +9,7 @@
 #include "core/state/text_file.h"
 
 #include "support/last_entry.h"
+#include "support/read_only_folder.h"
 #include "support/saved_game.h"
 #include "support/scripted_ui.h"
 
@@ -17,14 +18,13 @@
 #include <algorithm>
 #include <csignal>
 #include <optional>
-#include <sched.h>
 #include <unistd.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 
 using namespace vorna;
 using test::TestPeli;
 using test::TilapäinenKansio;
+using test::VainLuettava;
 
 namespace {
 
@@ -73,35 +73,6 @@ std::vector<std::string> tallennetutRivit(int korvattava, const std::string& tek
     return rivit;
 }
 
-// Makes a folder read-only for this process until the end of the scope, for root too: its write
-// permission taken away or, where the process may mount, the folder bound over itself read-only
-// in a mount namespace of the process's own.
-struct VainLuettava {
-    std::filesystem::path kansio;
-    bool liitetty = false;
-    bool päällä = false;
-
-    explicit VainLuettava(std::filesystem::path k) : kansio(std::move(k))
-    {
-        namespace fs = std::filesystem;
-        fs::permissions(kansio, fs::perms::owner_write, fs::perm_options::remove);
-        if (::access(kansio.c_str(), W_OK) != 0) {
-            päällä = true;
-            return;
-        }
-        liitetty = ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
-            && ::mount(kansio.c_str(), kansio.c_str(), nullptr, MS_BIND, nullptr) == 0;
-        päällä = liitetty
-            && ::mount(nullptr, kansio.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0
-            && ::access(kansio.c_str(), W_OK) != 0;
-    }
-    ~VainLuettava()
-    {
-        if (liitetty)
-            ::umount2(kansio.c_str(), MNT_DETACH);
-        std::filesystem::permissions(kansio, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
-    }
-};
 
 } // namespace
 
@@ -123,6 +94,26 @@ TEST(SaveGame, NameTable)
     };
     for (const Tapaus& t : tapaukset)
         EXPECT_EQ(kelvollinenTallennusNimi(t.nimi), t.kelpaa) << '"' << t.nimi << '"';
+}
+
+// A save opens by its listed file's name, the ending ".sav" in any letter case, and its signature
+// file is found beside it.
+TEST(SaveGame, AListedSaveOpensWhateverTheCaseOfItsEnding)
+{
+    for (const std::string tiedosto : {"Tila.1.sav", "Tila.1.SAV", "Tila.1.Sav"}) {
+        SCOPED_TRACE(tiedosto);
+        TilapäinenKansio k;
+        TestPeli a;
+        tallentaja(a, "Tila.1");
+        ASSERT_TRUE(TallennaTilanne(a.p, k.kansiot));
+        std::filesystem::rename(k.data() / "Tila.1.sav", k.data() / tiedosto);
+        EXPECT_EQ(tarkisteenTiedosto(k.kansiot, tiedosto), k.data() / "Tila.1.fxf");
+        TestPeli b;
+        toinenPeli(b, "Muu");
+        EXPECT_TRUE(AvaaListattuTilanne(b.p, k.kansiot, tiedosto));
+        EXPECT_EQ(b.m.Raha, 12345680.0f);
+        EXPECT_TRUE(b.ui.viestit.empty());
+    }
 }
 
 TEST(SaveGame, BadNameIsRefusedAndTouchesNoFile)

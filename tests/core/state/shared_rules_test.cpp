@@ -35,6 +35,21 @@ TEST(SharedRules, WagesLeaveOutGardenersAndBeekeepersInWinterOnly)
     EXPECT_EQ(m.Palkat, 0.0f);
 }
 
+// Every kind's workers are paid, the tanner's too; in "Talvi" all but the gardeners and beekeepers.
+TEST(SharedRules, WagesOfEachKindAlone)
+{
+    for (int k = 0; k < TyöntekijäLaji::Lukumäärä; ++k)
+        for (const char* kausi : {"Kesä", "Talvi"}) {
+            Muuttujat m;
+            m.Vuodenaika = kausi;
+            m.Työntekijät[k] = 3;
+            m.Palkka[k] = static_cast<int16_t>(100 * (k + 1));
+            LaskePalkat(m);
+            const bool talvella = std::string(kausi) == "Talvi" && (k == K::Puutarhuri || k == K::Mehiläishoitaja);
+            EXPECT_EQ(m.Palkat, talvella ? 0.0f : 300.0f * static_cast<float>(k + 1)) << k << " " << kausi;
+        }
+}
+
 TEST(SharedRules, WagesNeverDropAKindOnOverflow)
 {
     Muuttujat m;
@@ -76,6 +91,29 @@ TEST(SharedRules, MotivationOverflowStopsAtThatKind)
     }
     EXPECT_EQ(m.Motivaatio[K::Tallimestari], 1);
     EXPECT_EQ(m.Motivaatio[K::Puutarhuri], 9);
+}
+
+// The kinds are computed in their order: an overflow at any of them leaves the ones before it
+// computed and the ones after it as they were.
+TEST(SharedRules, MotivationKindsInTheirOrder)
+{
+    const K järjestys[16] = {K::Tallimestari, K::Metsuri,      K::Puutarhuri,        K::Teurastaja,
+                             K::Meijerityöntekijä, K::Ompelija, K::Leipuri,          K::Kirvesmies,
+                             K::Mylläri,      K::Siivooja,     K::Kirjanpitäjä,      K::Siementäjä,
+                             K::Viinimestari, K::Mehiläishoitaja, K::Varastotyöntekijä, K::Vahtikoira};
+    for (int kohta = 0; kohta < 16; ++kohta) {
+        SCOPED_TRACE(kohta);
+        Muuttujat m;
+        AsetaNormaaliPalkat(m);
+        for (K k : järjestys) {
+            m.Palkka[k] = static_cast<int16_t>(m.NormaaliPalkka[normaaliPalkkaLajiksi[k]] + 1000);
+            m.Motivaatio[k] = 9;
+        }
+        m.Palkka[järjestys[kohta]] = -32768; // below any normal wage by more than 16 bits hold
+        EXPECT_THROW(LaskeTyytyväisyys(m), AjoVirhe);
+        for (int i = 0; i < 16; ++i)
+            EXPECT_EQ(m.Motivaatio[järjestys[i]], i < kohta ? 1 : 9) << i;
+    }
 }
 
 TEST(SharedRules, CashSignText)
