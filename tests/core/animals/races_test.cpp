@@ -156,6 +156,31 @@ TEST(Races, MarksByBetType)
     EXPECT_EQ(v.r.Ruutu[3], "");
 }
 
+// "Lyö vetoa" after any bet type, or none: the betting panel back, the type "Trio" without a draw,
+// and the next name clicks number the rows 1, 2, 3 in the boxes only.
+TEST(Races, BetAgainSetsTheTrio)
+{
+    for (const char* ennen : {"", "Trio", "V75", "Voittajaveto"}) {
+        Ravit v;
+        v.nimiä(20);
+        if (*ennen != '\0')
+            v.tyyppi(ennen);
+        NäytäLähtö(v.r, 3);
+        v.r.kuponki = false;
+        const uint64_t nostot = v.t.rnd.nostoja();
+        const Lähtötaulu nimet = v.r.LähtöNimet;
+        LyöVetoa(v.r);
+        EXPECT_TRUE(v.r.kuponki) << ennen;
+        EXPECT_EQ(v.r.VetoTyyppi, "Trio") << ennen;
+        EXPECT_EQ(v.t.rnd.nostoja(), nostot) << ennen;
+        EXPECT_EQ(v.r.LähtöNimet, nimet) << ennen;
+        for (int rivi : {7, 2, 9, 0})
+            NimiKlikki(v.r, rivi);
+        EXPECT_EQ(v.r.Ruutu, (std::array<std::string, rivejä>{"", "", "2", "", "", "", "", "1", "", "3"})) << ennen;
+        EXPECT_EQ(v.r.LähtöMerkit[3], (std::array<std::string, paikkoja>{})) << ennen;
+    }
+}
+
 TEST(Races, Stake)
 {
     RaviTila r;
