@@ -3,6 +3,7 @@
 
 #include "core/contracts/contract_offers.h"
 #include "core/daycycle/day_step.h"
+#include "core/daycycle/weather.h"
 #include "core/mainwindow/main_window_tables.h"
 #include "core/mainwindow/music.h"
 #include "core/mainwindow/quit.h"
@@ -31,14 +32,6 @@ namespace {
 QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 
 const QString vaalea = "color: #f4ecd2;";
-
-// The ten weather pictures in the order of the weather index.
-constexpr std::array<const char*, 10> keliKuvat = {
-    "\\kuvat\\sää\\aurinkoinen.gif", "\\kuvat\\sää\\aurinkopuolipilvinen.gif", "\\kuvat\\sää\\aurinkopilvinen.gif",
-    "\\kuvat\\sää\\pilvinen.gif",    "\\kuvat\\sää\\sadekuuro.gif",            "\\kuvat\\sää\\sateinen.gif",
-    "\\kuvat\\sää\\lumisateinen.gif", "\\kuvat\\sää\\lumipyry.gif",            "\\kuvat\\sää\\ukkonen.gif",
-    "\\kuvat\\sää\\raekuuro.gif",
-};
 
 // The gauge boxes: silo, store, barn and condition, with their bar colours.
 constexpr std::array<int, 4> mittarinVasen = {10200, 10680, 11160, 11640};
@@ -273,8 +266,8 @@ void Vorna::lataa()
     player->midi().MidiFile = midiTiedostot(sovellus().kansiot());
     Versio->setText("v " + q(toText(m().OhjelmanVersio)));
     alustaMusiikki();
-    for (int i = 0; i < 10; ++i)
-        if (!vaihe([&] { KeliKuva[i]->setPixmap(sovellus().kuvat().kuva(keliKuvat[i])); }))
+    for (int i = 0; i < SääKuva::Lukumäärä; ++i)
+        if (!vaihe([&] { KeliKuva[i]->setPixmap(sovellus().kuvat().kuva(sääKuvanTiedosto(static_cast<int16_t>(i)))); }))
             return;
     if (Lomake* kyltti = sovellus().ikkunat().hae("RahaKyltti"))
         kyltti->move(width() - kyltti->width(), 0);
