@@ -3,6 +3,7 @@
 
 #include "core/animals/starvation.h"
 #include "core/daycycle/daycycle_tables.h"
+#include "core/mainwindow/readouts.h"
 #include "core/state/numerics.h"
 
 namespace vorna {
@@ -152,24 +153,9 @@ void Pakkaamo(Muuttujat& m)
         0.5 + 0.05 * c + 0.0001 * d + roundTo(m.Kunto / 100.0 * 0.08 + m.Rakennus[RakennusLaji::Pakkaamo] * 0.01, 2));
 }
 
-float varastonTäyttö(const Muuttujat& m)
-{
-    const auto& v = m.Varasto;
-    double s = v[L::Vaate];
-    for (L k : {L::Maito, L::Villa})
-        s += v[k];
-    s += 0.5 * v[L::Kananmuna];
-    for (L k : {L::Lannoite, L::Puu, L::Juusto, L::Leipä, L::Lauta, L::Vihannes, L::Liha, L::Makkara, L::Leivos})
-        s += v[k];
-    s += 0.5 * v[L::Vilja];
-    for (L k : {L::Marja, L::Viini, L::Turkki, L::Hunaja})
-        s += v[k];
-    return csng(s);
-}
-
 void EläintenTuotteet(Peli& p, PäivänArvot& arvot)
 {
-    arvot.VarastonTäyttö = varastonTäyttö(p.m);
+    arvot.VarastonTäyttö = csng(varastonSumma(p.m));
     if (arvot.VarastonTäyttö >= p.m.VarastonKoko)
         p.ui.tapahtuma("Varastosi on täynnä! Myy tuotteitasi.");
     else
