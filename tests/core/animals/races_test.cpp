@@ -131,6 +131,14 @@ TEST(Races, MarksByBetType)
     EXPECT_EQ(v.r.Ruutu[6], "X");
     EXPECT_EQ(v.r.LähtöMerkit[2][6], "X");
     EXPECT_EQ(v.r.LähtöMerkit[2][4], "");
+    EXPECT_EQ(v.r.otsikko, " Rivi : 3"); // a mark leaves the heading as it was
+    for (int rivi : {0, 9}) { // the first and the last row
+        NimiKlikki(v.r, rivi);
+        EXPECT_EQ(v.r.Ruutu, (std::array<std::string, rivejä>{rivi == 0 ? "X" : "", "", "", "", "", "", "", "", "",
+                                                              rivi == 9 ? "X" : ""}));
+        EXPECT_EQ(v.r.LähtöMerkit[2][static_cast<size_t>(rivi)], "X");
+    }
+    NimiKlikki(v.r, 6);
 
     v.r.VetoTyyppi = "Voittajaveto";
     KerroinKlikki(v.r, 2); // the boxes only
@@ -239,6 +247,18 @@ TEST(Races, Prizes)
     }
 }
 
+// The most participants a pool can have: 299999 + 100, and as many rounds of the turnover as one more.
+TEST(Races, TheLargestPool)
+{
+    Random rnd;
+    rnd.käsikirjoita({0.5f, 0.99999994f});
+    const Ravitulos r = ArvoTulos(rnd, 0);
+    EXPECT_EQ(r.osallistujat, 300099);
+    EXPECT_EQ(rnd.nostoja(), 2u + 300100 + 3);
+    EXPECT_GE(r.vaihto, 300100);
+    EXPECT_LE(r.vaihto, 5 * 300100);
+}
+
 TEST(Races, PoolDrawsAndTurnover)
 {
     Random rnd;
@@ -292,6 +312,21 @@ TEST(Races, HitsByTheWinnersRow)
         ASSERT_TRUE(HyväksyKuponki(v.t.p, v.r));
         EXPECT_EQ(v.r.Tulos[10], std::string("Arvonnassa selvisi ") + c.osumat + " osumaa.") << c.tyyppi << c.rivit[0];
     }
+}
+
+// A V75 coupon counts the races whose mark stands on the winner's row.
+TEST(Races, HitsOfAV75AreTheRacesMarkedOnTheWinnersRow)
+{
+    Ravit v;
+    v.nimiä(20);
+    v.tyyppi("V75");
+    for (int l = 0; l < 7; ++l) {
+        NäytäLähtö(v.r, l);
+        NimiKlikki(v.r, l == 0 || l == 2 || l == 6 ? 4 : 1);
+    }
+    v.t.rnd.käsikirjoita({0.5f}); // row 4 wins
+    ASSERT_TRUE(HyväksyKuponki(v.t.p, v.r));
+    EXPECT_EQ(v.r.Tulos[10], "Arvonnassa selvisi 3 osumaa.");
 }
 
 TEST(Races, CouponChecksAndResult)

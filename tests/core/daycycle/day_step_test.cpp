@@ -58,7 +58,7 @@ TEST(DayStep, AMonthOfDaysCallsTheNeighboursOnTheirDays)
     t.m.Tuotteet.rulla = 1;
     KirjaavatNaapurit k;
     Päivänkulku kulku(k.naapurit);
-    std::vector<int> kurssit, myynnit, sattumat;
+    std::vector<int> kurssit, myynnit, sattumat, viikonloput;
     for (int i = 0; i < 30; ++i) {
         k.kutsut.clear();
         ASSERT_TRUE(kulku.SeuraavaPäivä(t.p));
@@ -69,11 +69,14 @@ TEST(DayStep, AMonthOfDaysCallsTheNeighboursOnTheirDays)
             myynnit.push_back(päivä);
         if (k.montako("Sattumat"))
             sattumat.push_back(päivä);
+        if (t.m.Viikonloppu)
+            viikonloput.push_back(päivä);
         EXPECT_EQ(k.montako("SopimusTarjoukset"), 1);
         EXPECT_EQ(k.montako("Päivitälukemat"), 1);
     }
     EXPECT_EQ(kurssit, std::vector<int>{2});
     EXPECT_EQ(myynnit, (std::vector<int>{5, 12, 19, 27}));
+    EXPECT_EQ(viikonloput, (std::vector<int>{6, 7, 13, 14, 20, 21, 28, 29}));
     EXPECT_EQ(sattumat.size(), 27u);
     EXPECT_EQ(test::ensimmäinen(sattumat), 3);
     EXPECT_EQ(test::viimeinen(sattumat), 29);

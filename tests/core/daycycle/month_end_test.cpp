@@ -188,10 +188,13 @@ TEST(MonthEnd, SettlementAndCounters)
     t.m.KuukausiMyynnit[TuoteLaji::Maito] = 77;
     t.m.Korotettu[K::Nahkuri] = true;
     t.m.Myynnit = 1000;
+    t.m.SopimusTulot = 150; // paid by the settlement of the contracts, not here
     KuukaudenVaihde(t.p, Naapurit{});
     // 10000 + 500 − floor(floor(100.5 + 1000)) − (50 + 20) + 200 − 50 (the stable's tax) + 300
     EXPECT_EQ(t.m.Raha, 10000.0f + 500 - 1100 - 70 + 200 - 50 + 300);
     EXPECT_EQ(t.m.Sähkölasku, 0.0f);
+    EXPECT_EQ(t.m.Vesilasku, 0.0f);
+    EXPECT_EQ(t.m.SopimusTulot, 0);
     EXPECT_EQ(t.m.Ylityökorvaukset, 0.0f);
     EXPECT_EQ(t.m.RatsastusTulot, 0);
     EXPECT_EQ(t.m.Verovähennykset, 0);
@@ -202,7 +205,7 @@ TEST(MonthEnd, SettlementAndCounters)
     EXPECT_EQ(t.m.EdellisetMyynnit[TuoteLaji::Maito], 77.0f);
     EXPECT_EQ(t.m.KuukausiMyynnit[TuoteLaji::Maito], 0.0f);
     EXPECT_FALSE(t.m.Korotettu[K::Nahkuri]);
-    EXPECT_EQ(t.m.Myynnit, 1500.0f + 200); // kept until the report is closed
+    EXPECT_EQ(t.m.Myynnit, 1500.0f + 200 + 150); // kept until the report is closed
     EXPECT_EQ(t.ui.listaTyhjennetty, 1);
     ASSERT_EQ(t.ui.raportit.size(), 1u);
     SuljeKuukausiRaportti(t.p);
@@ -388,6 +391,22 @@ TEST(MonthEnd, AutosaveHoldsDayOneAndNoTurnover)
     EXPECT_EQ(ladattu.m.Päivä, 2);
     EXPECT_EQ(k.montako("Vanhentuminen"), 0);
     EXPECT_EQ(ladattu.m.Käyrät.LV.size(), tallennettu->Käyrät.LV.size());
+}
+
+// An autosave that stops with an error gives the save-name box and the turnover back as they were.
+TEST(MonthEnd, AFailedAutosaveGivesBackTheNameAndTheTurnover)
+{
+    TestPeli t;
+    kuunLoppu(t.m);
+    t.m.Autotallennus = true;
+    t.m.Tilanne.Kohde = "Oma";
+    t.m.Myynnit = 4321;
+    Naapurit n;
+    n.TallennaTilanne = [](Peli&) { throw AjoVirhe(Virhe::Ylivuoto); };
+    EXPECT_THROW(KuukaudenVaihde(t.p, n), AjoVirhe);
+    EXPECT_EQ(t.m.Tilanne.Kohde, "Oma");
+    EXPECT_EQ(t.m.Myynnit, 4321.0f);
+    EXPECT_EQ(t.m.Päivä, 1);
 }
 
 TEST(MonthEnd, AnErrorStillMovesTheDate)

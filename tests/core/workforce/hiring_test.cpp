@@ -88,6 +88,23 @@ TEST(Hiring, AHireRefreshesTheBillAndTheReadoutsARefusalNothing)
     EXPECT_EQ(n.Työläisiä, 2);
 }
 
+// The farm's first hire rates the new staff at once: the total is written before the two ratings
+// read it, and the motivation is worked out from the wages (every wage 2000 above the normal one).
+TEST(Hiring, TheFirstHireIsRatedByTheNewTotal)
+{
+    Työvoimakoe k;
+    TyövoimaNäkymä n;
+    for (int kind = 1; kind < TyöntekijäLaji::Lukumäärä; ++kind)
+        k.t.m.Palkka[kind] = static_cast<int16_t>(k.normaali(kind) + 2000);
+    k.t.m.Ylityö.fill(true);
+    ValitseLista(k.t.p, n, "Siivooja");
+    n.Stres = n.Moti = "ennen";
+    OtaTöihin(k.t.p, n);
+    EXPECT_EQ(n.Työläisiä, 1);
+    EXPECT_EQ(n.Stres, "Burnout!");
+    EXPECT_EQ(n.Moti, "Hyvä");
+}
+
 TEST(Firing, ALawsuitOneTimeInThreeWhileThereIsCash)
 {
     struct Tapaus {
