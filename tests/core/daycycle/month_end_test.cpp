@@ -208,8 +208,10 @@ TEST(MonthEnd, SettlementAndCounters)
     EXPECT_EQ(t.m.Myynnit, 1500.0f + 200 + 150); // kept until the report is closed
     EXPECT_EQ(t.ui.listaTyhjennetty, 1);
     ASSERT_EQ(t.ui.raportit.size(), 1u);
+    t.m.Äänitehosteet = true;
     SuljeKuukausiRaportti(t.p);
     EXPECT_EQ(t.m.Myynnit, 0.0f);
+    EXPECT_EQ(test::viimeinen(t.ui.äänet).substr(0, 4), "klik");
 }
 
 // A subsidised baker and the insurance: the settlement charges the wages less the subsidy, the

@@ -174,6 +174,22 @@ TEST(Firing, NoWorkerRemovedNoLawsuit)
     EXPECT_EQ(k.t.rnd.nostoja(), nostot);
 }
 
+// Firing takes the worker of the kind on the panel, the first and the last kind of the order too.
+TEST(Firing, TakesTheWorkerOfThePanelsKind)
+{
+    for (T kind : {T::Nahkuri, T::Leipuri, T::Varastotyöntekijä}) {
+        Työvoimakoe k;
+        TyövoimaNäkymä n;
+        k.t.m.Työntekijät.fill(3);
+        ValitseLista(k.t.p, n, std::string(työntekijänNimi[kind]));
+        k.t.rnd.käsikirjoita({0.5f}); // no lawsuit
+        Erota(k.t.p, n);
+        for (int muu = 0; muu < TyöntekijäLaji::Lukumäärä; ++muu)
+            EXPECT_EQ(k.t.m.Työntekijät[muu], muu == kind ? 2 : 3) << kind << " " << muu;
+        EXPECT_EQ(n.akkuna.työmies, 2) << kind;
+    }
+}
+
 TEST(Overtime, SwitchesTheListedKindAndRatesTheStress)
 {
     Työvoimakoe k;
