@@ -216,7 +216,10 @@ TEST(Feeding, GrazingShareByLoadAndSeason)
                    {E::Nauta, G::Nuoret, 50, 1, "Kesä", 0.4f}, {E::Lammas, G::Vastasyntyneet, 50, 1, "Kesä", 0.4f},
                    {E::Sika, G::Naaraat, 50, 1, "Kesä", 0.4f}, {E::Lammas, G::Naaraat, 5, 1, "Kevät", 0.6f},
                    {E::Lammas, G::Naaraat, 5, 1, "Syksy", 0.4f}, {E::Lammas, G::Naaraat, 5, 1, "Talvi", 1},
-                   {E::Lammas, G::Naaraat, 5, 1, "kesä", 1}, {E::Lammas, G::Naaraat, 5, 0, "Kesä", 1}}) {
+                   {E::Lammas, G::Naaraat, 5, 1, "kesä", 1}, {E::Lammas, G::Naaraat, 5, 0, "Kesä", 1},
+                   // either side of each end of 40..90: 79, 81, 179 and 181 animals on 20 ha
+                   {E::Nauta, G::Naaraat, 79, 20, "Kesä", 0.4f}, {E::Nauta, G::Naaraat, 81, 20, "Kesä", 0.405f},
+                   {E::Nauta, G::Naaraat, 179, 20, "Kesä", 0.895f}, {E::Nauta, G::Naaraat, 181, 20, "Kesä", 0.9f}}) {
         TestPeli t;
         t.m.Vuodenaika = c.kausi;
         t.m.Laidunmaa = c.laidun;

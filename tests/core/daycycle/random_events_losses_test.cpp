@@ -107,6 +107,25 @@ TEST(RandomEventLosses, BarnFireWithTheInsurance)
               "Navetassasi oli ollut tulipalo, jonka palomiehet kuitenkin saivat sammutettua.vakuutus korvasi sinulle 4000");
 }
 
+// A silo or store fire pays floor(Rnd × 2000) × d / 50 + 500 to the insured: here d is
+// (floor(0.3 × 200 / 50) + 1) × 50 = 100 and the payment 500 × 2 + 500.
+TEST(RandomEventLosses, SiloAndStoreFiresWithTheInsurance)
+{
+    struct Case { float kohde; const char* teksti; float siilo, varasto; };
+    for (Case c : {Case{0.5f, "Siilosi syttyi tuleen, mutta ei vaurioitunut kokonaan.", 200, 300},
+                   {0.9f, "Varastossasi oli tulipalo. Osa varastosta vaurioitui pahasti.", 300, 200}}) {
+        Sattumakoe k;
+        k.t.m.SiilonKoko = 300;
+        k.t.m.VarastonKoko = 300;
+        k.t.m.Pankki.Vakuutus[VakuutusLaji::Palo] = true;
+        k.aja(20, {c.kohde, 0.1f, 0.3f, 0.25f});
+        EXPECT_EQ(k.t.m.Raha, 6500.0f) << c.teksti;
+        EXPECT_EQ(k.teksti(), std::string(c.teksti) + "vakuutus korvasi sinulle 1500");
+        EXPECT_EQ(k.t.m.SiilonKoko, c.siilo);
+        EXPECT_EQ(k.t.m.VarastonKoko, c.varasto);
+    }
+}
+
 TEST(RandomEventLosses, FiresHalveTheStocks)
 {
     Sattumakoe varasto;

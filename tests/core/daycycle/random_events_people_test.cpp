@@ -72,6 +72,7 @@ TEST(RandomEventPeople, HygienePraisePaysAGrant)
     EXPECT_EQ(k.t.ui.tapahtumat, std::vector<std::string>{"Tilan hygienia huippuluokkaa"});
     EXPECT_EQ(k.teksti(), "Terveysviranomaiset kävivät tilallasi ja kehuivat tilasi hygienian taivaisiin! "
                           "Sait lisätukea :500");
+    EXPECT_EQ(k.kuva(), sattumaKuva("lakimies.jpg"));
 }
 
 namespace {
