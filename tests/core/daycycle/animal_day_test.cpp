@@ -77,6 +77,25 @@ TEST(AnimalProducts, EachGroupsProductsByItsRow)
         }
 }
 
+// A group of one head makes its products too: each product and each manure heap is one draw, though
+// a lone bull's or rooster's manure rounds to nothing.
+TEST(AnimalProducts, AGroupOfOneTakesItsDraws)
+{
+    struct Rivi { E laji; G ryhmä; uint64_t nostoja; };
+    for (Rivi r : {Rivi{E::Nauta, G::Naaraat, 2}, {E::Nauta, G::Urokset, 1}, {E::Lammas, G::Naaraat, 2},
+                   {E::Lammas, G::Urokset, 2}, {E::Kana, G::Naaraat, 2}, {E::Kana, G::Urokset, 1},
+                   {E::Sika, G::Naaraat, 1}, {E::Sika, G::Urokset, 1}, {E::Kettu, G::Urokset, 0},
+                   {E::Hevonen, G::Naaraat, 0}}) {
+        TestPeli t;
+        t.m.VarastonKoko = 1000;
+        t.m.Kunto = 100;
+        t.m.Eläinmäärät[r.laji][r.ryhmä] = 1;
+        PäivänArvot a;
+        EläintenTuotteet(t.p, a);
+        EXPECT_EQ(t.rnd.nostoja(), r.nostoja) << r.laji << "/" << r.ryhmä;
+    }
+}
+
 // The store holds every product but feed and flour, eggs and grain at half.
 TEST(AnimalProducts, StoreFillCountsEachProductByTheStoreRule)
 {
