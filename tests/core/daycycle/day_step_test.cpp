@@ -365,7 +365,7 @@ TEST(DayStep, TheMonthEndRunsAfterProductionAndBeforeTheDaysBills)
     EXPECT_EQ(t.m.Päivä, 1);
     EXPECT_EQ(t.m.Kuukausi, 7);
     EXPECT_EQ(k.montako("Sattumat"), 0);
-    ASSERT_TRUE(kulku.viimeisinRaportti().has_value());
+    EXPECT_EQ(t.ui.raportit.size(), 1u);
     // The closing day's electricity counts towards the next month's bill.
     EXPECT_GT(t.m.Sähkölasku, 0.0f);
     auto i = std::find(k.kutsut.begin(), k.kutsut.end(), "SopimusTarjoukset");
