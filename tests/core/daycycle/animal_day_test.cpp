@@ -19,7 +19,7 @@ TEST(AnimalProducts, OneCowsMilkByCondition)
 {
     struct Case { int16_t kunto; bool kone; float u; float maito; };
     for (Case c : {Case{0, false, 0.0f, 3}, {0, false, 0.99f, 4}, {100, false, 0.0f, 3}, {100, false, 0.99f, 8},
-                   {0, true, 0.99f, 5}, {100, true, 0.99f, 9}}) {
+                   {0, true, 0.99f, 5}, {100, true, 0.99f, 9}, {100, false, 0.5f, 6}}) {
         TestPeli t;
         t.m.VarastonKoko = 100;
         t.m.Kunto = c.kunto;
@@ -75,6 +75,22 @@ TEST(AnimalProducts, EachGroupsProductsByItsRow)
                     muut += t.m.Varasto[k];
             EXPECT_EQ(muut, 0.0f);
         }
+}
+
+// A pig's manure is floor((Kunto / 50 + 0.5) × u): at condition 100 a draw of 0.39 gives 0, one of
+// 0.4 gives 1.
+TEST(AnimalProducts, PigManureAtItsFirstWholeKilo)
+{
+    for (auto [u, lanta] : {std::pair{0.39f, 0.0f}, {0.4f, 1.0f}}) {
+        TestPeli t;
+        t.m.VarastonKoko = 1000;
+        t.m.Kunto = 100;
+        t.m.Eläinmäärät[E::Sika][G::Naaraat] = 1;
+        t.rnd.käsikirjoita({u});
+        PäivänArvot a;
+        EläintenTuotteet(t.p, a);
+        EXPECT_EQ(t.m.Varasto[L::Lannoite], lanta) << u;
+    }
 }
 
 // A group of one head makes its products too: each product and each manure heap is one draw, though
@@ -238,7 +254,8 @@ TEST(Feeding, GrazingShareByLoadAndSeason)
                    {E::Lammas, G::Naaraat, 5, 1, "kesä", 1}, {E::Lammas, G::Naaraat, 5, 0, "Kesä", 1},
                    // either side of each end of 40..90: 79, 81, 179 and 181 animals on 20 ha
                    {E::Nauta, G::Naaraat, 79, 20, "Kesä", 0.4f}, {E::Nauta, G::Naaraat, 81, 20, "Kesä", 0.405f},
-                   {E::Nauta, G::Naaraat, 179, 20, "Kesä", 0.895f}, {E::Nauta, G::Naaraat, 181, 20, "Kesä", 0.9f}}) {
+                   {E::Nauta, G::Naaraat, 179, 20, "Kesä", 0.895f}, {E::Nauta, G::Naaraat, 181, 20, "Kesä", 0.9f},
+                   {E::Nauta, G::Naaraat, 1, 0.1f, "Kesä", 0.9f}}) { // one cow on a tenth of a hectare
         TestPeli t;
         t.m.Vuodenaika = c.kausi;
         t.m.Laidunmaa = c.laidun;
@@ -314,7 +331,7 @@ TEST(PackingPlant, NeedsLevelAndWorkersAndRoundsOnlyTheLastTerm)
     struct Case { uint8_t taso; int32_t n; bool hihna; int16_t palkka; int16_t kunto; float max, laatu; };
     for (Case c : {Case{1, 0, false, 4000, 100, 7, 0.25f}, {0, 3, false, 4000, 100, 7, 0.25f},
                    {1, 1, false, 3000, 33, 1500, 0.5f - 0.1f + 0.04f}, {5, 3, true, 4000, 33, 6900, 0.5f + 0.05f + 0.08f},
-                   {1, 1, false, 4037, 0, 2018.5f, 0.5137f}}) {
+                   {1, 1, false, 4037, 0, 2018.5f, 0.5137f}, {1, 1, false, 4000, 100, 2000, 0.59f}}) {
         TestPeli t;
         t.m.PakkaamoMaxTuotanto = 7;
         t.m.PakkaamoLaatu = 0.25f;

@@ -270,28 +270,31 @@ TEST(DayStep, TurnoverShownWhileABookkeeperIsEmployed)
 
 // The day's totals of all workers and all building levels are what the star rating weighs: a
 // farm whose four watchdogs and bookkeeper and two buildings of three levels meet the fourth
-// star earns it.
+// star earns it; one watchdog or one level fewer does not.
 TEST(DayStep, TheDaysTotalsOfWorkersAndLevelsEarnAStar)
 {
     using T = TyöntekijäLaji::Arvo;
-    TestPeli t;
-    hiljainenTila(t.m);
-    t.m.TähtiJärjestelmä = true;
-    t.m.Tähdet = 3;
-    t.m.Eläinmäärät[EläinLaji::Sika][EläinRyhmä::Naaraat] = 50;
-    t.m.SiilonKoko = 1000;
-    t.m.VarastonKoko = 1000;
-    t.m.Tarvikkeet.Tavarat.assign(6, "Kaivo");
-    t.m.Joutomaa = 50.5f;
-    t.m.OnnistuneetSopimukset = 5;
-    t.m.Työntekijät[T::Vahtikoira] = 4;
-    t.m.Työntekijät[T::Kirjanpitäjä] = 1;
-    t.m.Rakennus[RakennusLaji::Mehiläistarha] = 1;
-    t.m.Rakennus[RakennusLaji::Marjatarha] = 2;
-    Naapurit n;
-    n.Sattumat = [](Peli&, const Naapurit&) {};
-    Päivänkulku(n).SeuraavaPäivä(t.p);
-    EXPECT_EQ(t.m.Tähdet, 4);
+    struct Case { int32_t koiria; uint8_t marjatarha; uint8_t tähdet; };
+    for (Case c : {Case{4, 2, 4}, {3, 2, 3}, {4, 1, 3}}) {
+        TestPeli t;
+        hiljainenTila(t.m);
+        t.m.TähtiJärjestelmä = true;
+        t.m.Tähdet = 3;
+        t.m.Eläinmäärät[EläinLaji::Sika][EläinRyhmä::Naaraat] = 50;
+        t.m.SiilonKoko = 1000;
+        t.m.VarastonKoko = 1000;
+        t.m.Tarvikkeet.Tavarat.assign(6, "Kaivo");
+        t.m.Joutomaa = 50.5f;
+        t.m.OnnistuneetSopimukset = 5;
+        t.m.Työntekijät[T::Vahtikoira] = c.koiria;
+        t.m.Työntekijät[T::Kirjanpitäjä] = 1;
+        t.m.Rakennus[RakennusLaji::Mehiläistarha] = 1;
+        t.m.Rakennus[RakennusLaji::Marjatarha] = c.marjatarha;
+        Naapurit n;
+        n.Sattumat = [](Peli&, const Naapurit&) {};
+        Päivänkulku(n).SeuraavaPäivä(t.p);
+        EXPECT_EQ(t.m.Tähdet, c.tähdet) << c.koiria << " " << int(c.marjatarha);
+    }
 }
 
 namespace {

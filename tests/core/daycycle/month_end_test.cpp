@@ -50,7 +50,8 @@ TEST(MonthEnd, LoanInterestGraceAndForcedRepayment)
 
     // Under 600 the whole loan is repaid, from 600 on a quarter.
     struct Tapaus { float laina; int32_t lyhennys; float jää; };
-    for (Tapaus c : {Tapaus{599, 599, 0}, {600, 150, 450}, {601, 150, 451}}) {
+    // A quarter is floored (10003 / 4 = 2500.75), and half a unit of loan is done with.
+    for (Tapaus c : {Tapaus{599, 599, 0}, {600, 150, 450}, {601, 150, 451}, {10003, 2500, 7503}, {0.5f, 0, 0}}) {
         Muuttujat raja;
         raja.Raha = 1000;
         raja.Laina = c.laina;
@@ -78,13 +79,23 @@ TEST(MonthEnd, LoanInterestGraceAndForcedRepayment)
     EXPECT_EQ(LainanKorko(sentit), 0);
     EXPECT_EQ(sentit.Laina, 1240.73f);
 
-    // A repayment leaves the cash whole.
+    // A repayment leaves the cash whole, floored.
     Muuttujat puoli;
-    puoli.Raha = 1000.5f;
+    puoli.Raha = 1000.75f;
     puoli.Laina = 1000;
     puoli.LainanKorko = 0;
     EXPECT_EQ(LainanKorko(puoli), 250);
     EXPECT_EQ(puoli.Raha, 750.0f);
+
+    // Without a loan nothing is charged and the months of grace wait for one.
+    for (uint8_t kuukausia : {uint8_t{0}, uint8_t{3}}) {
+        Muuttujat eiLainaa;
+        eiLainaa.Raha = 10.5f;
+        eiLainaa.LyhennysVapaa = kuukausia;
+        EXPECT_EQ(LainanKorko(eiLainaa), 0);
+        EXPECT_EQ(eiLainaa.LyhennysVapaa, kuukausia);
+        EXPECT_EQ(eiLainaa.Raha, 10.5f);
+    }
 }
 
 TEST(MonthEnd, DepositInterestByDifficulty)

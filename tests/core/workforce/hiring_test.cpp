@@ -119,6 +119,7 @@ TEST(Firing, ALawsuitOneTimeInThreeWhileThereIsCash)
         {0, {0.0f}, 0},       // no cash, no court
         {-500, {0.0f}, 0},
         {100, {0.1f, 0.5f}, 3510}, // the cash goes below zero
+        {1, {0.0f, 0.0f}, 3500},   // any cash above 0 is enough
     };
     for (const Tapaus& c : tapaukset) {
         Työvoimakoe k;
