@@ -265,13 +265,22 @@ TEST(MonthlyReport, EachLineFromTheSmallestAmountUp)
         TestPeli t;
         KuukaudenSummat s;
         c.aseta(t.m, s);
-        const Raportti r = KuukausiRaportti(t.p, Naapurit{}, s);
+        Naapurit n;
+        n.LaskeVaku = [](Peli& p) { p.m.Vakuutusmaksut = 0.5f; };
+        const Raportti r = KuukausiRaportti(t.p, n, s);
         for (const std::string& rivi : c.rivit)
             EXPECT_TRUE(sisältää(r, rivi)) << c.mikä << ": " << rivi;
         if (c.eiRiviä)
             for (const std::string& rivi : tekstit(r))
                 EXPECT_NE(rivi.rfind(c.eiRiviä, 0), 0u) << c.mikä << ": " << rivi;
+        EXPECT_TRUE(sisältää(r, "Vakuutusmaksut : -0,5")) << c.mikä;
     }
+    TestPeli laitos; // a plant earning a little above its wages prints in black
+    KuukaudenSummat ls;
+    tapaukset[4].aseta(laitos.m, ls);
+    const Raportti lr = KuukausiRaportti(laitos.p, Naapurit{}, ls);
+    ASSERT_EQ(lr.rivit[1].teksti, "Pakkaamon tuotto : +0,12");
+    EXPECT_EQ(lr.rivit[1].väri, Musta);
     TestPeli t;
     KuukaudenSummat s;
     const Raportti r = KuukausiRaportti(t.p, Naapurit{}, s);
