@@ -140,6 +140,7 @@ TEST(MonthlyReport, TheSubsidyExampleReport)
     EXPECT_EQ(r.rivit[10].väri, Musta);
     EXPECT_EQ(r.rivit[11].sisennys, 0);
     EXPECT_EQ(r.rivit[12].väri, Tummanpunainen);
+    EXPECT_EQ(r.rivit[12].sisennys, 10);
     EXPECT_EQ(t.m.Käyrät.Netto, std::vector<std::string>{"-4150"});
     EXPECT_EQ(t.m.Käyrät.YHTPalkat, std::vector<std::string>{"16000"});
     EXPECT_EQ(t.m.Käyrät.Rakennuksia, std::vector<std::string>{"0"});
@@ -275,6 +276,10 @@ TEST(MonthlyReport, EachLineFromTheSmallestAmountUp)
                 EXPECT_NE(rivi.rfind(c.eiRiviä, 0), 0u) << c.mikä << ": " << rivi;
         EXPECT_TRUE(sisältää(r, "Vakuutusmaksut : -0,5")) << c.mikä;
     }
+    TestPeli yksi; // a net of 1 is a gain: black
+    yksi.m.Myynnit = 1;
+    KuukaudenSummat ys;
+    EXPECT_EQ(KuukausiRaportti(yksi.p, Naapurit{}, ys).rivit.back().väri, Musta);
     TestPeli laitos; // a plant earning a little above its wages prints in black
     KuukaudenSummat ls;
     tapaukset[4].aseta(laitos.m, ls);

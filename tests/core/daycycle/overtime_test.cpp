@@ -71,6 +71,24 @@ TEST(RidingLessons, DemandBySeasonWeatherAndPrice)
     }
 }
 
+// The draw spreads motivation + 4 hours over the demand, rounded halves to even: a high draw shows
+// the weather's whole step where a draw of 0 would sell nothing.
+TEST(RidingLessons, TheDrawAddsUpToMotivationPlusFourHours)
+{
+    struct Case { const char* kausi; int16_t sää; int16_t motivaatio; float u; int tunnit; };
+    for (Case c : {Case{"Kesä", 6, 0, 0.99f, 4}, {"Kesä", 5, 0, 0.5f, 3}, {"Talvi", 3, 0, 0.6f, 2},
+                   {"Talvi", 3, 0, 0.65f, 3}, {"Talvi", 3, -4, 0.99f, 0}, {"Talvi", 3, -1, 0.99f, 3}}) {
+        TestPeli t;
+        talli(t.m, 1, 1);
+        t.m.Vuodenaika = c.kausi;
+        t.m.SääTyyppi = c.sää;
+        t.m.Motivaatio[Talli] = c.motivaatio;
+        t.rnd.käsikirjoita({c.u, 0.0f});
+        Ratsastustunnit(t.p);
+        EXPECT_EQ(t.m.RatsastusTulot, c.tunnit * 20) << c.kausi << " " << c.sää << " " << c.motivaatio << " " << c.u;
+    }
+}
+
 // Lessons need a stable level, a mare and a stable master; stallions alone sell none.
 TEST(RidingLessons, NeedAStableAMareAndAMaster)
 {
