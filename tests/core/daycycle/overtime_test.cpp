@@ -77,7 +77,8 @@ TEST(RidingLessons, TheDrawAddsUpToMotivationPlusFourHours)
 {
     struct Case { const char* kausi; int16_t sää; int16_t motivaatio; float u; int tunnit; };
     for (Case c : {Case{"Kesä", 6, 0, 0.99f, 4}, {"Kesä", 5, 0, 0.5f, 3}, {"Talvi", 3, 0, 0.6f, 2},
-                   {"Talvi", 3, 0, 0.65f, 3}, {"Talvi", 3, -4, 0.99f, 0}, {"Talvi", 3, -1, 0.99f, 3}}) {
+                   {"Talvi", 3, 0, 0.65f, 3}, {"Talvi", 3, -4, 0.99f, 0}, {"Talvi", 3, -1, 0.99f, 3},
+                   {"Kesä", 1, 0, 0.25f, 4}}) { // 5 hours, but 4 at most without overtime
         TestPeli t;
         talli(t.m, 1, 1);
         t.m.Vuodenaika = c.kausi;
@@ -241,4 +242,9 @@ TEST(Overtime, HoursOnlyWithOvertimeAndWeekendPayOnlyOnWeekends)
     EXPECT_EQ(YlityöTunnit(t.p, k, 50), 1);
     ViikonloppuKorvaus(t.m, k, 15);
     EXPECT_EQ(t.m.Ylityökorvaukset, 100.0f + 333.0f);
+    t.m.Ylityökorvaukset = 0;
+    t.m.Palkka[k] = 5030; // an hour is floor(5030 / 50) = 100
+    t.rnd.käsikirjoita({0.7f});
+    EXPECT_EQ(YlityöTunnit(t.p, k, 50), 1);
+    EXPECT_EQ(t.m.Ylityökorvaukset, 100.0f);
 }

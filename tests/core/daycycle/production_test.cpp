@@ -81,6 +81,14 @@ TEST(Production, BakerMakesBreadAndPastryWithTheSameAmount)
     EXPECT_EQ(t.m.Varasto[L::Leivos], 5.0f); // round(4.8)
     EXPECT_EQ(t.m.Varasto[L::Jauho], 8.0f);
     EXPECT_EQ(t.m.Varasto[L::Kananmuna], 4.0f);
+    t.m.Varasto[L::Jauho] = 30;
+    t.m.Varasto[L::Kananmuna] = 20;
+    t.rnd.käsikirjoita({0.6f}); // P = 8
+    Työyksikkö(t.p, a, Yksikkö::Leipomo);
+    EXPECT_EQ(t.m.Varasto[L::Leipä], 24.0f);  // round(14 + 9.6)
+    EXPECT_EQ(t.m.Varasto[L::Leivos], 11.0f); // round(5 + 6.4)
+    EXPECT_EQ(t.m.Varasto[L::Jauho], 14.0f);
+    EXPECT_EQ(t.m.Varasto[L::Kananmuna], 12.0f);
 }
 
 // Pastry takes the bread's amount P again: eggs and the flour left after the bread must both be
