@@ -250,6 +250,22 @@ TEST(Production, RateZeroUsesNothingAndRoundsTheOutput)
     EXPECT_EQ(t.m.Varasto[L::Lauta], 3.0f);
 }
 
+// The forest machine adds floor(3u) + 1 to a forester's timber: 1 to 3.
+TEST(Production, TheForestMachineAddsOneToThree)
+{
+    for (auto [u, puu] : {std::pair{0.0f, 4.0f}, {0.99f, 7.0f}}) {
+        TestPeli t;
+        tilaa(t.m);
+        t.m.Työntekijät[K::Metsuri] = 1;
+        t.m.Metsä = 5;
+        t.m.MetsääJäljellä = 100;
+        t.m.OmatTarvikkeet[Tarvike::Metsäkone] = true;
+        t.rnd.käsikirjoita({u, u});
+        Metsätyöt(t.p);
+        EXPECT_EQ(t.m.Varasto[L::Puu], puu) << u;
+    }
+}
+
 TEST(Production, ThreeForestersFellNineADay)
 {
     for (bool kone : {false, true}) {
@@ -568,6 +584,29 @@ TEST(Production, FieldsYieldGrainWithoutWorkers)
     // floor(6 + 0.4) × 0.99 × 0.1 per hectare, ten hectares.
     EXPECT_EQ(t.m.Varasto[L::Vilja], 5.0f);
     EXPECT_EQ(t.m.PeltoKkTuotto, 6);
+
+    // Manure for every hectare: floor(6 + 0.1 × 10) = 7 a hectare.
+    TestPeli täysi;
+    PäivänArvot c = tilaa(täysi.m);
+    täysi.m.Vuodenaika = "Syksy";
+    täysi.m.Lämpötila = -40;
+    täysi.m.Pelto = 10;
+    täysi.m.KäytäLannoitetta = true;
+    täysi.m.Varasto[L::Lannoite] = 30;
+    täysi.rnd.käsikirjoita(std::deque<float>(10, 0.99f));
+    Sadot(täysi.p, c);
+    EXPECT_EQ(täysi.m.Varasto[L::Lannoite], 20.0f);
+    EXPECT_EQ(täysi.m.Varasto[L::Vilja], 6.0f); // floor(10 × 7 × 0.99 × 0.1)
+
+    // No manure adds nothing to a base of 6.9: floor(6.9) = 6 a hectare.
+    TestPeli ilman;
+    PäivänArvot d = tilaa(ilman.m);
+    ilman.m.Vuodenaika = "Syksy";
+    ilman.m.Lämpötila = 13; // (13 + 32) × 0.02 = 0.9
+    ilman.m.Pelto = 10;
+    ilman.rnd.käsikirjoita(std::deque<float>(10, 0.99f));
+    Sadot(ilman.p, d);
+    EXPECT_EQ(ilman.m.Varasto[L::Vilja], 5.0f); // floor(10 × 6 × 0.99 × 0.1)
 
     // A field smaller than the manure's share takes only its hectares' worth.
     TestPeli pieni;
