@@ -501,16 +501,18 @@ TEST(Production, CropBaseBySeasonWarmthAndWeather)
 // A bee garden beside the gardeners' berry garden raises the base by its own level.
 TEST(Production, BerryGardenTakesTheBeeGardensLevel)
 {
-    TestPeli t;
-    PäivänArvot a = tilaa(t.m);
-    t.m.Lämpötila = -40;
-    t.m.Rakennus[R::Mehiläistarha] = 2;
-    t.m.Rakennus[R::Marjatarha] = 1;
-    t.m.Työntekijät[K::Puutarhuri] = 1;
-    t.rnd.käsikirjoita({0.0f});
-    Sadot(t.p, a);
-    EXPECT_EQ(a.Satopohja, 5.0f + 2.0f);
-    EXPECT_EQ(t.m.Varasto[L::Marja], 14.0f); // floor(2 × 7 + 0)
+    for (uint8_t mehiläiset : {uint8_t{1}, uint8_t{2}}) {
+        TestPeli t;
+        PäivänArvot a = tilaa(t.m);
+        t.m.Lämpötila = -40;
+        t.m.Rakennus[R::Mehiläistarha] = mehiläiset;
+        t.m.Rakennus[R::Marjatarha] = 1;
+        t.m.Työntekijät[K::Puutarhuri] = 1;
+        t.rnd.käsikirjoita({0.0f});
+        Sadot(t.p, a);
+        EXPECT_EQ(a.Satopohja, 5.0f + mehiläiset);
+        EXPECT_EQ(t.m.Varasto[L::Marja], 2 * (5.0f + mehiläiset)); // floor(2 × Y + 7 × 0)
+    }
 }
 
 TEST(Production, WeekendWorkNeedsOvertimeAndWinterStopsTheGardens)
@@ -545,22 +547,25 @@ TEST(Production, WeekendWorkNeedsOvertimeAndWinterStopsTheGardens)
 
 TEST(Production, BeeAndBerryGardensRaiseTheCropBase)
 {
-    TestPeli t;
-    PäivänArvot a = tilaa(t.m);
-    t.m.Lämpötila = -40; // no warmth term
-    t.m.Rakennus[R::Mehiläistarha] = 1;
-    t.m.Rakennus[R::Marjatarha] = 3;
-    t.m.Työntekijät[K::Mehiläishoitaja] = 1;
-    t.rnd.käsikirjoita({0.5f});
-    Sadot(t.p, a);
-    EXPECT_EQ(a.Satopohja, 5.0f + 3.0f);
-    EXPECT_EQ(t.m.Varasto[L::Hunaja], 8.0f); // the beekeeper works on the raised base: floor(14 × 0.5) + 1
+    // The beekeeper works on the raised base: floor((Y + 6) × 0.5) + 1.
+    for (auto [marjat, hunaja] : {std::pair{uint8_t{1}, 7.0f}, {uint8_t{3}, 8.0f}}) {
+        TestPeli t;
+        PäivänArvot a = tilaa(t.m);
+        t.m.Lämpötila = -40; // no warmth term
+        t.m.Rakennus[R::Mehiläistarha] = 1;
+        t.m.Rakennus[R::Marjatarha] = marjat;
+        t.m.Työntekijät[K::Mehiläishoitaja] = 1;
+        t.rnd.käsikirjoita({0.5f});
+        Sadot(t.p, a);
+        EXPECT_EQ(a.Satopohja, 5.0f + marjat);
+        EXPECT_EQ(t.m.Varasto[L::Hunaja], hunaja);
+    }
 }
 
 // The fields draw once for each of round(Pelto) hectares, halves to the even one.
 TEST(Production, FieldsDrawForEachRoundedHectare)
 {
-    for (auto [pelto, nostoja] : {std::pair{2.6f, 3u}, {2.5f, 2u}, {3.5f, 4u}}) {
+    for (auto [pelto, nostoja] : {std::pair{2.6f, 3u}, {2.5f, 2u}, {3.5f, 4u}, {1.0f, 1u}, {0.5f, 0u}}) {
         TestPeli t;
         PäivänArvot a = tilaa(t.m);
         t.m.Pelto = pelto;

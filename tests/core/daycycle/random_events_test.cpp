@@ -102,17 +102,25 @@ TEST(RandomEvents, TheGatesOfTheChain)
         {"no gift at 100000", 9, [](Muuttujat& m) { m.Raha = 60000, m.Talletus = 40000; }, {}, false},
         {"negative cash lets gifts in", 13, [](Muuttujat& m) { m.Raha = -1000, m.Talletus = 100500; }, {0.1f, 0.1f, 0.1f}, true},
         {"no theft at 8000", 19, [](Muuttujat& m) { m.Raha = 8000; }, {}, false},
+        {"theft at 8001", 19, [](Muuttujat& m) { m.Raha = 8001; }, {0.0f, 0.5f, 0.5f, 0.0f}, true},
         {"no activists without animals", 23, [](Muuttujat&) {}, {}, false},
+        {"activists for one young pig", 23, [](Muuttujat& m) { m.Eläinmäärät[EläinLaji::Sika][EläinRyhmä::Nuoret] = 1; },
+         {0.0f}, true},
         {"no dog, no dog lawsuit", 24, [](Muuttujat&) {}, {}, false},
         {"no fox lawsuit with two foxes", 25, [](Muuttujat& m) {
              m.Eläinmäärät[EläinLaji::Kettu][EläinRyhmä::Naaraat] = 2;
          }, {}, false},
         {"no forester's lawsuit without a forest", 26, [](Muuttujat& m) { m.Työntekijät[T::Metsuri] = 1; }, {}, false},
+        {"no forester's lawsuit without a forester", 26, [](Muuttujat& m) { m.Metsä = 5; }, {}, false},
+        {"no pig lawsuit without manure", 27, [](Muuttujat& m) {
+             m.Eläinmäärät[EläinLaji::Sika][EläinRyhmä::Naaraat] = 5, m.Kunto = 50;
+         }, {}, false},
         {"no fox lawsuit with a tanner", 25, [](Muuttujat& m) {
              m.Eläinmäärät[EläinLaji::Kettu][EläinRyhmä::Naaraat] = 5;
              m.Työntekijät[T::Nahkuri] = 1;
          }, {}, false},
         {"tax lawsuit only above 100000", 28, [](Muuttujat& m) { m.Raha = 100000; }, {}, false},
+        {"tax lawsuit at 100001", 28, [](Muuttujat& m) { m.Raha = 100001; }, {0.5f}, true},
         {"refund with a bookkeeper at 19999", 34, [&](Muuttujat& m) { kirjanpitäjä(m), m.Raha = 19999; }, {0.5f}, true},
         {"no refund at 20000", 35, [&](Muuttujat& m) { kirjanpitäjä(m), m.Raha = 20000; }, {}, false},
         {"no refund without a bookkeeper", 34, [](Muuttujat&) {}, {}, false},
