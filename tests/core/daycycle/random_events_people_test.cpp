@@ -187,6 +187,21 @@ TEST(RandomEventPeople, PayingProtectionMoney)
     EXPECT_EQ(k.kuva(), sattumaKuva("alamaailma.jpg"));
 }
 
+// The racketeers come to a farm one above each of their limits: cash 10001, a barn of 16 and a
+// silo and a store of 201.
+TEST(RandomEventPeople, ProtectionMoneyJustAboveEachLimit)
+{
+    Sattumakoe k;
+    k.t.m.Raha = 10001;
+    k.t.m.NavetanKoko = 16;
+    k.t.m.SiilonKoko = 201;
+    k.t.m.VarastonKoko = 201;
+    k.t.ui.vastaukset = {"Kyllä"};
+    k.aja(51, {0.0f, 0.5f, 0.0f, 0.0f, 0.9f, 0.2f}); // round(1000.1 × 0.5) + 500 = 1000
+    EXPECT_EQ(k.t.m.Raha, 9001.0f);
+    EXPECT_EQ(k.t.ui.tapahtumat, std::vector<std::string>{"Maksoit suojelurahaa 1000"});
+}
+
 // The sum is a tenth of the cash times the draw, rounded: 2000 x 0.5003 = 1000.6 makes 1001.
 TEST(RandomEventPeople, ProtectionMoneyIsRounded)
 {
