@@ -91,6 +91,7 @@ TEST(AnimalKinds, TheKindTable)
         const EläinTyyppi& t = eläinTyypit[static_cast<size_t>(i)];
         EXPECT_EQ(t.laji, l.laji);
         EXPECT_EQ(t.ryhmä, l.ryhmä);
+        EXPECT_EQ(t.kuvaOhjain, l.kuvaOhjain);
         const bool kuvaPuetaan = std::any_of(ikkunaKuvat.begin(), ikkunaKuvat.end(), [&](const Pukurivi& r) {
             return r.ikkuna == "Eläimet" && r.kohde == l.kuvaOhjain && r.tiedosto == l.kuva;
         });
