@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <regex>
 #include <set>
 
@@ -74,6 +75,19 @@ TEST(Races, NameFilesOfEveryLength)
         for (const std::string& n : näkyvät)
             EXPECT_EQ(uudet.count(n), vapaita ? 0u : uudet.count(n)) << c.nimiä << ": " << n;
     }
+}
+
+// The names file is "RaviHevoset.txt" of the data folder, found whatever its letter case, in the
+// Windows code page with CR LF: a name is the whole line, blanks and all.
+TEST(Races, TheNamesFileAsAnEditorWritesIt)
+{
+    Ravit v;
+    std::ofstream(v.kansio.data() / "ravihevoset.TXT", std::ios::binary)
+        << "S\xe4hk\xf6 Kalle\r\n Musta Ori \r\n\xc5ke\r\n";
+    LataaRaviHevoset(v.t.p, raviHevostenTiedosto(v.kansio.kansiot), v.r);
+    EXPECT_EQ(v.r.HevosNimet, (std::vector<std::string>{"Sähkö Kalle", " Musta Ori ", "Åke"}));
+    EXPECT_EQ(v.r.NimiMäärä, 3);
+    EXPECT_TRUE(v.t.ui.ilmoitukset.empty());
 }
 
 TEST(Races, MissingOrEmptyFileKeepsTheRaces)

@@ -240,6 +240,7 @@ TEST(RandomEventLosses, AccountingErrors)
     menetys.t.m.Raha = 100;
     menetys.aja(37, {0.9999f});
     EXPECT_EQ(menetys.t.m.Raha, -1900.0f);
+    EXPECT_EQ(menetys.t.ui.tapahtumat, std::vector<std::string>{"Laskuvirhe, menetit rahaa"});
     EXPECT_EQ(menetys.teksti(), "Laskit veroprosenttisi viime vuonna ihan päin mäntyä ja jouduit maksamaan 2000 "
                                 "mätkyjä. Kannattaisi palkata kirjanpitäjä.");
 }
@@ -392,6 +393,7 @@ TEST(RandomEventLosses, AccountingErrorTexts)
     hyvitys.t.m.Työntekijät[TyöntekijäLaji::Kirjanpitäjä] = 1;
     hyvitys.aja(34, {0.25f});
     EXPECT_EQ(hyvitys.t.m.Raha, 5501.0f);
+    EXPECT_EQ(hyvitys.t.ui.tapahtumat, std::vector<std::string>{"Laskuvirhe, sait korvauksia"});
     EXPECT_EQ(hyvitys.teksti(), "Kirjanpitäjäsi huomasi laskuvirheen tukkuun myydyissä tuotteissa. Sait korvauksia :501");
 
     Sattumakoe menetys;
