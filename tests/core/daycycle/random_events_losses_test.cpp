@@ -72,6 +72,13 @@ TEST(RandomEventLosses, FiresOfTheBarnTheSiloAndTheStore)
          "Siilossasi oli tulipalo!"},
         {"with alarms a barn of 14 does not burn", true, 14, 100, 100, {0.0f, 0.0f, 0.0f}, 14, 100, 100, ""},
         {"a store of 200 with alarms does not", true, 10, 100, 200, {0.2f, 0.9f, 0.0f}, 10, 100, 200, ""},
+        {"a store of 201 with alarms does", true, 10, 100, 201, {0.2f, 0.9f, 0.0f, 0.0f, 0.0f}, 10, 100, 151,
+         "Varastosi oli syttynyt tuleen!"},
+        // the loss counts fifties in what stands above 100, and above 150 with alarms
+        {"a silo loses floor(0.056 × 900 / 50) + 1 fifties", false, 10, 1000, 100, {0.5f, 0.1f, 0.056f, 0.0f}, 10,
+         900, 100, "Siilossasi oli tulipalo!"},
+        {"with alarms floor(0.9415 × 850 / 50) + 1", true, 10, 1000, 100, {0.0f, 0.5f, 0.1f, 0.9415f, 0.0f}, 10,
+         150, 100, "Siilossasi oli tulipalo!"},
         {"a barn loses at most 100 places", false, 1000, 100, 100, {0.1f, 0.9f, 0.999f, 0.0f}, 900, 100, 100,
          "Sinulla oli syttynyt tulipalo navetassasi!"},
         {"a silo loses at most 1000", false, 10, 5000, 100, {0.5f, 0.1f, 0.999f, 0.0f}, 10, 4000, 100,
@@ -93,6 +100,16 @@ TEST(RandomEventLosses, FiresOfTheBarnTheSiloAndTheStore)
         } else {
             EXPECT_TRUE(k.hiljaista()) << c.nimi;
         }
+    }
+}
+
+// The barn fire's picture by floor(Rnd × 2): the second picture from a draw of a half up.
+TEST(RandomEventLosses, TheBarnFiresPicture)
+{
+    for (auto [u, kuva] : {std::pair{0.4f, "tulipalo.jpg"}, {0.5f, "tulipalo2.jpg"}}) {
+        Sattumakoe k;
+        k.aja(20, {0.1f, u, 0.5f, 0.5f});
+        EXPECT_EQ(k.kuva(), sattumaKuva(kuva)) << u;
     }
 }
 

@@ -188,6 +188,7 @@ TEST(Firing, TakesTheWorkerOfThePanelsKind)
         for (int muu = 0; muu < TyöntekijäLaji::Lukumäärä; ++muu)
             EXPECT_EQ(k.t.m.Työntekijät[muu], muu == kind ? 2 : 3) << kind << " " << muu;
         EXPECT_EQ(n.akkuna.työmies, 2) << kind;
+        EXPECT_EQ(k.t.ui.äänet, (std::vector<std::string>{"siirto", "siirto"})); // the pick and the button
     }
 }
 
@@ -203,6 +204,8 @@ TEST(Overtime, SwitchesTheListedKindAndRatesTheStress)
     EXPECT_EQ(n.Stres, "Rento meininki");
     AsetaYlityö(k.t.p, n, false);
     EXPECT_FALSE(k.t.m.Ylityö[T::Leipuri]);
+    EXPECT_EQ(n.akkuna.YliTyö, "Ei");
+    EXPECT_EQ(test::viimeinen(k.t.ui.äänet), "siirto");
     ValitseLista(k.t.p, n, "Nahkuri");
     AsetaYlityö(k.t.p, n, true);
     EXPECT_FALSE(k.t.m.Ylityö[T::Nahkuri]);
