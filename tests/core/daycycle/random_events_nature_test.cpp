@@ -1,6 +1,8 @@
 // Hunters, storms, broken equipment and escaped animals.
 #include "core/daycycle/random_events_fixture.h"
 
+#include <tuple>
+
 using namespace vorna;
 using namespace vorna::test;
 
@@ -21,6 +23,11 @@ TEST(RandomEventNature, HuntersShootAFifthOfTheCowsOrMares)
     EXPECT_EQ(hevoset.teksti(), "Puolisokea metsästäjä ampui hevosiasi luullen niitä hirviksi");
     hevoset.aja(52, {0.9f, 0.7f});
     EXPECT_EQ(hevoset.t.ui.tapahtumat.size(), 1u);
+
+    Sattumakoe lauma; // 30 cows: floor(0.99 × 30 \ 5) + 1 = 6 shot
+    lauma.t.m.Eläinmäärät[EläinLaji::Nauta][EläinRyhmä::Naaraat] = 30;
+    lauma.aja(52, {0.0f, 0.2f, 0.99f});
+    EXPECT_EQ(lauma.t.m.Eläinmäärät[EläinLaji::Nauta][EläinRyhmä::Naaraat], 24);
 }
 
 TEST(RandomEventNature, AStormOnAHailDay)
@@ -74,6 +81,19 @@ TEST(RandomEventNature, AStormOnTheSiloTheStoreAndTheBarn)
     EXPECT_EQ(m.NavetanKoko, 87.0f);   // floor(100 / 4 x 0.5) + 1
     EXPECT_EQ(m.Raha, 5000.0f + 500 + 500 + 800);
     EXPECT_EQ(m.Varasto[TuoteLaji::Rehu], 100.0f);
+}
+
+// The silo's loss counts fifties of what stands above 50 × a + 100, a = floor(r × 3): a silo of 101
+// loses 50; one of 1000 with a draw of 0.6 (a = 1) and 0.9415 loses (floor(17 × 0.9415) + 1) × 50.
+TEST(RandomEventNature, AStormTakesFiftiesAboveTheSilosMargin)
+{
+    for (auto [siilo, a, u, jää] : {std::tuple{101.0f, 0.0f, 0.5f, 51.0f}, {1000.0f, 0.6f, 0.9415f, 150.0f}}) {
+        Sattumakoe k;
+        k.t.m.SäänKuva = SääKuva::Ukkonen;
+        k.t.m.SiilonKoko = siilo;
+        k.aja(53, {a, u, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f});
+        EXPECT_EQ(k.t.m.SiilonKoko, jää) << siilo;
+    }
 }
 
 TEST(RandomEventNature, AStormNeverEnlargesASmallSilo)
