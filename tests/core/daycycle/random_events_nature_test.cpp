@@ -96,6 +96,21 @@ TEST(RandomEventNature, AStormTakesFiftiesAboveTheSilosMargin)
     }
 }
 
+// The barn loses floor(100 / 4 × 0.55) + 1 = 14 places, and the insured get floor(r × 3000) for
+// each lost place, at most 2999, and 800.
+TEST(RandomEventNature, TheBarnsLossIsFlooredAndPaidByThePlace)
+{
+    Sattumakoe k;
+    k.t.m.SäänKuva = SääKuva::Ukkonen;
+    k.t.m.SiilonKoko = 100;
+    k.t.m.VarastonKoko = 100;
+    k.t.m.NavetanKoko = 100;
+    k.t.m.Pankki.Vakuutus[VakuutusLaji::Palo] = true;
+    k.aja(53, {0.0f, 0.55f, 0.99999994f, 0.0f});
+    EXPECT_EQ(k.t.m.NavetanKoko, 86.0f);
+    EXPECT_EQ(k.t.m.Raha, 5000.0f + 2999 * 14 + 800);
+}
+
 TEST(RandomEventNature, AStormNeverEnlargesASmallSilo)
 {
     Sattumakoe k;
