@@ -145,6 +145,17 @@ TEST(RandomEventNature, TheOnlyItemAlwaysBreaks)
     }
 }
 
+// The equipment insurance pays floor(r × 5000) + 1000: at most 5999.
+TEST(RandomEventNature, TheEquipmentInsurancePaysAtMost5999)
+{
+    Sattumakoe k;
+    k.t.m.OmatTarvikkeet[Tarvike::Kaivo] = true;
+    k.t.m.Tarvikkeet.Tavarat = {"Kaivo"};
+    k.t.m.Pankki.Vakuutus[VakuutusLaji::Tarvike] = true;
+    k.aja(54, {0.0f, 0.99999994f, 0.0f});
+    EXPECT_EQ(k.t.m.Raha, 5000.0f + 5999);
+}
+
 TEST(RandomEventNature, ABrokenMachineGoesBackToTheMachines)
 {
     Sattumakoe k; // without the insurance there is no payment draw
@@ -192,7 +203,8 @@ TEST(RandomEventNature, EscapeFines)
                      {-1000, false, 0.4f, -1000, "Eläimiäsi oli karannut laitumelta.Jouduit maksamaan sakkoja huolimattomuudestasi 0"},
                      {5000, true, 0.16f, 4750, "Eläimiäsi oli karannut laitumelta.Jouduit maksamaan sakkoja huolimattomuudestasi 250"},
                      {5000, true, 0.17f, 5000, ""},
-                     {5000, false, 0.5f, 5000, ""}}) {
+                     {5000, false, 0.5f, 5000, ""},
+                     {20, false, 0.4f, 19, "Eläimiäsi oli karannut laitumelta.Jouduit maksamaan sakkoja huolimattomuudestasi 1"}}) {
         Sattumakoe k;
         k.t.m.Raha = c.raha;
         k.t.m.Laidunmaa = 1;

@@ -20,6 +20,11 @@ TEST(RandomEventPeople, TheOnlyWorkerQuitsAndThePayMayTakeTheCashBelowZero)
     EXPECT_EQ(k.teksti(), "Siivoojasi jätti lakimiehellesi 1000 korvaukset ja otti lopputilin työpaikastasi");
     EXPECT_EQ(k.kuva(), sattumaKuva("lakimies.jpg"));
     EXPECT_TRUE(k.t.ui.äänet.empty());
+
+    Sattumakoe ylin; // the compensation is floor(r × 1000) + 500, at most 1499
+    ylin.t.m.Työntekijät[TyöntekijäLaji::Siivooja] = 1;
+    ylin.aja(31, {0.99999994f});
+    EXPECT_EQ(ylin.t.m.Raha, 5000.0f - 1499);
 }
 
 TEST(RandomEventPeople, DiseaseByTheAnimalsCondition)
@@ -33,6 +38,7 @@ TEST(RandomEventPeople, DiseaseByTheAnimalsCondition)
     for (Tapaus c : {Tapaus{50, 10, {}, 10},                      // 50 is clean enough
                      {49, 10, {0.25f}, 10},                       // one in four at 40..49
                      {49, 10, {0.2f, 0.5f, 0.5f, 0.7f}, 8},
+                     {20, 10, {0.6f}, 10},                        // one in two at 20..29
                      {19, 5, {0.99f, 0.99f, 0.0f, 0.0f}, 4},      // certain below 20; 2..5 lose one
                      {19, 2, {0.99f, 0.99f, 0.0f, 0.0f}, 1},
                      {0, 1, {0.0f}, 1}}) {                        // one hen is left alone
@@ -77,10 +83,11 @@ TEST(RandomEventPeople, HygienePraisePaysAGrant)
 
 namespace {
 
-// An accident day: injury 1, cost 1100, worker number w, then one roll of 0.5 per kind tested.
-void tapaturma(Sattumakoe& k, int w, bool talvi)
+// An accident day: injury 1, cost 1100 (or by the draw `kulu`), worker number w, then one roll of
+// 0.5 per kind tested.
+void tapaturma(Sattumakoe& k, int w, bool talvi, float kulu = 0.5f)
 {
-    std::vector<float> arvot{0.0f, 0.5f, (static_cast<float>(w) - 0.5f) / 15.0f};
+    std::vector<float> arvot{0.0f, kulu, (static_cast<float>(w) - 0.5f) / 15.0f};
     arvot.resize(arvot.size() + (talvi ? 14 : 16), 0.5f);
     if (talvi)
         k.t.m.Vuodenaika = "Talvi";
@@ -142,6 +149,15 @@ TEST(RandomEventPeople, TheBeekeeperIsNeverTheDrawnWorker)
         tapaturma(mehiläiset, w, false);
     EXPECT_EQ(mehiläiset.t.m.Raha, 5000.0f);
     EXPECT_TRUE(mehiläiset.hiljaista());
+}
+
+// The hospital costs floor(r × 2000) + 100: at most 2099.
+TEST(RandomEventPeople, TheHospitalCostsAtMost2099)
+{
+    Sattumakoe k;
+    k.t.m.Työntekijät[TyöntekijäLaji::Nahkuri] = 1;
+    tapaturma(k, 1, false, 0.99999994f);
+    EXPECT_EQ(k.t.m.Raha, 5000.0f - 2099);
 }
 
 TEST(RandomEventPeople, TheAccidentInsurancePaysTheHospital)
@@ -235,6 +251,11 @@ TEST(RandomEventPeople, RefusingProtectionMoney)
     EXPECT_EQ(palo.kuva(), sattumaKuva("tulipalo.jpg"));
     EXPECT_EQ(palo.teksti(), "Navetassasi oli ollut tulipalo, jonka palomiehet kuitenkin saivat sammutettua.");
     EXPECT_EQ(palo.t.ui.äänet, (std::vector<std::string>{"klik1", "Tuli"}));
+
+    Sattumakoe alle; // a draw just under a third still brings the fire
+    rikasTila(alle.t.m);
+    alle.aja(51, {0.0f, 0.5f, 0.0f, 0.0f, 0.9f, 0.33f, 0.0f, 0.0f, 0.5f, 0.0f});
+    EXPECT_EQ(alle.t.ui.tapahtumat, std::vector<std::string>{"Sinulla oli syttynyt tulipalo navetassasi!"});
 
     Sattumakoe hälyttimet; // the alarms may stop that fire too
     rikasTila(hälyttimet.t.m);
