@@ -354,6 +354,12 @@ TEST(RandomEventLosses, EachLawsuitByItsRow)
         EXPECT_EQ(k.kuva(), sattumaKuva("tuomari.jpg")) << r.N;
         EXPECT_EQ(k.t.ui.äänet, std::vector<std::string>{"Koputus"}) << r.N;
     }
+    Sattumakoe vero; // the tax office comes only to the rich: a tenth of the cash + 1000 × 0.5, and 1
+    vero.t.m.Raha = 200000;
+    vero.aja(28, {0.5f});
+    EXPECT_EQ(vero.t.m.Raha, 200000.0f - 20501);
+    EXPECT_EQ(vero.t.ui.tapahtumat, std::vector<std::string>{"Verokarhun kosto"});
+    EXPECT_EQ(vero.teksti(), "Olit ilmoittanut tulosi väärin verotuksessa. Jouduit maksamaan mätkyjä :20501");
     // The pig farm's lawsuit needs the condition below 60 and sows, not boars.
     for (auto [kunto, emakoita, karjuja] : {std::tuple{60, 1, 0}, {30, 0, 5}}) {
         Sattumakoe k;

@@ -99,7 +99,9 @@ TEST(Hiring, TheFirstHireIsRatedByTheNewTotal)
     k.t.m.Ylityö.fill(true);
     ValitseLista(k.t.p, n, "Siivooja");
     n.Stres = n.Moti = "ennen";
+    k.t.ui.äänet.clear();
     OtaTöihin(k.t.p, n);
+    EXPECT_EQ(k.t.ui.äänet, std::vector<std::string>{"siirto"});
     EXPECT_EQ(n.Työläisiä, 1);
     EXPECT_EQ(n.Stres, "Burnout!");
     EXPECT_EQ(n.Moti, "Hyvä");

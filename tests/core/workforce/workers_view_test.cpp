@@ -158,6 +158,10 @@ TEST(WorkersView, SelectingAKindFillsThePanel)
     EXPECT_TRUE(n.akkuna.mittariKäytössä && n.akkuna.ylityöKäytössä);
     EXPECT_EQ(k.t.ui.äänet, std::vector<std::string>{"siirto"});
 
+    ValitseLista(k.t.p, n, "Mylläri"); // overtime off
+    EXPECT_EQ(n.akkuna.YliTyö, "Ei");
+    EXPECT_TRUE(n.akkuna.ylityöKäytössä);
+
     // Bookkeeper and inseminator: no overtime switch, but a working bar.
     for (const char* nimi : {"Kirjanpitäjä", "Siementäjä"}) {
         ValitseLista(k.t.p, n, nimi);
