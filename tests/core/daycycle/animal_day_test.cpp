@@ -185,6 +185,22 @@ TEST(Feeding, GrazingShareBySeasonAndPasture)
     }
 }
 
+// Each drawing group at the top of its draw: a winter's full rations (no grazing share).
+TEST(Feeding, EachGroupsRationAtTheTopOfItsDraw)
+{
+    TestPeli t;
+    t.m.Vuodenaika = "Talvi";
+    t.m.Varasto[L::Rehu] = 1000;
+    for (auto& laji : t.m.Eläinmäärät)
+        laji[G::Naaraat] = laji[G::Urokset] = 1;
+    t.rnd.käsikirjoita({0.99f, 0.0f, 0.99f, 0.99f, 0.0f, 0.99f, 0.0f, 0.99f, 0.99f, 0.0f});
+    PäivänArvot a;
+    Ruokinta(t.p, a);
+    // cows 3 + 4 and bulls 3 + 2, sows 4 and boars 5, ewes 1 + 2 and rams 1 + 3, hens 1 + 1,
+    // vixens 1 + 1 and male foxes 1, mares and stallions 2 + 4 each
+    EXPECT_EQ(t.m.Syönnit, (std::array<int32_t, EläinLaji::Lukumäärä>{12, 9, 7, 2, 3, 12}));
+}
+
 TEST(Feeding, EachAdultGroupsRationInItsOrder)
 {
     // One animal in each adult group; the drawing groups take their own draws in the order cows,

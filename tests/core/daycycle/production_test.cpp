@@ -515,6 +515,21 @@ TEST(Production, BerryGardenTakesTheBeeGardensLevel)
     }
 }
 
+// The dairy's cheese is round(0.65 × P): ten litres make 6.5, rounded to the even 6.
+TEST(Production, CheeseIsRoundedFromTheMilksShare)
+{
+    TestPeli t;
+    const PäivänArvot a = tilaa(t.m);
+    t.m.Rakennus[R::Meijeri] = 1;
+    t.m.Työntekijät[K::Meijerityöntekijä] = 1;
+    t.m.Motivaatio[K::Meijerityöntekijä] = 2;
+    t.m.Varasto[L::Maito] = 100;
+    t.rnd.käsikirjoita({0.99f}); // floor(3u) + 6 + 2 = 10
+    Työyksikkö(t.p, a, Yksikkö::Meijeri);
+    EXPECT_EQ(t.m.Varasto[L::Maito], 90.0f);
+    EXPECT_EQ(t.m.Varasto[L::Juusto], 6.0f);
+}
+
 TEST(Production, WeekendWorkNeedsOvertimeAndWinterStopsTheGardens)
 {
     TestPeli t;

@@ -146,6 +146,7 @@ TEST(Weather, TemperatureReadout)
     EXPECT_EQ(lämpötilanTeksti(23), "+23 °c");
     EXPECT_EQ(lämpötilanTeksti(-7), "-7 °c");
     EXPECT_EQ(lämpötilanVäri(0), (Väri{125, 120, 0}));
+    EXPECT_EQ(lämpötilanVäri(20), (Väri{225, 80, 40}));
     EXPECT_EQ(lämpötilanVäri(30), (Väri{255, 60, 60}));
     EXPECT_EQ(lämpötilanVäri(-10), (Väri{140, 90, 255}));
     EXPECT_EQ(lämpötilanVäri(-40), (Väri{0, 0, 255}));
