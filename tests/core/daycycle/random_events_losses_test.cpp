@@ -294,16 +294,19 @@ TEST(RandomEventLosses, SiloFireWithTheInsurance)
 // base; males alone are left alone. Burglar alarms make the guard roll out of four.
 TEST(RandomEventLosses, ActivistsBySpecies)
 {
-    struct Rivi { EläinLaji::Arvo laji; float korvaus; };
-    for (Rivi r : {Rivi{EläinLaji::Kettu, 2000}, {EläinLaji::Kana, 375}, {EläinLaji::Sika, 1850}, {EläinLaji::Nauta, 3100}}) {
-        Sattumakoe k;
-        k.t.m.Pankki.Vakuutus[VakuutusLaji::Varkaus] = true;
-        k.t.m.Eläinmäärät[r.laji][EläinRyhmä::Naaraat] = 3;
-        k.aja(23, {0.0f, 0.0f, 0.5f});
-        EXPECT_EQ(k.t.m.Eläinmäärät[r.laji][EläinRyhmä::Naaraat], 2) << r.laji;
-        EXPECT_EQ(k.t.m.Raha, 5000.0f + r.korvaus) << r.laji;
-        EXPECT_EQ(k.t.ui.tapahtumat, std::vector<std::string>{"Aktivistit iskivät tilallesi!"});
-    }
+    // The worth's draw at a half and at its top: floor(Rnd × v) + b for the one animal released.
+    struct Rivi { EläinLaji::Arvo laji; float korvaus, ylin; };
+    for (Rivi r : {Rivi{EläinLaji::Kettu, 2000, 3499}, {EläinLaji::Kana, 375, 649}, {EläinLaji::Sika, 1850, 3599},
+                   {EläinLaji::Nauta, 3100, 6099}})
+        for (float u : {0.5f, 0.99999994f}) {
+            Sattumakoe k;
+            k.t.m.Pankki.Vakuutus[VakuutusLaji::Varkaus] = true;
+            k.t.m.Eläinmäärät[r.laji][EläinRyhmä::Naaraat] = 3;
+            k.aja(23, {0.0f, 0.0f, u});
+            EXPECT_EQ(k.t.m.Eläinmäärät[r.laji][EläinRyhmä::Naaraat], 2) << r.laji;
+            EXPECT_EQ(k.t.m.Raha, 5000.0f + (u == 0.5f ? r.korvaus : r.ylin)) << r.laji << " " << u;
+            EXPECT_EQ(k.t.ui.tapahtumat, std::vector<std::string>{"Aktivistit iskivät tilallesi!"});
+        }
     Sattumakoe viisi; // five foxes: a third of them is one, whatever the draw
     viisi.t.m.Eläinmäärät[EläinLaji::Kettu][EläinRyhmä::Naaraat] = 5;
     viisi.aja(23, {0.0f, 0.99f, 0.0f});

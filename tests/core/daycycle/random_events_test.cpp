@@ -347,6 +347,7 @@ TEST(RandomEvents, GiftsByNumber)
             k.t.rnd.käsikirjoita(kaikki);
             Sattumat(k.t.p, k.naapurit);
             EXPECT_FALSE(k.t.rnd.käsikirjoitusKesken());
+            EXPECT_EQ(k.t.rnd.nostoja(), kaikki.size()); // no draw for a product an animal gift lacks
             const std::string teksti = std::string("Mummosi") + r.pääte;
             EXPECT_EQ(k.t.ui.tapahtumat, std::vector<std::string>{teksti});
             EXPECT_EQ(k.teksti(), teksti);
