@@ -3,6 +3,7 @@
 
 #include "core/state/numerics.h"
 
+#include <tuple>
 #include <vector>
 
 using namespace vorna;
@@ -348,6 +349,16 @@ TEST(RandomEventPeople, EachDiseaseByItsRow)
         EXPECT_EQ(k.t.ui.tapahtumat, std::vector<std::string>{r.rivi}) << r.N;
         EXPECT_EQ(k.teksti(), std::string(r.teksti) + "Vakuutuksesi korvasi " + std::to_string(int(r.korvaus))) << r.N;
         EXPECT_EQ(k.kuva(), sattumaKuva("Tauti2.jpg")) << r.N;
+    }
+    // The worth's draw at its top: floor(Rnd × A) + B for the one that dies.
+    for (auto [N, laji, ylin] : {std::tuple{38, E::Kana, 1099.0f}, {39, E::Lammas, 4499.0f}, {40, E::Sika, 4499.0f},
+                                 {41, E::Kettu, 4499.0f}, {42, E::Nauta, 6999.0f}}) {
+        Sattumakoe k;
+        k.t.m.Kunto = 10;
+        k.t.m.Pankki.Vakuutus[VakuutusLaji::Eläin] = true;
+        k.t.m.Eläinmäärät[laji][EläinRyhmä::Naaraat] = 5;
+        k.aja(N, {0.0f, 0.5f, 0.99999994f, 0.2f});
+        EXPECT_EQ(k.t.m.Raha, 5000.0f + ylin) << N;
     }
 }
 
