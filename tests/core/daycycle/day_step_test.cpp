@@ -219,6 +219,71 @@ TEST(DayStep, AQuietDayDrawsBoardsWeatherEventStarvationAndContractRollsOnly)
     EXPECT_EQ(t.ui.viimeinenValittu, 1);
 }
 
+// The board batch is the day's first draw and the weather's walk the next: a top board draw and a
+// bottom temperature draw take a June day of 20 degrees down by 2.
+TEST(DayStep, TheBoardBatchDrawsBeforeTheWeather)
+{
+    TestPeli t;
+    hiljainenTila(t.m);
+    t.rnd.käsikirjoita({0.99f, 0.0f, 0.0f});
+    Päivänkulku kulku;
+    kulku.SeuraavaPäivä(t.p);
+    EXPECT_EQ(t.m.Lämpötila, 18);
+}
+
+// The goal is checked before the automatic slaughter: a tanner's fee taken that day does not undo a
+// million reached.
+TEST(DayStep, TheGoalIsCheckedBeforeTheTannersFee)
+{
+    TestPeli t;
+    hiljainenTila(t.m);
+    t.m.Tavoite = "Miljoona";
+    t.m.Raha = 1000000;
+    t.m.Työntekijät[TyöntekijäLaji::Nahkuri] = 1;
+    t.m.Eläimet.Teuras[TeurasLaatikko::Kettu] = true;
+    t.m.Eläimet.Raja.fill("10");
+    t.m.Eläinmäärät[EläinLaji::Kettu][EläinRyhmä::Naaraat] = 12;
+    t.m.NavetanKoko = 100;
+    Päivänkulku kulku;
+    kulku.SeuraavaPäivä(t.p);
+    EXPECT_EQ(t.m.Eläinmäärät[EläinLaji::Kettu][EläinRyhmä::Naaraat], 10);
+    EXPECT_NE(std::find(t.ui.ilmoitukset.begin(), t.ui.ilmoitukset.end(),
+                        "Tavoitteesi oli kerätä miljoona ja olet päässyt tavoitteeseesi"),
+              t.ui.ilmoitukset.end());
+}
+
+// The random events see the condition of the day before; it is recomputed after them. Ten cows
+// without a cleaner are at 0, but the disease drawn for the cows finds yesterday's 100.
+TEST(DayStep, TheEventsComeBeforeTheConditionIsRecomputed)
+{
+    TestPeli t;
+    hiljainenTila(t.m);
+    t.m.Kunto = 100;
+    t.m.NavetanKoko = 100;
+    t.m.Eläinmäärät[EläinLaji::Nauta][EläinRyhmä::Naaraat] = 10;
+    // the boards, the weather's five, no wage talks, the day's roll 1, the event number 42
+    t.rnd.käsikirjoita({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.9f, 0.0f, 41.5f / 60.0f});
+    Päivänkulku kulku;
+    kulku.SeuraavaPäivä(t.p);
+    EXPECT_EQ(t.m.Eläinmäärät[EläinLaji::Nauta][EläinRyhmä::Naaraat], 10);
+    EXPECT_EQ(t.m.Kunto, 0);
+}
+
+// The turnover shown is the day's before the month end books its additions.
+TEST(DayStep, TheTurnoverIsShownBeforeTheMonthEnd)
+{
+    TestPeli t;
+    hiljainenTila(t.m);
+    t.m.Päivä = 30;
+    t.m.Työntekijät[TyöntekijäLaji::Kirjanpitäjä] = 1;
+    t.m.Myynnit = 1000;
+    t.m.Verovähennykset = 200;
+    Päivänkulku kulku;
+    kulku.SeuraavaPäivä(t.p);
+    EXPECT_EQ(kulku.näkymä().liikevaihtoz, "1000");
+    EXPECT_EQ(t.m.Myynnit, 1200.0f);
+}
+
 TEST(DayStep, HorseStableButtonNeedsAStableAndAMare)
 {
     TestPeli t;

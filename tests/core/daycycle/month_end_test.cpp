@@ -406,6 +406,24 @@ TEST(MonthEnd, AutosaveHoldsDayOneAndNoTurnover)
     EXPECT_EQ(ladattu.m.Käyrät.LV.size(), tallennettu->Käyrät.LV.size());
 }
 
+// The breeding draws before the contracts are settled: the hens' roll is the month end's first draw
+// and a failed contract's text comes after the ten of the breeding.
+TEST(MonthEnd, BreedingDrawsBeforeTheContractsAreSettled)
+{
+    TestPeli t;
+    kuunLoppu(t.m);
+    t.m.NavetanKoko = 100;
+    t.m.Eläinmäärät[EläinLaji::Kana] = {10, 0, 0, 1};
+    t.m.Sopimus[1] = {"Maito", 60, 1000, 400, 3}; // no milk in store: it fails
+    std::deque<float> arvot = {0.0f};             // the hens breed
+    arvot.insert(arvot.end(), 9, 0.99f);          // the other rolls and the litters
+    arvot.push_back(0.5f);                        // the failed contract's text
+    t.rnd.käsikirjoita(arvot);
+    KuukaudenVaihde(t.p, Naapurit{});
+    EXPECT_EQ(t.m.Eläinmäärät[EläinLaji::Kana][EläinRyhmä::Vastasyntyneet], 7);
+    EXPECT_EQ(t.m.Sopimus[1], SopimusTiedot{});
+}
+
 // An autosave that stops with an error gives the save-name box and the turnover back as they were.
 TEST(MonthEnd, AFailedAutosaveGivesBackTheNameAndTheTurnover)
 {

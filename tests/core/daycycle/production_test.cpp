@@ -432,6 +432,22 @@ TEST(Production, FeedPlantCapsTheGrainByLevel)
     EXPECT_EQ(t.m.Varasto[L::Vilja], 50.0f);
 }
 
+// The month's feed counter takes the feed made rounded: three kilos of grain make 3.6, counted 4.
+TEST(Production, FeedPlantCountsTheFeedRounded)
+{
+    TestPeli t;
+    PäivänArvot a = tilaa(t.m);
+    a.Rehuntarve = 10;
+    t.m.Pelto = 1;
+    t.m.Rakennus[R::Rehuntuotanto] = 1;
+    t.m.Varasto[L::Vilja] = 100;
+    t.rnd.käsikirjoita({0.5f}); // no mill: floor(10 / 2 × 0.5) + 1 = 3
+    Rehutehdas(t.p, a);
+    EXPECT_FLOAT_EQ(t.m.Varasto[L::Rehu], 3.6f);
+    EXPECT_EQ(t.m.RehuaTuotettu, 4);
+    EXPECT_EQ(t.m.ViljaaKäytetty, 3);
+}
+
 // The plant's grain is scaled by its own production rate only.
 TEST(Production, FeedPlantScalesByItsOwnRate)
 {
