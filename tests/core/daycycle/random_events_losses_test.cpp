@@ -74,6 +74,15 @@ TEST(RandomEventLosses, FiresOfTheBarnTheSiloAndTheStore)
         {"a store of 200 with alarms does not", true, 10, 100, 200, {0.2f, 0.9f, 0.0f}, 10, 100, 200, ""},
         {"a store of 201 with alarms does", true, 10, 100, 201, {0.2f, 0.9f, 0.0f, 0.0f, 0.0f}, 10, 100, 151,
          "Varastosi oli syttynyt tuleen!"},
+        {"a silo of 151 does", false, 10, 151, 100, {0.5f, 0.1f, 0.0f, 0.0f}, 10, 101, 100, "Siilossasi oli tulipalo!"},
+        {"a silo of 201 with alarms does", true, 10, 201, 100, {0.2f, 0.5f, 0.1f, 0.0f, 0.0f}, 10, 151, 100,
+         "Siilossasi oli tulipalo!"},
+        {"with alarms a barn of 15 does", true, 15, 100, 100, {0.0f, 0.0f, 0.0f, 0.0f, 0.0f}, 14, 100, 100,
+         "Sinulla oli syttynyt tulipalo navetassasi!"},
+        {"the alarms' roll of 0.3 is within its one in three", true, 20, 100, 100, {0.3f, 0.0f, 0.0f, 0.0f, 0.0f}, 19,
+         100, 100, "Sinulla oli syttynyt tulipalo navetassasi!"},
+        {"a barn loses floor(0.3 × 10 / 4) + 1", false, 10, 100, 100, {0.1f, 0.1f, 0.3f, 0.0f}, 9, 100, 100,
+         "Sinulla oli syttynyt tulipalo navetassasi!"},
         // the loss counts fifties in what stands above 100, and above 150 with alarms
         {"a silo loses floor(0.056 × 900 / 50) + 1 fifties", false, 10, 1000, 100, {0.5f, 0.1f, 0.056f, 0.0f}, 10,
          900, 100, "Siilossasi oli tulipalo!"},
@@ -141,6 +150,15 @@ TEST(RandomEventLosses, SiloAndStoreFiresWithTheInsurance)
         EXPECT_EQ(k.t.m.SiilonKoko, c.siilo);
         EXPECT_EQ(k.t.m.VarastonKoko, c.varasto);
     }
+    // At the draw's top: 1999 × 100 / 50 + 500; a barn of 10 losing 1 place: 2999 × 1 + 1000.
+    for (auto [kohde, korvaus] : {std::pair{0.5f, 4498.0f}, {0.9f, 4498.0f}, {0.1f, 3999.0f}}) {
+        Sattumakoe k;
+        k.t.m.SiilonKoko = 300;
+        k.t.m.VarastonKoko = 300;
+        k.t.m.Pankki.Vakuutus[VakuutusLaji::Palo] = true;
+        k.aja(20, {kohde, 0.1f, kohde == 0.1f ? 0.0f : 0.3f, 0.99999994f});
+        EXPECT_EQ(k.t.m.Raha, 5000.0f + korvaus) << kohde;
+    }
 }
 
 TEST(RandomEventLosses, FiresHalveTheStocks)
@@ -151,11 +169,20 @@ TEST(RandomEventLosses, FiresHalveTheStocks)
     varasto.t.m.Varasto[TuoteLaji::Liha] = 2.5f;
     varasto.t.m.Varasto[TuoteLaji::Juusto] = 7.5f;
     varasto.t.m.Varasto[TuoteLaji::Rehu] = 7;
+    varasto.t.m.Varasto[TuoteLaji::Hunaja] = 9; // the last product
+    varasto.t.m.KäytäLannoitetta = true;
+    Muuttujat odotettu = varasto.t.m; // nothing else of the farm changes
     varasto.aja(20, {0.9f, 0.1f, 0.0f, 0.0f});
     EXPECT_EQ(varasto.t.m.Varasto[TuoteLaji::Maito], 3.0f);
     EXPECT_EQ(varasto.t.m.Varasto[TuoteLaji::Liha], 1.0f);
     EXPECT_EQ(varasto.t.m.Varasto[TuoteLaji::Juusto], 4.0f); // rounded to 8 before the halving
     EXPECT_EQ(varasto.t.m.Varasto[TuoteLaji::Rehu], 7.0f);
+    odotettu.Varasto[TuoteLaji::Maito] = 3;
+    odotettu.Varasto[TuoteLaji::Liha] = 1;
+    odotettu.Varasto[TuoteLaji::Juusto] = 4;
+    odotettu.Varasto[TuoteLaji::Hunaja] = 4;
+    odotettu.VarastonKoko = 250;
+    EXPECT_TRUE(varasto.t.m == odotettu);
     EXPECT_EQ(varasto.kuva(), sattumaKuva("tulipalo.jpg"));
     EXPECT_EQ(varasto.teksti(), "Varastossasi oli tulipalo. Osa varastosta vaurioitui pahasti.");
 
@@ -194,6 +221,11 @@ TEST(RandomEventLosses, ActivistsReleaseAThirdOfTheLargerHerds)
               "Eläinaktivistit iskivät tilallesi ja vapauttivat osan eläimistäsi luontoon! vakuutus korvasi eläimistä 3200");
     EXPECT_EQ(k.kuva(), sattumaKuva("aktivisti.jpg"));
     EXPECT_EQ(k.t.ui.äänet, std::vector<std::string>{"Kolina"});
+
+    Sattumakoe kolmasosat; // without alarms or dogs the guard roll is out of three: 0.6 lets them in
+    kolmasosat.t.m.Eläinmäärät[EläinLaji::Kana][EläinRyhmä::Naaraat] = 3;
+    kolmasosat.aja(23, {0.6f, 0.0f, 0.0f});
+    EXPECT_EQ(kolmasosat.t.m.Eläinmäärät[EläinLaji::Kana][EläinRyhmä::Naaraat], 2);
 }
 
 // The activists go through the foxes, the hens, the sows and the cows in this order, each with its
@@ -411,6 +443,18 @@ TEST(RandomEventLosses, TheftRoundsTheCashAndTakesClothesBeforeWine)
     EXPECT_EQ(k.t.m.Raha, 10000.0f - 1002.0f);
     EXPECT_EQ(k.t.m.Varasto[TuoteLaji::Vaate], 5.0f);
     EXPECT_EQ(k.t.m.Varasto[TuoteLaji::Viini], 8.0f);
+
+    Sattumakoe viides; // a fifth of 10003 is 2000.6, rounded to 2001: at the draw's top 2001 and 1 are taken
+    viides.t.m.Raha = 10003;
+    viides.aja(19, {0.0f, 0.99999994f, 0.0f, 0.0f});
+    EXPECT_EQ(viides.t.m.Raha, 10003.0f - 2002.0f);
+
+    Sattumakoe yksi; // a single piece of clothing is drawn for too, though none of it goes
+    yksi.t.m.Raha = 10000;
+    yksi.t.m.Varasto[TuoteLaji::Vaate] = 1;
+    yksi.aja(19, {0.0f, 0.5f, 0.0f, 0.9f, 0.4f});
+    EXPECT_EQ(yksi.t.m.Varasto[TuoteLaji::Vaate], 1.0f);
+    EXPECT_EQ(yksi.kuva(), sattumaKuva("varkaita.jpg")); // floor(0.4 × 2) + 1 = 1
 }
 
 TEST(RandomEventLosses, AccountingErrorTexts)
