@@ -24,9 +24,9 @@ TEST(RandomEventNature, HuntersShootAFifthOfTheCowsOrMares)
     hevoset.aja(52, {0.9f, 0.7f});
     EXPECT_EQ(hevoset.t.ui.tapahtumat.size(), 1u);
 
-    Sattumakoe lauma; // 30 cows: floor(0.99 × 30 \ 5) + 1 = 6 shot
+    Sattumakoe lauma; // 30 cows, aimed at by floor(0.4 × 2) + 1 = 1: floor(0.99 × 30 \ 5) + 1 = 6 shot
     lauma.t.m.Eläinmäärät[EläinLaji::Nauta][EläinRyhmä::Naaraat] = 30;
-    lauma.aja(52, {0.0f, 0.2f, 0.99f});
+    lauma.aja(52, {0.0f, 0.4f, 0.99f});
     EXPECT_EQ(lauma.t.m.Eläinmäärät[EläinLaji::Nauta][EläinRyhmä::Naaraat], 24);
 }
 
@@ -109,6 +109,22 @@ TEST(RandomEventNature, TheBarnsLossIsFlooredAndPaidByThePlace)
     k.aja(53, {0.0f, 0.55f, 0.99999994f, 0.0f});
     EXPECT_EQ(k.t.m.NavetanKoko, 86.0f);
     EXPECT_EQ(k.t.m.Raha, 5000.0f + 2999 * 14 + 800);
+
+    Sattumakoe b; // b = floor(0.9 × 5) = 4: floor(100 / 8 × 0.55) + 1 = 7 places
+    b.t.m.SäänKuva = SääKuva::Ukkonen;
+    b.t.m.SiilonKoko = 100;
+    b.t.m.VarastonKoko = 100;
+    b.t.m.NavetanKoko = 100;
+    b.aja(53, {0.9f, 0.55f, 0.0f, 0.0f});
+    EXPECT_EQ(b.t.m.NavetanKoko, 93.0f);
+
+    Sattumakoe siilo; // a silo's damage at the draw's top: 1499 for each fifty lost, and 500
+    siilo.t.m.SäänKuva = SääKuva::Ukkonen;
+    siilo.t.m.SiilonKoko = 1000;
+    siilo.t.m.Pankki.Vakuutus[VakuutusLaji::Palo] = true;
+    siilo.aja(53, {0.0f, 0.0f, 0.99999994f, 0.0f, 0.0f, 0.0f, 0.0f}); // 50 lost
+    EXPECT_EQ(siilo.t.m.SiilonKoko, 950.0f);
+    EXPECT_EQ(siilo.t.m.Raha, 5000.0f + 1499 + 500 + 800);
 }
 
 TEST(RandomEventNature, AStormNeverEnlargesASmallSilo)

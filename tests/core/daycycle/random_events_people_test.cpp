@@ -40,6 +40,7 @@ TEST(RandomEventPeople, DiseaseByTheAnimalsCondition)
                      {49, 10, {0.25f}, 10},                       // one in four at 40..49
                      {49, 10, {0.2f, 0.5f, 0.5f, 0.7f}, 8},
                      {20, 10, {0.6f}, 10},                        // one in two at 20..29
+                     {19, 10, {0.0f, 0.9f, 0.0f, 0.0f}, 7},       // floor(0.9 × 10 \ 3) + 1 = 3 die
                      {19, 5, {0.99f, 0.99f, 0.0f, 0.0f}, 4},      // certain below 20; 2..5 lose one
                      {19, 2, {0.99f, 0.99f, 0.0f, 0.0f}, 1},
                      {0, 1, {0.0f}, 1}}) {                        // one hen is left alone
@@ -80,6 +81,12 @@ TEST(RandomEventPeople, HygienePraisePaysAGrant)
     EXPECT_EQ(k.teksti(), "Terveysviranomaiset kävivät tilallasi ja kehuivat tilasi hygienian taivaisiin! "
                           "Sait lisätukea :500");
     EXPECT_EQ(k.kuva(), sattumaKuva("lakimies.jpg"));
+
+    Sattumakoe ylin; // the grant is floor(r × 4000) + 500, at most 4499
+    ylin.t.m.Kunto = 95;
+    ylin.t.m.Työntekijät[TyöntekijäLaji::Siivooja] = 1;
+    ylin.aja(43, {0.99999994f});
+    EXPECT_EQ(ylin.t.m.Raha, 5000.0f + 4499);
 }
 
 namespace {

@@ -200,6 +200,12 @@ TEST(RandomEvents, SpoilageOfAProductOutOfStockDoesNothing)
     k.aja(1, {0.0f, 0.0f}); // eggs
     EXPECT_TRUE(k.hiljaista());
     EXPECT_TRUE(k.t.m == ennen);
+
+    Sattumakoe yksi; // one egg is stock enough to spoil
+    yksi.t.m.Varasto[TuoteLaji::Kananmuna] = 1;
+    yksi.aja(1, {0.0f, 0.0f});
+    EXPECT_EQ(yksi.t.m.Varasto[TuoteLaji::Kananmuna], 0.0f);
+    EXPECT_EQ(yksi.t.ui.tapahtumat, std::vector<std::string>{"Kananmunasi pilaantuivat!"});
 }
 
 TEST(RandomEvents, ProductGifts)
@@ -309,7 +315,7 @@ TEST(RandomEvents, GiftGivers)
     for (int r = 1; r <= 12; ++r) {
         const bool toinen = r % 2 == 0;
         Sattumakoe k;
-        k.aja(13, {toinen ? 0.6f : 0.1f, (static_cast<float>(r) - 0.5f) / 12, 0.0f});
+        k.aja(13, {toinen ? 0.6f : 0.4f, (static_cast<float>(r) - 0.5f) / 12, 0.0f}); // floor(u × 2)
         EXPECT_EQ(k.teksti(), std::string(antajat[r - 1]) + " oli leiponut sinulle leipää.");
         EXPECT_EQ(k.kuva(), sattumaKuva(toinen ? "suku2.jpg" : "suku.jpg")) << r;
     }
