@@ -152,6 +152,29 @@ TEST(RandomEvents, TheGatesOfTheChain)
         {"nothing breaks without equipment", 54, [](Muuttujat&) {}, {}, false},
         {"no escape without pasture", 55, [](Muuttujat&) {}, {}, false},
         {"no escape in winter", 55, [](Muuttujat& m) { m.Laidunmaa = 5, m.Vuodenaika = "Talvi"; }, {}, false},
+        // The number after each single event is not that event's, though its farm is there.
+        {"24 is no activists'", 24, [](Muuttujat& m) { m.Eläinmäärät[EläinLaji::Nauta][EläinRyhmä::Naaraat] = 1; },
+         {}, false},
+        {"26 is no fox lawsuit", 26, [](Muuttujat& m) {
+             m.Eläinmäärät[EläinLaji::Kettu][EläinRyhmä::Naaraat] = 3;
+         }, {}, false},
+        {"27 is no forester's lawsuit", 27, [](Muuttujat& m) { m.Metsä = 1, m.Työntekijät[T::Metsuri] = 1; }, {}, false},
+        {"28 is no pig lawsuit", 28, [](Muuttujat& m) {
+             m.Varasto[TuoteLaji::Lannoite] = 1, m.Eläinmäärät[EläinLaji::Sika][EläinRyhmä::Naaraat] = 1, m.Kunto = 59;
+         }, {}, false},
+        {"29 is no tax lawsuit", 29, [](Muuttujat& m) { m.Raha = 200000; }, {}, false},
+        {"36 is no refund", 36, kirjanpitäjä, {}, false},
+        {"43 is no disease", 43, [](Muuttujat& m) {
+             m.Kunto = 10, m.Eläinmäärät[EläinLaji::Nauta][EläinRyhmä::Naaraat] = 5;
+         }, {}, false},
+        {"44 is no hygiene praise", 44, [](Muuttujat& m) { m.Kunto = 95, m.Työntekijät[T::Siivooja] = 1; },
+         {0.0f, 0.5f, 0.0f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f,
+          0.5f}, false}, // the accident strikes the tanner's number, and there is no tanner
+        {"52 is no protection money", 52, [](Muuttujat& m) {
+             m.Raha = 20000, m.NavetanKoko = 20, m.SiilonKoko = 300, m.VarastonKoko = 300;
+         }, {0.0f, 0.0f}, false}, // the hunters find no cows
+        {"54 is no storm", 54, [](Muuttujat& m) { m.SäänKuva = SääKuva::Ukkonen; }, {}, false},
+        {"55 is no breakdown", 55, [](Muuttujat& m) { m.Tarvikkeet.Tavarat = {"Kaivo"}; }, {}, false},
     };
     for (const Portti& p : portit) {
         Sattumakoe k;
