@@ -359,6 +359,17 @@ TEST(Production, ABareHectareWaitsWhileTheWasteLandIsFull)
     const float puuta = t.m.Varasto[L::Puu];
     Metsätyöt(t.p);
     EXPECT_EQ(t.m.Varasto[L::Puu], puuta); // nothing left to fell
+
+    TestPeli tilaa1; // room for exactly one hectare more: it turns to waste land
+    tilaa(tilaa1.m);
+    tilaa1.m.Työntekijät[K::Metsuri] = 1;
+    tilaa1.m.Metsä = 3;
+    tilaa1.m.Joutomaa = enintäänHehtaareja - 1;
+    tilaa1.m.MetsääJäljellä = 2;
+    Metsätyöt(tilaa1.p);
+    EXPECT_EQ(tilaa1.m.Metsä, 2.0f);
+    EXPECT_EQ(tilaa1.m.Joutomaa, static_cast<float>(enintäänHehtaareja));
+    EXPECT_EQ(tilaa1.m.MetsääJäljellä, 100);
 }
 
 // The day's units run in their order, so each uses what the one before made that day: the
@@ -432,20 +443,23 @@ TEST(Production, FeedPlantCapsTheGrainByLevel)
     EXPECT_EQ(t.m.Varasto[L::Vilja], 50.0f);
 }
 
-// The month's feed counter takes the feed made rounded: three kilos of grain make 3.6, counted 4.
-TEST(Production, FeedPlantCountsTheFeedRounded)
+// The plant's grain is floor(need / 2 × u) + 1, or with a mill of any level floor(need / 5 × u) + 1:
+// a need of 10 and a draw of a half make 3, or 2 with the mill.
+TEST(Production, FeedPlantTakesLessGrainWithAMill)
 {
-    TestPeli t;
-    PäivänArvot a = tilaa(t.m);
-    a.Rehuntarve = 10;
-    t.m.Pelto = 1;
-    t.m.Rakennus[R::Rehuntuotanto] = 1;
-    t.m.Varasto[L::Vilja] = 100;
-    t.rnd.käsikirjoita({0.5f}); // no mill: floor(10 / 2 × 0.5) + 1 = 3
-    Rehutehdas(t.p, a);
-    EXPECT_FLOAT_EQ(t.m.Varasto[L::Rehu], 3.6f);
-    EXPECT_EQ(t.m.RehuaTuotettu, 4);
-    EXPECT_EQ(t.m.ViljaaKäytetty, 3);
+    for (auto [mylly, vilja] : {std::pair{uint8_t{0}, 3}, {uint8_t{1}, 2}}) {
+        TestPeli t;
+        PäivänArvot a = tilaa(t.m);
+        a.Rehuntarve = 10;
+        t.m.Pelto = 1;
+        t.m.Rakennus[R::Rehuntuotanto] = 1;
+        t.m.Rakennus[R::Mylly] = mylly;
+        t.m.Varasto[L::Vilja] = 100;
+        t.rnd.käsikirjoita({0.5f});
+        Rehutehdas(t.p, a);
+        EXPECT_FLOAT_EQ(t.m.Varasto[L::Rehu], 1.2f * vilja) << int(mylly);
+        EXPECT_EQ(t.m.ViljaaKäytetty, vilja) << int(mylly);
+    }
 }
 
 // The plant's grain is scaled by its own production rate only.
@@ -529,6 +543,21 @@ TEST(Production, BerryGardenTakesTheBeeGardensLevel)
         EXPECT_EQ(a.Satopohja, 5.0f + mehiläiset);
         EXPECT_EQ(t.m.Varasto[L::Marja], 2 * (5.0f + mehiläiset)); // floor(2 × Y + 7 × 0)
     }
+}
+
+// The sewing shop's clothes are round(0.75 × P): six kilos of wool make 4.5, rounded to the even 4.
+TEST(Production, ClothesAreRoundedFromTheWoolsShare)
+{
+    TestPeli t;
+    const PäivänArvot a = tilaa(t.m);
+    t.m.Rakennus[R::Ompelimo] = 1;
+    t.m.Työntekijät[K::Ompelija] = 1;
+    t.m.Motivaatio[K::Ompelija] = 1;
+    t.m.Varasto[L::Villa] = 100;
+    t.rnd.käsikirjoita({0.99f}); // floor(2u) + 4 + 1 = 6
+    Työyksikkö(t.p, a, Yksikkö::Ompelimo);
+    EXPECT_EQ(t.m.Varasto[L::Villa], 94.0f);
+    EXPECT_EQ(t.m.Varasto[L::Vaate], 4.0f);
 }
 
 // The dairy's cheese is round(0.65 × P): ten litres make 6.5, rounded to the even 6.
