@@ -191,6 +191,11 @@ TEST(MonthlyReport, PropertyTaxFromFiftyUp)
     m.Metsä = 26;
     EXPECT_EQ(omaisuusvero(m), 55);
     m = {};
+    m.Pelto = 22;   // 48 and the silo's and the store's 0.9 each: 49.8 rounds to a tax of 50
+    m.SiilonKoko = 300;
+    m.VarastonKoko = 300;
+    EXPECT_EQ(omaisuusvero(m), 50);
+    m = {};
     m.Joutomaa = 10;      // the land's 0.5 rounds to 0 before the store's 0.1 is added
     m.VarastonKoko = 100;
     EXPECT_EQ(omaisuusvero(m), 0);
@@ -356,7 +361,7 @@ TEST(MonthlyReport, PackingPlantAndContractLinesBothWays)
 TEST(MonthlyReport, OvertimeLoanPlantingAndInsuranceLines)
 {
     TestPeli t;
-    t.m.Ylityökorvaukset = 250.5f;
+    t.m.Ylityökorvaukset = 250.75f;
     t.m.KuukausiMyynnit[TuoteLaji::Rehu] = -1234.4f;
     KuukaudenSummat s;
     s.palkat = 3000;
@@ -367,14 +372,14 @@ TEST(MonthlyReport, OvertimeLoanPlantingAndInsuranceLines)
     t.m.Vakuutusmaksut = 999; // set to 0 before the premiums are totalled
     const Raportti r = KuukausiRaportti(t.p, n, s);
     EXPECT_TRUE(sisältää(r, "Rehu : -1234"));
-    EXPECT_TRUE(sisältää(r, "Ylityö korvaukset : -250,5"));
+    EXPECT_TRUE(sisältää(r, "Ylityö korvaukset : -250,75"));
     EXPECT_TRUE(sisältää(r, "Nettopalkat : -3250"));
     EXPECT_TRUE(sisältää(r, "Lainan lyhennys : -2512"));
     EXPECT_TRUE(sisältää(r, "Metsän istutus kustannukset : -2000"));
     EXPECT_TRUE(sisältää(r, "Vakuutusmaksut : -321"));
     EXPECT_FALSE(sisältää(r, "Palkat : -3000")); // no subsidy, no wage line
     EXPECT_EQ(t.m.Vakuutusmaksut, 321.0f);
-    EXPECT_TRUE(sisältää(r, "Netto Liikevaihto :-5571")); // 0 − 3250 − 321 − 2000
+    EXPECT_TRUE(sisältää(r, "Netto Liikevaihto :-5571")); // 0 − floor(3250.75) − 321 − 2000
 }
 
 // Without wages the overtime and net wage lines are left out, though the overtime pay still

@@ -137,6 +137,9 @@ TEST(RidingLessons, OvertimeAllowsUpToSixHours)
     Ratsastustunnit(t.p);
     EXPECT_EQ(t.m.RatsastusTulot, 10 * 60);
     EXPECT_EQ(t.m.Hevostalli.Ratsastus, std::vector<std::string>{"3.7 - 10 tuntia. Summa:600"});
+    t.rnd.käsikirjoita({0.75f, 0.5f}); // 7 → 6; round(4 × 0.5 + 4) = 6 stays
+    Ratsastustunnit(t.p);
+    EXPECT_EQ(t.m.RatsastusTulot, 22 * 60);
 }
 
 TEST(RidingLessons, WinterRainAndDearLessonsSellNothing)
@@ -243,8 +246,10 @@ TEST(Overtime, HoursOnlyWithOvertimeAndWeekendPayOnlyOnWeekends)
     ViikonloppuKorvaus(t.m, k, 15);
     EXPECT_EQ(t.m.Ylityökorvaukset, 100.0f + 333.0f);
     t.m.Ylityökorvaukset = 0;
-    t.m.Palkka[k] = 5030; // an hour is floor(5030 / 50) = 100
+    t.m.Palkka[k] = 5035; // an hour is floor(5035 / 50) = 100, a weekend day floor(5035 / 15) = 335
     t.rnd.käsikirjoita({0.7f});
     EXPECT_EQ(YlityöTunnit(t.p, k, 50), 1);
     EXPECT_EQ(t.m.Ylityökorvaukset, 100.0f);
+    ViikonloppuKorvaus(t.m, k, 15);
+    EXPECT_EQ(t.m.Ylityökorvaukset, 435.0f);
 }
