@@ -269,6 +269,59 @@ TEST(DayStep, TheEventsComeBeforeTheConditionIsRecomputed)
     EXPECT_EQ(t.m.Kunto, 0);
 }
 
+// The packing plant's quality takes the condition recomputed that day, not yesterday's: ten cows
+// without a cleaner are at 0.
+TEST(DayStep, ThePackingPlantTakesTheDaysCondition)
+{
+    TestPeli t;
+    hiljainenTila(t.m);
+    t.m.Kunto = 100;
+    t.m.NavetanKoko = 100;
+    t.m.Eläinmäärät[EläinLaji::Nauta][EläinRyhmä::Naaraat] = 10;
+    t.m.Rakennus[RakennusLaji::Pakkaamo] = 1;
+    t.m.Työntekijät[TyöntekijäLaji::Varastotyöntekijä] = 1;
+    Päivänkulku kulku;
+    kulku.SeuraavaPäivä(t.p);
+    EXPECT_FLOAT_EQ(t.m.PakkaamoLaatu, 0.51f); // 0.5 + round2(0 × 0.08 + 0.01)
+}
+
+// The butchers slaughter before the day's events: hens given that day stay above the limit.
+TEST(DayStep, TheButchersWorkBeforeTheDaysGift)
+{
+    TestPeli t;
+    hiljainenTila(t.m);
+    t.m.NavetanKoko = 100;
+    t.m.VarastonKoko = 1000;
+    t.m.Lihamäärät = {90, 140, 70, 80, 40, 45, 10, 12};
+    t.m.Työntekijät[TyöntekijäLaji::Teurastaja] = 4; // five passes
+    t.m.Eläimet.Teuras[TeurasLaatikko::Kana] = true;
+    t.m.Eläimet.Raja.fill("10");
+    t.m.Eläinmäärät[EläinLaji::Kana][EläinRyhmä::Naaraat] = 12;
+    // the boards, the weather's five, no wage talks, the day's roll 1, a gift of hens: its picture,
+    // its giver and three hens
+    t.rnd.käsikirjoita({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.9f, 0.0f, 14.5f / 60.0f, 0.0f, 0.0f, 0.9f});
+    Päivänkulku kulku;
+    kulku.SeuraavaPäivä(t.p);
+    EXPECT_EQ(t.m.Eläinmäärät[EläinLaji::Kana][EläinRyhmä::Naaraat], 13);
+    EXPECT_EQ(t.m.Varasto[TuoteLaji::Liha], 20.0f);
+}
+
+// The animal products draw before the rations: a lone cow's milk takes the first draw after the
+// events, its manure the next and its ration the third.
+TEST(DayStep, TheProductsDrawBeforeTheRations)
+{
+    TestPeli t;
+    hiljainenTila(t.m);
+    t.m.NavetanKoko = 100;
+    t.m.Eläinmäärät[EläinLaji::Nauta][EläinRyhmä::Naaraat] = 1;
+    // the boards, the weather's five, no wage talks, no event; milk, manure, ration
+    t.rnd.käsikirjoita({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.9f, 0.5f, 0.99f, 0.0f, 0.0f});
+    Päivänkulku kulku;
+    kulku.SeuraavaPäivä(t.p);
+    EXPECT_EQ(t.m.Varasto[TuoteLaji::Maito], 8.0f); // 3 + floor(4 × 1.4 × 0.99) at the condition 90
+    EXPECT_EQ(t.m.Syönnit[EläinLaji::Nauta], 5);    // 3 + 2 + floor(3 × 0)
+}
+
 // The turnover shown is the day's before the month end books its additions.
 TEST(DayStep, TheTurnoverIsShownBeforeTheMonthEnd)
 {

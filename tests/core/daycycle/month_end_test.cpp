@@ -424,6 +424,22 @@ TEST(MonthEnd, BreedingDrawsBeforeTheContractsAreSettled)
     EXPECT_EQ(t.m.Sopimus[1], SopimusTiedot{});
 }
 
+// The herd ages before it breeds: in January the month's chicks stay newborn.
+TEST(MonthEnd, TheHerdAgesBeforeItBreeds)
+{
+    TestPeli t;
+    kuunLoppu(t.m);
+    t.m.Kuukausi = 1;
+    t.m.Vuodenaika = "Talvi";
+    t.m.NavetanKoko = 100;
+    t.m.Eläinmäärät[EläinLaji::Kana] = {10, 0, 0, 1};
+    std::deque<float> arvot = {0.0f}; // the hens breed
+    arvot.insert(arvot.end(), 9, 0.99f);
+    t.rnd.käsikirjoita(arvot);
+    KuukaudenVaihde(t.p, Naapurit{});
+    EXPECT_EQ(t.m.Eläinmäärät[EläinLaji::Kana], (std::array<int32_t, 4>{10, 0, 7, 1}));
+}
+
 // An autosave that stops with an error gives the save-name box and the turnover back as they were.
 TEST(MonthEnd, AFailedAutosaveGivesBackTheNameAndTheTurnover)
 {
