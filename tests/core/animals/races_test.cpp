@@ -294,21 +294,25 @@ TEST(Races, PoolDrawsAndTurnover)
 }
 
 // Seven right are drawn below a fortieth of the six right: of 700 participants 693 have five right,
-// 68 six, and a draw below 68 \ 40 = 1 leaves none with seven.
+// 68 six, and a draw below 68 \ 40 = 1 leaves none with seven; of 820, 811, 80 and below 80 \ 40 = 2
+// one with seven.
 TEST(Races, SevenRightAreDrawnFromTheSixRightOverForty)
 {
-    Random rnd;
-    std::deque<float> arvot = {0.5f, 0.002f};    // row 4 wins; 700 participants
-    arvot.insert(arvot.end(), 701, 0.0f);         // 701 rounds of 1
-    arvot.insert(arvot.end(), {0.99f, 0.99f, 0.99f});
-    rnd.käsikirjoita(arvot);
-    const Ravitulos r = ArvoTulos(rnd, 0);
-    EXPECT_FALSE(rnd.käsikirjoitusKesken());
-    EXPECT_EQ(r.osallistujat, 700);
-    EXPECT_EQ(r.vaihto, 701);
-    EXPECT_EQ(r.n5, 693);
-    EXPECT_EQ(r.n6, 68);
-    EXPECT_EQ(r.n7, 0);
+    struct Case { float osallistujaArvo; int32_t osallistujat, n5, n6, n7; };
+    for (Case c : {Case{0.002f, 700, 693, 68, 0}, {0.0024f, 820, 811, 80, 1}}) {
+        Random rnd;
+        std::deque<float> arvot = {0.5f, c.osallistujaArvo};  // row 4 wins; the participants
+        arvot.insert(arvot.end(), c.osallistujat + 1, 0.0f); // rounds of 1
+        arvot.insert(arvot.end(), {0.99f, 0.99f, 0.99f});
+        rnd.käsikirjoita(arvot);
+        const Ravitulos r = ArvoTulos(rnd, 0);
+        EXPECT_FALSE(rnd.käsikirjoitusKesken());
+        EXPECT_EQ(r.osallistujat, c.osallistujat);
+        EXPECT_EQ(r.vaihto, c.osallistujat + 1);
+        EXPECT_EQ(r.n5, c.n5);
+        EXPECT_EQ(r.n6, c.n6);
+        EXPECT_EQ(r.n7, c.n7);
+    }
 }
 
 // The hits line counts the winner's row on the coupon: its "X", or in a Trio its "1".

@@ -177,21 +177,23 @@ TEST(Firing, NoWorkerRemovedNoLawsuit)
     EXPECT_EQ(k.t.rnd.nostoja(), nostot);
 }
 
-// Firing takes the worker of the kind on the panel, the first and the last kind of the order too.
+// Firing takes the worker of the kind on the panel, the first and the last kind of the order too,
+// and the last worker of a kind as well.
 TEST(Firing, TakesTheWorkerOfThePanelsKind)
 {
-    for (T kind : {T::Nahkuri, T::Leipuri, T::Varastotyöntekijä}) {
-        Työvoimakoe k;
-        TyövoimaNäkymä n;
-        k.t.m.Työntekijät.fill(3);
-        ValitseLista(k.t.p, n, std::string(työntekijänNimi[kind]));
-        k.t.rnd.käsikirjoita({0.5f}); // no lawsuit
-        Erota(k.t.p, n);
-        for (int muu = 0; muu < TyöntekijäLaji::Lukumäärä; ++muu)
-            EXPECT_EQ(k.t.m.Työntekijät[muu], muu == kind ? 2 : 3) << kind << " " << muu;
-        EXPECT_EQ(n.akkuna.työmies, 2) << kind;
-        EXPECT_EQ(k.t.ui.äänet, (std::vector<std::string>{"siirto", "siirto"})); // the pick and the button
-    }
+    for (int32_t työssä : {3, 1})
+        for (T kind : {T::Nahkuri, T::Leipuri, T::Varastotyöntekijä}) {
+            Työvoimakoe k;
+            TyövoimaNäkymä n;
+            k.t.m.Työntekijät.fill(työssä);
+            ValitseLista(k.t.p, n, std::string(työntekijänNimi[kind]));
+            k.t.rnd.käsikirjoita({0.5f}); // no lawsuit
+            Erota(k.t.p, n);
+            for (int muu = 0; muu < TyöntekijäLaji::Lukumäärä; ++muu)
+                EXPECT_EQ(k.t.m.Työntekijät[muu], muu == kind ? työssä - 1 : työssä) << kind << " " << muu;
+            EXPECT_EQ(n.akkuna.työmies, työssä - 1) << kind;
+            EXPECT_EQ(k.t.ui.äänet, (std::vector<std::string>{"siirto", "siirto"})); // the pick and the button
+        }
 }
 
 TEST(Overtime, SwitchesTheListedKindAndRatesTheStress)

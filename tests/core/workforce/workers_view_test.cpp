@@ -195,6 +195,7 @@ TEST(WorkersView, TheTannerIsPaidHisNormalWageAndTheDogKeepsHis)
     ValitseLista(k.t.p, n, "Vahtikoira");
     EXPECT_EQ(n.akkuna.palkka, 100);
     EXPECT_EQ(n.akkuna.palk, 250); // the bar stood at 0 already: nothing rewritten
+    EXPECT_EQ(n.akkuna.mittari, 0);
     EXPECT_FALSE(n.akkuna.mittariKäytössä);
     EXPECT_EQ(m.Palkka[T::Vahtikoira], 250);
     EXPECT_EQ(m.Palkka[T::Leipuri], 5300);
