@@ -17,8 +17,7 @@ enum class Teurastus { Liha, Turkki, Ei };
 // four meat species it is also the index of its yield in `Lihamäärät`.
 struct EläinTyyppi {
     std::string_view nimi;      // the title of the info panel; the trades find the kind by it
-    std::string_view kuvaOhjain; // the kind's picture on the window
-    std::string_view kuva;      // its picture file under the program folder
+    std::string_view kuvaOhjain; // the kind's picture on the window (its file: the game-start dressing)
     EläinLaji::Arvo laji;
     EläinRyhmä::Arvo ryhmä;
     int32_t ostohinta;

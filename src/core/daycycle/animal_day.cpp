@@ -153,11 +153,9 @@ void Pakkaamo(Muuttujat& m)
         0.5 + 0.05 * c + 0.0001 * d + roundTo(m.Kunto / 100.0 * 0.08 + m.Rakennus[RakennusLaji::Pakkaamo] * 0.01, 2));
 }
 
-float varastonTäyttö(const Muuttujat& m) { return csng(varastonSumma(m)); }
-
 void EläintenTuotteet(Peli& p, PäivänArvot& arvot)
 {
-    arvot.VarastonTäyttö = varastonTäyttö(p.m);
+    arvot.VarastonTäyttö = csng(varastonSumma(p.m));
     if (arvot.VarastonTäyttö >= p.m.VarastonKoko)
         p.ui.tapahtuma("Varastosi on täynnä! Myy tuotteitasi.");
     else

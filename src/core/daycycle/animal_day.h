@@ -9,11 +9,8 @@ namespace vorna {
 // Recomputes the packing plant's capacity and quality when it has a level and warehouse workers.
 void Pakkaamo(Muuttujat& m);
 
-// The store fill: every stock but feed and flour, eggs and grain at half.
-float varastonTäyttö(const Muuttujat& m);
-
-// Measures the store fill into `arvot`; when the store is full adds its line, otherwise the
-// adult animals make milk, wool, eggs and manure.
+// Measures the store fill (the store load of the main window's gauge) into `arvot`; when the
+// store is full adds its line, otherwise the adult animals make milk, wool, eggs and manure.
 void EläintenTuotteet(Peli& p, PäivänArvot& arvot);
 
 // The feed estimate and grazing share into `arvot`, the rations, starvation when the silo is

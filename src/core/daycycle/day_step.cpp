@@ -128,7 +128,7 @@ struct Päivänkulku::Vaiheet {
     static void kuukausi(Päivä& d)
     {
         if (d.p.m.Päivä > 30)
-            d.k.raportti_ = KuukaudenVaihde(d.p, d.k.naapurit_);
+            KuukaudenVaihde(d.p, d.k.naapurit_);
     }
     static void lukemat(Päivä& d) { d.k.naapurit_.Päivitälukemat(d.p); }
     static void kulutus(Päivä& d) { LaskeKulutus(d.p.m); }

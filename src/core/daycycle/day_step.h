@@ -4,7 +4,6 @@
 #include "core/daycycle/day_values.h"
 #include "core/daycycle/neighbours.h"
 
-#include <optional>
 #include <string>
 
 namespace vorna {
@@ -23,7 +22,7 @@ struct PääikkunanNäkymä {
 };
 
 // The main window's day machinery: runs one day at a time and keeps what lives as long as the
-// window (the star rating's totals, the readout of the last day, the last monthly report).
+// window (the star rating's totals, the readout of the last day).
 class Päivänkulku {
 public:
     explicit Päivänkulku(Naapurit naapurit = {});
@@ -35,8 +34,6 @@ public:
 
     bool käynnissä() const { return käynnissä_; }
     const PääikkunanNäkymä& näkymä() const { return näkymä_; }
-    // The last monthly report (for the charts window's report picture).
-    const std::optional<Raportti>& viimeisinRaportti() const { return raportti_; }
     const PäivänArvot& arvot() const { return arvot_; }
     Naapurit& naapurit() { return naapurit_; }
 
@@ -48,7 +45,6 @@ private:
     Naapurit naapurit_;
     PäivänArvot arvot_;
     PääikkunanNäkymä näkymä_;
-    std::optional<Raportti> raportti_;
     bool käynnissä_ = false;
 };
 

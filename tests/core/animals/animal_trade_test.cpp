@@ -91,6 +91,7 @@ TEST(AnimalKinds, TheKindTable)
         const EläinTyyppi& t = eläinTyypit[static_cast<size_t>(i)];
         EXPECT_EQ(t.laji, l.laji);
         EXPECT_EQ(t.ryhmä, l.ryhmä);
+        EXPECT_EQ(t.kuvaOhjain, l.kuvaOhjain);
         const bool kuvaPuetaan = std::any_of(ikkunaKuvat.begin(), ikkunaKuvat.end(), [&](const Pukurivi& r) {
             return r.ikkuna == "Eläimet" && r.kohde == l.kuvaOhjain && r.tiedosto == l.kuva;
         });
@@ -185,23 +186,28 @@ TEST(AnimalTrade, BuyingChecksCashThenBarnAndEqualityPasses)
     }
 }
 
-// A kind may reach the head limit, not pass it, whatever room the barn has.
+// A kind may reach the head limit, not pass it, whatever room the barn has: the first kind of the
+// table, one between and the last.
 TEST(AnimalTrade, BuyingStopsAtTheHeadLimit)
 {
-    Kauppa k;
-    k.m.Raha = 1e9f;
-    k.m.NavetanKoko = 1e6f;
-    k.m.Eläinmäärät[E::Lammas][G::Urokset] = enintäänPäitä - 100;
-    k.valitse("Pässi", 100);
-    EXPECT_TRUE(OstaEläimiä(k.p, k.v).tehty);
-    EXPECT_EQ(k.m.Eläinmäärät[E::Lammas][G::Urokset], enintäänPäitä);
-    const float raha = k.m.Raha;
-    k.valitse("Pässi", 1);
-    EXPECT_FALSE(OstaEläimiä(k.p, k.v).tehty);
-    EXPECT_EQ(k.ui.viestit, std::vector<std::string>{"Tarkasta eläinten määrä!\n\nSinulla voi olla enintään 50000 "
-                                                     "kutakin eläintä\n\n"});
-    EXPECT_EQ(k.m.Eläinmäärät[E::Lammas][G::Urokset], enintäänPäitä);
-    EXPECT_EQ(k.m.Raha, raha);
+    struct Rivi { const char* nimi; E laji; G ryhmä; };
+    for (Rivi r : {Rivi{"Lehmä", E::Nauta, G::Naaraat}, {"Pässi", E::Lammas, G::Urokset},
+                   {"Ori", E::Hevonen, G::Urokset}}) {
+        Kauppa k;
+        k.m.Raha = 1e9f;
+        k.m.NavetanKoko = 1e6f;
+        k.m.Eläinmäärät[r.laji][r.ryhmä] = enintäänPäitä - 100;
+        k.valitse(r.nimi, 100);
+        EXPECT_TRUE(OstaEläimiä(k.p, k.v).tehty) << r.nimi;
+        EXPECT_EQ(k.m.Eläinmäärät[r.laji][r.ryhmä], enintäänPäitä);
+        const float raha = k.m.Raha;
+        k.valitse(r.nimi, 1);
+        EXPECT_FALSE(OstaEläimiä(k.p, k.v).tehty) << r.nimi;
+        EXPECT_EQ(k.ui.viestit, std::vector<std::string>{"Tarkasta eläinten määrä!\n\nSinulla voi olla enintään "
+                                                         "50000 kutakin eläintä\n\n"});
+        EXPECT_EQ(k.m.Eläinmäärät[r.laji][r.ryhmä], enintäänPäitä);
+        EXPECT_EQ(k.m.Raha, raha);
+    }
 }
 
 TEST(AnimalTrade, BuyingPastAnActiveLimitWarnsButBuysAll)
@@ -277,6 +283,32 @@ TEST(AnimalTrade, SellingTheWholeHerdPassesOneMoreIsRefused)
     EXPECT_EQ(k.ui.äänet[0].substr(0, 4), "klik");
     EXPECT_EQ(k.ui.äänet[1], "virhe");
     EXPECT_EQ(k.m.Raha, 20005.0f);
+}
+
+// Each of the twelve kinds is sold from its own herd at its own price, the first and the last too.
+TEST(AnimalTrade, EachKindIsSoldFromItsOwnHerdAtItsPrice)
+{
+    struct Rivi { const char* nimi; E laji; G ryhmä; float hinta; };
+    const Rivi rivit[] = {
+        {"Lehmä", E::Nauta, G::Naaraat, 4000},   {"Sonni", E::Nauta, G::Urokset, 4000},
+        {"Emakko", E::Sika, G::Naaraat, 1000},   {"Karju", E::Sika, G::Urokset, 1000},
+        {"Lammas", E::Lammas, G::Naaraat, 2000}, {"Pässi", E::Lammas, G::Urokset, 2000},
+        {"Kana", E::Kana, G::Naaraat, 300},      {"Kukko", E::Kana, G::Urokset, 300},
+        {"Kettu", E::Kettu, G::Naaraat, 1000},   {"Uros Kettu", E::Kettu, G::Urokset, 1000},
+        {"Tamma", E::Hevonen, G::Naaraat, 6000}, {"Ori", E::Hevonen, G::Urokset, 6000},
+    };
+    for (const Rivi& r : rivit) {
+        Kauppa k;
+        for (auto& laji : k.m.Eläinmäärät)
+            laji = {20, 20, 20, 20};
+        k.valitse(r.nimi, 10);
+        k.m.Raha = 5;
+        EXPECT_TRUE(MyyEläimiä(k.p, k.v)) << r.nimi;
+        EXPECT_EQ(k.m.Raha, 5 + 10 * r.hinta) << r.nimi;
+        for (int s = 0; s < EläinLaji::Lukumäärä; ++s)
+            for (int g = 0; g < 4; ++g)
+                EXPECT_EQ(k.m.Eläinmäärät[s][g], s == r.laji && g == r.ryhmä ? 10 : 20) << r.nimi << s << g;
+    }
 }
 
 TEST(AnimalTrade, SlaughterGivesMeatBonusAndFurs)

@@ -157,3 +157,22 @@ TEST(AutomaticSlaughter, EachKindByItsOwnBoxLimitAndYield)
         EXPECT_EQ(t.m.Raha, ketut ? 8000.0f : 10000.0f);
     }
 }
+
+// The foxes go only with a tanner employed and their box ticked: a butcher does not skin them.
+TEST(AutomaticSlaughter, FoxesNeedATannerAndTheirBox)
+{
+    struct Case { int32_t teurastajia, nahkureita; bool laatikko; int32_t kettuja; };
+    for (Case c : {Case{1, 0, true, 12}, {0, 1, false, 12}, {1, 1, false, 12}, {0, 1, true, 10}}) {
+        TestPeli t;
+        tila(t);
+        t.m.Työntekijät[T::Teurastaja] = c.teurastajia;
+        t.m.Työntekijät[T::Nahkuri] = c.nahkureita;
+        t.m.Eläimet.Teuras.fill(true);
+        t.m.Eläimet.Teuras[TeurasLaatikko::Kettu] = c.laatikko;
+        t.m.Eläinmäärät[E::Kettu] = {12, 0, 0, 0};
+        AutomaattiTeurastus(t.p);
+        EXPECT_EQ(t.m.Eläinmäärät[E::Kettu][G::Naaraat], c.kettuja) << c.teurastajia << c.nahkureita << c.laatikko;
+        EXPECT_EQ(t.m.Varasto[L::Turkki], 2.0f * (12 - c.kettuja));
+        EXPECT_EQ(t.m.Raha, 10000.0f - 500 * (12 - c.kettuja));
+    }
+}

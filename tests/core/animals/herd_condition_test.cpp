@@ -73,7 +73,8 @@ TEST(HerdCondition, OvertimePayOncePerCallNotPerCleaner)
 {
     struct Case { int32_t eläimiä; int32_t siivoojia; bool ylityö; bool viikonloppu; float korvaus; };
     for (Case c : {Case{20, 3, true, false, 25}, {20, 3, true, true, 166}, {20, 1, false, true, 0},
-                   {20, 0, true, false, 0}, {0, 3, true, false, 0}}) {
+                   {20, 0, true, false, 0}, {20, 1, true, false, 25}, {0, 3, true, false, 0},
+                   {1, 3, true, false, 25}}) {
         TestPeli t;
         t.m.Eläinmäärät[EläinLaji::Nauta][EläinRyhmä::Naaraat] = c.eläimiä;
         t.m.Työntekijät[Siivooja] = c.siivoojia;

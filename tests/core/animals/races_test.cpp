@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <regex>
 #include <set>
 
@@ -76,6 +77,19 @@ TEST(Races, NameFilesOfEveryLength)
     }
 }
 
+// The names file is "RaviHevoset.txt" of the data folder, found whatever its letter case, in the
+// Windows code page with CR LF: a name is the whole line, blanks and all.
+TEST(Races, TheNamesFileAsAnEditorWritesIt)
+{
+    Ravit v;
+    std::ofstream(v.kansio.data() / "ravihevoset.TXT", std::ios::binary)
+        << "S\xe4hk\xf6 Kalle\r\n Musta Ori \r\n\xc5ke\r\n";
+    LataaRaviHevoset(v.t.p, raviHevostenTiedosto(v.kansio.kansiot), v.r);
+    EXPECT_EQ(v.r.HevosNimet, (std::vector<std::string>{"Sähkö Kalle", " Musta Ori ", "Åke"}));
+    EXPECT_EQ(v.r.NimiMäärä, 3);
+    EXPECT_TRUE(v.t.ui.ilmoitukset.empty());
+}
+
 TEST(Races, MissingOrEmptyFileKeepsTheRaces)
 {
     Ravit v;
@@ -131,6 +145,14 @@ TEST(Races, MarksByBetType)
     EXPECT_EQ(v.r.Ruutu[6], "X");
     EXPECT_EQ(v.r.LähtöMerkit[2][6], "X");
     EXPECT_EQ(v.r.LähtöMerkit[2][4], "");
+    EXPECT_EQ(v.r.otsikko, " Rivi : 3"); // a mark leaves the heading as it was
+    for (int rivi : {0, 9}) { // the first and the last row
+        NimiKlikki(v.r, rivi);
+        EXPECT_EQ(v.r.Ruutu, (std::array<std::string, rivejä>{rivi == 0 ? "X" : "", "", "", "", "", "", "", "", "",
+                                                              rivi == 9 ? "X" : ""}));
+        EXPECT_EQ(v.r.LähtöMerkit[2][static_cast<size_t>(rivi)], "X");
+    }
+    NimiKlikki(v.r, 6);
 
     v.r.VetoTyyppi = "Voittajaveto";
     KerroinKlikki(v.r, 2); // the boxes only
@@ -154,6 +176,31 @@ TEST(Races, MarksByBetType)
     EXPECT_EQ(v.r.Ruutu[3], "2");
     NäytäLähtö(v.r, 2); // Trio marks are not stored
     EXPECT_EQ(v.r.Ruutu[3], "");
+}
+
+// "Lyö vetoa" after any bet type, or none: the betting panel back, the type "Trio" without a draw,
+// and the next name clicks number the rows 1, 2, 3 in the boxes only.
+TEST(Races, BetAgainSetsTheTrio)
+{
+    for (const char* ennen : {"", "Trio", "V75", "Voittajaveto"}) {
+        Ravit v;
+        v.nimiä(20);
+        if (*ennen != '\0')
+            v.tyyppi(ennen);
+        NäytäLähtö(v.r, 3);
+        v.r.kuponki = false;
+        const uint64_t nostot = v.t.rnd.nostoja();
+        const Lähtötaulu nimet = v.r.LähtöNimet;
+        LyöVetoa(v.r);
+        EXPECT_TRUE(v.r.kuponki) << ennen;
+        EXPECT_EQ(v.r.VetoTyyppi, "Trio") << ennen;
+        EXPECT_EQ(v.t.rnd.nostoja(), nostot) << ennen;
+        EXPECT_EQ(v.r.LähtöNimet, nimet) << ennen;
+        for (int rivi : {7, 2, 9, 0})
+            NimiKlikki(v.r, rivi);
+        EXPECT_EQ(v.r.Ruutu, (std::array<std::string, rivejä>{"", "", "2", "", "", "", "", "1", "", "3"})) << ennen;
+        EXPECT_EQ(v.r.LähtöMerkit[3], (std::array<std::string, paikkoja>{})) << ennen;
+    }
 }
 
 TEST(Races, Stake)
@@ -214,6 +261,18 @@ TEST(Races, Prizes)
     }
 }
 
+// The most participants a pool can have: 299999 + 100, and as many rounds of the turnover as one more.
+TEST(Races, TheLargestPool)
+{
+    Random rnd;
+    rnd.käsikirjoita({0.5f, 0.99999994f});
+    const Ravitulos r = ArvoTulos(rnd, 0);
+    EXPECT_EQ(r.osallistujat, 300099);
+    EXPECT_EQ(rnd.nostoja(), 2u + 300100 + 3);
+    EXPECT_GE(r.vaihto, 300100);
+    EXPECT_LE(r.vaihto, 5 * 300100);
+}
+
 TEST(Races, PoolDrawsAndTurnover)
 {
     Random rnd;
@@ -235,21 +294,25 @@ TEST(Races, PoolDrawsAndTurnover)
 }
 
 // Seven right are drawn below a fortieth of the six right: of 700 participants 693 have five right,
-// 68 six, and a draw below 68 \ 40 = 1 leaves none with seven.
+// 68 six, and a draw below 68 \ 40 = 1 leaves none with seven; of 820, 811, 80 and below 80 \ 40 = 2
+// one with seven.
 TEST(Races, SevenRightAreDrawnFromTheSixRightOverForty)
 {
-    Random rnd;
-    std::deque<float> arvot = {0.5f, 0.002f};    // row 4 wins; 700 participants
-    arvot.insert(arvot.end(), 701, 0.0f);         // 701 rounds of 1
-    arvot.insert(arvot.end(), {0.99f, 0.99f, 0.99f});
-    rnd.käsikirjoita(arvot);
-    const Ravitulos r = ArvoTulos(rnd, 0);
-    EXPECT_FALSE(rnd.käsikirjoitusKesken());
-    EXPECT_EQ(r.osallistujat, 700);
-    EXPECT_EQ(r.vaihto, 701);
-    EXPECT_EQ(r.n5, 693);
-    EXPECT_EQ(r.n6, 68);
-    EXPECT_EQ(r.n7, 0);
+    struct Case { float osallistujaArvo; int32_t osallistujat, n5, n6, n7; };
+    for (Case c : {Case{0.002f, 700, 693, 68, 0}, {0.0024f, 820, 811, 80, 1}}) {
+        Random rnd;
+        std::deque<float> arvot = {0.5f, c.osallistujaArvo};  // row 4 wins; the participants
+        arvot.insert(arvot.end(), c.osallistujat + 1, 0.0f); // rounds of 1
+        arvot.insert(arvot.end(), {0.99f, 0.99f, 0.99f});
+        rnd.käsikirjoita(arvot);
+        const Ravitulos r = ArvoTulos(rnd, 0);
+        EXPECT_FALSE(rnd.käsikirjoitusKesken());
+        EXPECT_EQ(r.osallistujat, c.osallistujat);
+        EXPECT_EQ(r.vaihto, c.osallistujat + 1);
+        EXPECT_EQ(r.n5, c.n5);
+        EXPECT_EQ(r.n6, c.n6);
+        EXPECT_EQ(r.n7, c.n7);
+    }
 }
 
 // The hits line counts the winner's row on the coupon: its "X", or in a Trio its "1".
@@ -267,6 +330,21 @@ TEST(Races, HitsByTheWinnersRow)
         ASSERT_TRUE(HyväksyKuponki(v.t.p, v.r));
         EXPECT_EQ(v.r.Tulos[10], std::string("Arvonnassa selvisi ") + c.osumat + " osumaa.") << c.tyyppi << c.rivit[0];
     }
+}
+
+// A V75 coupon counts the races whose mark stands on the winner's row.
+TEST(Races, HitsOfAV75AreTheRacesMarkedOnTheWinnersRow)
+{
+    Ravit v;
+    v.nimiä(20);
+    v.tyyppi("V75");
+    for (int l = 0; l < 7; ++l) {
+        NäytäLähtö(v.r, l);
+        NimiKlikki(v.r, l == 0 || l == 2 || l == 6 ? 4 : 1);
+    }
+    v.t.rnd.käsikirjoita({0.5f}); // row 4 wins
+    ASSERT_TRUE(HyväksyKuponki(v.t.p, v.r));
+    EXPECT_EQ(v.r.Tulos[10], "Arvonnassa selvisi 3 osumaa.");
 }
 
 TEST(Races, CouponChecksAndResult)

@@ -54,6 +54,8 @@ TEST(SlaughterLimit, TickPlaysSiirtoExceptWhileLoading)
     EXPECT_EQ(t.ui.äänet, std::vector<std::string>{"siirto"});
     EXPECT_TRUE(t.m.Eläimet.Teuras[TeurasLaatikko::Sika]);
     EXPECT_TRUE(t.m.Eläimet.Teuras[TeurasLaatikko::Kettu]);
+    TeurasValinta(t.p, TeurasLaatikko::Sika, false);
+    EXPECT_FALSE(t.m.Eläimet.Teuras[TeurasLaatikko::Sika]);
 }
 
 TEST(SlaughterLimit, SettingsSurviveASaveAndALoad)

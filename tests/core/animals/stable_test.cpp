@@ -30,6 +30,14 @@ TEST(Stable, CrowdingAndColour)
         EXPECT_EQ(l.väri, c.väri) << c.laidun << " ha, " << c.tammat + c.oriit;
         EXPECT_EQ(l.Hevonenz, std::to_string(c.tammat + c.oriit));
     }
+    // The figure the lessons take is clamped too, not only the one on show: 201 horses on room
+    // for 200 are 100 %, 199 are 99.5 %.
+    for (auto [hevosia, käyttö] : {std::pair{201, 100.0}, {199, 99.5}, {1, 0.5}}) {
+        Muuttujat m;
+        m.Laidunmaa = 50;
+        m.Eläinmäärät[E::Hevonen][G::Naaraat] = hevosia;
+        EXPECT_DOUBLE_EQ(laitumenKäyttö(m), käyttö) << hevosia;
+    }
     // The colour follows the whole percent on show: 74.9 % is still green.
     EXPECT_EQ(käytönVäri(74), vihreä);
     EXPECT_EQ(käytönVäri(99), keltainen);
@@ -49,6 +57,8 @@ TEST(Stable, PriceBarPositions)
     EXPECT_EQ(t.ui.äänet.size(), 5u);
     EXPECT_EQ(test::viimeinen(t.ui.äänet), "siirto");
     AsetaTuntihinta(t.p, 7); // no price of its own: the last one stands
+    EXPECT_EQ(t.m.RatsastustunninHinta, 100);
+    AsetaTuntihinta(t.p, 5); // nor has the position just past the last
     EXPECT_EQ(t.m.RatsastustunninHinta, 100);
 }
 

@@ -63,6 +63,33 @@ TEST(Starvation, RollSizesFollowTheGroups)
     yli.rnd.käsikirjoita({0.26f, 0.26f, 0.21f, 0.21f, 0.21f, 0.21f, 0.21f, 0.21f, 0.17f, 0.17f, 0.17f, 0.17f});
     NälkäKuolemat(yli.p);
     EXPECT_TRUE(yli.ui.tapahtumat.empty());
+
+    TestPeli hevoset; // the mares and the stallions die below their own 1 / 6
+    hevoset.m.Kunto = 50;
+    hevoset.m.Eläinmäärät[E::Hevonen] = {1, 0, 0, 1};
+    std::deque<float> h(10, 0.99f);
+    h.insert(h.end(), {0.16f, 0.16f});
+    hevoset.rnd.käsikirjoita(h);
+    NälkäKuolemat(hevoset.p);
+    EXPECT_EQ(hevoset.ui.tapahtumat, (std::vector<std::string>{"Hevosiasi kuoli nälkään!", "Orejasi kuoli nälkään!"}));
+}
+
+// The fine is 1 + round(u × round(cash / 5)): a fifth of 5003 is 1000.6, rounded to 1001.
+TEST(Starvation, TheFineIsRoundedTwice)
+{
+    for (auto [u, sakko] : {std::pair{0.99999994f, 1002.0f}, {0.0007f, 2.0f}}) {
+        TestPeli t;
+        t.m.Vaikeustaso = 2;
+        t.m.Kunto = 0;
+        t.m.Raha = 5003;
+        t.m.Eläinmäärät[E::Kana][G::Naaraat] = 1;
+        std::deque<float> nostot(12, 0.99f);
+        nostot[0] = 0.0f; // the hen dies
+        nostot.insert(nostot.end(), {0.1f, u});
+        t.rnd.käsikirjoita(nostot);
+        NälkäKuolemat(t.p);
+        EXPECT_EQ(t.m.Raha, 5003.0f - sakko) << u;
+    }
 }
 
 TEST(Starvation, WelfareFine)

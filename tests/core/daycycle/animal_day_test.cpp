@@ -19,7 +19,7 @@ TEST(AnimalProducts, OneCowsMilkByCondition)
 {
     struct Case { int16_t kunto; bool kone; float u; float maito; };
     for (Case c : {Case{0, false, 0.0f, 3}, {0, false, 0.99f, 4}, {100, false, 0.0f, 3}, {100, false, 0.99f, 8},
-                   {0, true, 0.99f, 5}, {100, true, 0.99f, 9}}) {
+                   {0, true, 0.99f, 5}, {100, true, 0.99f, 9}, {100, false, 0.5f, 6}}) {
         TestPeli t;
         t.m.VarastonKoko = 100;
         t.m.Kunto = c.kunto;
@@ -75,6 +75,41 @@ TEST(AnimalProducts, EachGroupsProductsByItsRow)
                     muut += t.m.Varasto[k];
             EXPECT_EQ(muut, 0.0f);
         }
+}
+
+// A pig's manure is floor((Kunto / 50 + 0.5) × u): at condition 100 a draw of 0.39 gives 0, one of
+// 0.4 gives 1.
+TEST(AnimalProducts, PigManureAtItsFirstWholeKilo)
+{
+    for (auto [u, lanta] : {std::pair{0.39f, 0.0f}, {0.4f, 1.0f}}) {
+        TestPeli t;
+        t.m.VarastonKoko = 1000;
+        t.m.Kunto = 100;
+        t.m.Eläinmäärät[E::Sika][G::Naaraat] = 1;
+        t.rnd.käsikirjoita({u});
+        PäivänArvot a;
+        EläintenTuotteet(t.p, a);
+        EXPECT_EQ(t.m.Varasto[L::Lannoite], lanta) << u;
+    }
+}
+
+// A group of one head makes its products too: each product and each manure heap is one draw, though
+// a lone bull's or rooster's manure rounds to nothing.
+TEST(AnimalProducts, AGroupOfOneTakesItsDraws)
+{
+    struct Rivi { E laji; G ryhmä; uint64_t nostoja; };
+    for (Rivi r : {Rivi{E::Nauta, G::Naaraat, 2}, {E::Nauta, G::Urokset, 1}, {E::Lammas, G::Naaraat, 2},
+                   {E::Lammas, G::Urokset, 2}, {E::Kana, G::Naaraat, 2}, {E::Kana, G::Urokset, 1},
+                   {E::Sika, G::Naaraat, 1}, {E::Sika, G::Urokset, 1}, {E::Kettu, G::Urokset, 0},
+                   {E::Hevonen, G::Naaraat, 0}}) {
+        TestPeli t;
+        t.m.VarastonKoko = 1000;
+        t.m.Kunto = 100;
+        t.m.Eläinmäärät[r.laji][r.ryhmä] = 1;
+        PäivänArvot a;
+        EläintenTuotteet(t.p, a);
+        EXPECT_EQ(t.rnd.nostoja(), r.nostoja) << r.laji << "/" << r.ryhmä;
+    }
 }
 
 // The store holds every product but feed and flour, eggs and grain at half.
@@ -150,6 +185,22 @@ TEST(Feeding, GrazingShareBySeasonAndPasture)
     }
 }
 
+// Each drawing group at the top of its draw: a winter's full rations (no grazing share).
+TEST(Feeding, EachGroupsRationAtTheTopOfItsDraw)
+{
+    TestPeli t;
+    t.m.Vuodenaika = "Talvi";
+    t.m.Varasto[L::Rehu] = 1000;
+    for (auto& laji : t.m.Eläinmäärät)
+        laji[G::Naaraat] = laji[G::Urokset] = 1;
+    t.rnd.käsikirjoita({0.99f, 0.0f, 0.99f, 0.99f, 0.0f, 0.99f, 0.0f, 0.99f, 0.99f, 0.0f});
+    PäivänArvot a;
+    Ruokinta(t.p, a);
+    // cows 3 + 4 and bulls 3 + 2, sows 4 and boars 5, ewes 1 + 2 and rams 1 + 3, hens 1 + 1,
+    // vixens 1 + 1 and male foxes 1, mares and stallions 2 + 4 each
+    EXPECT_EQ(t.m.Syönnit, (std::array<int32_t, EläinLaji::Lukumäärä>{12, 9, 7, 2, 3, 12}));
+}
+
 TEST(Feeding, EachAdultGroupsRationInItsOrder)
 {
     // One animal in each adult group; the drawing groups take their own draws in the order cows,
@@ -216,7 +267,11 @@ TEST(Feeding, GrazingShareByLoadAndSeason)
                    {E::Nauta, G::Nuoret, 50, 1, "Kesä", 0.4f}, {E::Lammas, G::Vastasyntyneet, 50, 1, "Kesä", 0.4f},
                    {E::Sika, G::Naaraat, 50, 1, "Kesä", 0.4f}, {E::Lammas, G::Naaraat, 5, 1, "Kevät", 0.6f},
                    {E::Lammas, G::Naaraat, 5, 1, "Syksy", 0.4f}, {E::Lammas, G::Naaraat, 5, 1, "Talvi", 1},
-                   {E::Lammas, G::Naaraat, 5, 1, "kesä", 1}, {E::Lammas, G::Naaraat, 5, 0, "Kesä", 1}}) {
+                   {E::Lammas, G::Naaraat, 5, 1, "kesä", 1}, {E::Lammas, G::Naaraat, 5, 0, "Kesä", 1},
+                   // either side of each end of 40..90: 79, 81, 179 and 181 animals on 20 ha
+                   {E::Nauta, G::Naaraat, 79, 20, "Kesä", 0.4f}, {E::Nauta, G::Naaraat, 81, 20, "Kesä", 0.405f},
+                   {E::Nauta, G::Naaraat, 179, 20, "Kesä", 0.895f}, {E::Nauta, G::Naaraat, 181, 20, "Kesä", 0.9f},
+                   {E::Nauta, G::Naaraat, 1, 0.1f, "Kesä", 0.9f}}) { // one cow on a tenth of a hectare
         TestPeli t;
         t.m.Vuodenaika = c.kausi;
         t.m.Laidunmaa = c.laidun;
@@ -292,7 +347,7 @@ TEST(PackingPlant, NeedsLevelAndWorkersAndRoundsOnlyTheLastTerm)
     struct Case { uint8_t taso; int32_t n; bool hihna; int16_t palkka; int16_t kunto; float max, laatu; };
     for (Case c : {Case{1, 0, false, 4000, 100, 7, 0.25f}, {0, 3, false, 4000, 100, 7, 0.25f},
                    {1, 1, false, 3000, 33, 1500, 0.5f - 0.1f + 0.04f}, {5, 3, true, 4000, 33, 6900, 0.5f + 0.05f + 0.08f},
-                   {1, 1, false, 4037, 0, 2018.5f, 0.5137f}}) {
+                   {1, 1, false, 4037, 0, 2018.5f, 0.5137f}, {1, 1, false, 4000, 100, 2000, 0.59f}}) {
         TestPeli t;
         t.m.PakkaamoMaxTuotanto = 7;
         t.m.PakkaamoLaatu = 0.25f;

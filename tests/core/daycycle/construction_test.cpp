@@ -52,6 +52,17 @@ TEST(Construction, TwoDaysThreeCarpentersAndAHundredBoards)
     EXPECT_EQ(t.ui.tapahtumat, std::vector<std::string>{"Varastosi laajennustyö on nyt valmis!"});
 }
 
+// A single carpenter helps too: one batch, one day more.
+TEST(Construction, OneCarpenterTakesADayOff)
+{
+    TestPeli t;
+    kirvesmiehet(t, 1, 100);
+    t.m.Rakennustyö[RakennusTyöKohde::Siilo] = {10, 50};
+    Rakennustyöt(t.p);
+    EXPECT_EQ(t.m.Varasto[TuoteLaji::Lauta], 95.0f);
+    EXPECT_EQ(t.m.Rakennustyö[RakennusTyöKohde::Siilo][Sarake0], 8);
+}
+
 // The day's batch is 5 to 9 boards; a stock of exactly one batch is not used, one more is.
 TEST(Construction, BoardsAreUsedOnlyAboveOneBatch)
 {

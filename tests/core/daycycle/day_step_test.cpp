@@ -58,7 +58,7 @@ TEST(DayStep, AMonthOfDaysCallsTheNeighboursOnTheirDays)
     t.m.Tuotteet.rulla = 1;
     KirjaavatNaapurit k;
     Päivänkulku kulku(k.naapurit);
-    std::vector<int> kurssit, myynnit, sattumat;
+    std::vector<int> kurssit, myynnit, sattumat, viikonloput;
     for (int i = 0; i < 30; ++i) {
         k.kutsut.clear();
         ASSERT_TRUE(kulku.SeuraavaPäivä(t.p));
@@ -69,11 +69,14 @@ TEST(DayStep, AMonthOfDaysCallsTheNeighboursOnTheirDays)
             myynnit.push_back(päivä);
         if (k.montako("Sattumat"))
             sattumat.push_back(päivä);
+        if (t.m.Viikonloppu)
+            viikonloput.push_back(päivä);
         EXPECT_EQ(k.montako("SopimusTarjoukset"), 1);
         EXPECT_EQ(k.montako("Päivitälukemat"), 1);
     }
     EXPECT_EQ(kurssit, std::vector<int>{2});
     EXPECT_EQ(myynnit, (std::vector<int>{5, 12, 19, 27}));
+    EXPECT_EQ(viikonloput, (std::vector<int>{6, 7, 13, 14, 20, 21, 28, 29}));
     EXPECT_EQ(sattumat.size(), 27u);
     EXPECT_EQ(test::ensimmäinen(sattumat), 3);
     EXPECT_EQ(test::viimeinen(sattumat), 29);
@@ -216,6 +219,124 @@ TEST(DayStep, AQuietDayDrawsBoardsWeatherEventStarvationAndContractRollsOnly)
     EXPECT_EQ(t.ui.viimeinenValittu, 1);
 }
 
+// The board batch is the day's first draw and the weather's walk the next: a top board draw and a
+// bottom temperature draw take a June day of 20 degrees down by 2.
+TEST(DayStep, TheBoardBatchDrawsBeforeTheWeather)
+{
+    TestPeli t;
+    hiljainenTila(t.m);
+    t.rnd.käsikirjoita({0.99f, 0.0f, 0.0f});
+    Päivänkulku kulku;
+    kulku.SeuraavaPäivä(t.p);
+    EXPECT_EQ(t.m.Lämpötila, 18);
+}
+
+// The goal is checked before the automatic slaughter: a tanner's fee taken that day does not undo a
+// million reached.
+TEST(DayStep, TheGoalIsCheckedBeforeTheTannersFee)
+{
+    TestPeli t;
+    hiljainenTila(t.m);
+    t.m.Tavoite = "Miljoona";
+    t.m.Raha = 1000000;
+    t.m.Työntekijät[TyöntekijäLaji::Nahkuri] = 1;
+    t.m.Eläimet.Teuras[TeurasLaatikko::Kettu] = true;
+    t.m.Eläimet.Raja.fill("10");
+    t.m.Eläinmäärät[EläinLaji::Kettu][EläinRyhmä::Naaraat] = 12;
+    t.m.NavetanKoko = 100;
+    Päivänkulku kulku;
+    kulku.SeuraavaPäivä(t.p);
+    EXPECT_EQ(t.m.Eläinmäärät[EläinLaji::Kettu][EläinRyhmä::Naaraat], 10);
+    EXPECT_NE(std::find(t.ui.ilmoitukset.begin(), t.ui.ilmoitukset.end(),
+                        "Tavoitteesi oli kerätä miljoona ja olet päässyt tavoitteeseesi"),
+              t.ui.ilmoitukset.end());
+}
+
+// The random events see the condition of the day before; it is recomputed after them. Ten cows
+// without a cleaner are at 0, but the disease drawn for the cows finds yesterday's 100.
+TEST(DayStep, TheEventsComeBeforeTheConditionIsRecomputed)
+{
+    TestPeli t;
+    hiljainenTila(t.m);
+    t.m.Kunto = 100;
+    t.m.NavetanKoko = 100;
+    t.m.Eläinmäärät[EläinLaji::Nauta][EläinRyhmä::Naaraat] = 10;
+    // the boards, the weather's five, no wage talks, the day's roll 1, the event number 42
+    t.rnd.käsikirjoita({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.9f, 0.0f, 41.5f / 60.0f});
+    Päivänkulku kulku;
+    kulku.SeuraavaPäivä(t.p);
+    EXPECT_EQ(t.m.Eläinmäärät[EläinLaji::Nauta][EläinRyhmä::Naaraat], 10);
+    EXPECT_EQ(t.m.Kunto, 0);
+}
+
+// The packing plant's quality takes the condition recomputed that day, not yesterday's: ten cows
+// without a cleaner are at 0.
+TEST(DayStep, ThePackingPlantTakesTheDaysCondition)
+{
+    TestPeli t;
+    hiljainenTila(t.m);
+    t.m.Kunto = 100;
+    t.m.NavetanKoko = 100;
+    t.m.Eläinmäärät[EläinLaji::Nauta][EläinRyhmä::Naaraat] = 10;
+    t.m.Rakennus[RakennusLaji::Pakkaamo] = 1;
+    t.m.Työntekijät[TyöntekijäLaji::Varastotyöntekijä] = 1;
+    Päivänkulku kulku;
+    kulku.SeuraavaPäivä(t.p);
+    EXPECT_FLOAT_EQ(t.m.PakkaamoLaatu, 0.51f); // 0.5 + round2(0 × 0.08 + 0.01)
+}
+
+// The butchers slaughter before the day's events: hens given that day stay above the limit.
+TEST(DayStep, TheButchersWorkBeforeTheDaysGift)
+{
+    TestPeli t;
+    hiljainenTila(t.m);
+    t.m.NavetanKoko = 100;
+    t.m.VarastonKoko = 1000;
+    t.m.Lihamäärät = {90, 140, 70, 80, 40, 45, 10, 12};
+    t.m.Työntekijät[TyöntekijäLaji::Teurastaja] = 4; // five passes
+    t.m.Eläimet.Teuras[TeurasLaatikko::Kana] = true;
+    t.m.Eläimet.Raja.fill("10");
+    t.m.Eläinmäärät[EläinLaji::Kana][EläinRyhmä::Naaraat] = 12;
+    // the boards, the weather's five, no wage talks, the day's roll 1, a gift of hens: its picture,
+    // its giver and three hens
+    t.rnd.käsikirjoita({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.9f, 0.0f, 14.5f / 60.0f, 0.0f, 0.0f, 0.9f});
+    Päivänkulku kulku;
+    kulku.SeuraavaPäivä(t.p);
+    EXPECT_EQ(t.m.Eläinmäärät[EläinLaji::Kana][EläinRyhmä::Naaraat], 13);
+    EXPECT_EQ(t.m.Varasto[TuoteLaji::Liha], 20.0f);
+}
+
+// The animal products draw before the rations: a lone cow's milk takes the first draw after the
+// events, its manure the next and its ration the third.
+TEST(DayStep, TheProductsDrawBeforeTheRations)
+{
+    TestPeli t;
+    hiljainenTila(t.m);
+    t.m.NavetanKoko = 100;
+    t.m.Eläinmäärät[EläinLaji::Nauta][EläinRyhmä::Naaraat] = 1;
+    // the boards, the weather's five, no wage talks, no event; milk, manure, ration
+    t.rnd.käsikirjoita({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.9f, 0.5f, 0.99f, 0.0f, 0.0f});
+    Päivänkulku kulku;
+    kulku.SeuraavaPäivä(t.p);
+    EXPECT_EQ(t.m.Varasto[TuoteLaji::Maito], 8.0f); // 3 + floor(4 × 1.4 × 0.99) at the condition 90
+    EXPECT_EQ(t.m.Syönnit[EläinLaji::Nauta], 5);    // 3 + 2 + floor(3 × 0)
+}
+
+// The turnover shown is the day's before the month end books its additions.
+TEST(DayStep, TheTurnoverIsShownBeforeTheMonthEnd)
+{
+    TestPeli t;
+    hiljainenTila(t.m);
+    t.m.Päivä = 30;
+    t.m.Työntekijät[TyöntekijäLaji::Kirjanpitäjä] = 1;
+    t.m.Myynnit = 1000;
+    t.m.Verovähennykset = 200;
+    Päivänkulku kulku;
+    kulku.SeuraavaPäivä(t.p);
+    EXPECT_EQ(kulku.näkymä().liikevaihtoz, "1000");
+    EXPECT_EQ(t.m.Myynnit, 1200.0f);
+}
+
 TEST(DayStep, HorseStableButtonNeedsAStableAndAMare)
 {
     TestPeli t;
@@ -267,28 +388,31 @@ TEST(DayStep, TurnoverShownWhileABookkeeperIsEmployed)
 
 // The day's totals of all workers and all building levels are what the star rating weighs: a
 // farm whose four watchdogs and bookkeeper and two buildings of three levels meet the fourth
-// star earns it.
+// star earns it; one watchdog or one level fewer does not.
 TEST(DayStep, TheDaysTotalsOfWorkersAndLevelsEarnAStar)
 {
     using T = TyöntekijäLaji::Arvo;
-    TestPeli t;
-    hiljainenTila(t.m);
-    t.m.TähtiJärjestelmä = true;
-    t.m.Tähdet = 3;
-    t.m.Eläinmäärät[EläinLaji::Sika][EläinRyhmä::Naaraat] = 50;
-    t.m.SiilonKoko = 1000;
-    t.m.VarastonKoko = 1000;
-    t.m.Tarvikkeet.Tavarat.assign(6, "Kaivo");
-    t.m.Joutomaa = 50.5f;
-    t.m.OnnistuneetSopimukset = 5;
-    t.m.Työntekijät[T::Vahtikoira] = 4;
-    t.m.Työntekijät[T::Kirjanpitäjä] = 1;
-    t.m.Rakennus[RakennusLaji::Mehiläistarha] = 1;
-    t.m.Rakennus[RakennusLaji::Marjatarha] = 2;
-    Naapurit n;
-    n.Sattumat = [](Peli&, const Naapurit&) {};
-    Päivänkulku(n).SeuraavaPäivä(t.p);
-    EXPECT_EQ(t.m.Tähdet, 4);
+    struct Case { int32_t koiria; uint8_t marjatarha; uint8_t tähdet; };
+    for (Case c : {Case{4, 2, 4}, {3, 2, 3}, {4, 1, 3}}) {
+        TestPeli t;
+        hiljainenTila(t.m);
+        t.m.TähtiJärjestelmä = true;
+        t.m.Tähdet = 3;
+        t.m.Eläinmäärät[EläinLaji::Sika][EläinRyhmä::Naaraat] = 50;
+        t.m.SiilonKoko = 1000;
+        t.m.VarastonKoko = 1000;
+        t.m.Tarvikkeet.Tavarat.assign(6, "Kaivo");
+        t.m.Joutomaa = 50.5f;
+        t.m.OnnistuneetSopimukset = 5;
+        t.m.Työntekijät[T::Vahtikoira] = c.koiria;
+        t.m.Työntekijät[T::Kirjanpitäjä] = 1;
+        t.m.Rakennus[RakennusLaji::Mehiläistarha] = 1;
+        t.m.Rakennus[RakennusLaji::Marjatarha] = c.marjatarha;
+        Naapurit n;
+        n.Sattumat = [](Peli&, const Naapurit&) {};
+        Päivänkulku(n).SeuraavaPäivä(t.p);
+        EXPECT_EQ(t.m.Tähdet, c.tähdet) << c.koiria << " " << int(c.marjatarha);
+    }
 }
 
 namespace {
@@ -362,7 +486,7 @@ TEST(DayStep, TheMonthEndRunsAfterProductionAndBeforeTheDaysBills)
     EXPECT_EQ(t.m.Päivä, 1);
     EXPECT_EQ(t.m.Kuukausi, 7);
     EXPECT_EQ(k.montako("Sattumat"), 0);
-    ASSERT_TRUE(kulku.viimeisinRaportti().has_value());
+    EXPECT_EQ(t.ui.raportit.size(), 1u);
     // The closing day's electricity counts towards the next month's bill.
     EXPECT_GT(t.m.Sähkölasku, 0.0f);
     auto i = std::find(k.kutsut.begin(), k.kutsut.end(), "SopimusTarjoukset");

@@ -50,7 +50,8 @@ TEST(MonthEnd, LoanInterestGraceAndForcedRepayment)
 
     // Under 600 the whole loan is repaid, from 600 on a quarter.
     struct Tapaus { float laina; int32_t lyhennys; float jää; };
-    for (Tapaus c : {Tapaus{599, 599, 0}, {600, 150, 450}, {601, 150, 451}}) {
+    // A quarter is floored (10003 / 4 = 2500.75), and half a unit of loan is done with.
+    for (Tapaus c : {Tapaus{599, 599, 0}, {600, 150, 450}, {601, 150, 451}, {10003, 2500, 7503}, {0.5f, 0, 0}}) {
         Muuttujat raja;
         raja.Raha = 1000;
         raja.Laina = c.laina;
@@ -78,13 +79,23 @@ TEST(MonthEnd, LoanInterestGraceAndForcedRepayment)
     EXPECT_EQ(LainanKorko(sentit), 0);
     EXPECT_EQ(sentit.Laina, 1240.73f);
 
-    // A repayment leaves the cash whole.
+    // A repayment leaves the cash whole, floored.
     Muuttujat puoli;
-    puoli.Raha = 1000.5f;
+    puoli.Raha = 1000.75f;
     puoli.Laina = 1000;
     puoli.LainanKorko = 0;
     EXPECT_EQ(LainanKorko(puoli), 250);
     EXPECT_EQ(puoli.Raha, 750.0f);
+
+    // Without a loan nothing is charged and the months of grace wait for one.
+    for (uint8_t kuukausia : {uint8_t{0}, uint8_t{3}}) {
+        Muuttujat eiLainaa;
+        eiLainaa.Raha = 10.5f;
+        eiLainaa.LyhennysVapaa = kuukausia;
+        EXPECT_EQ(LainanKorko(eiLainaa), 0);
+        EXPECT_EQ(eiLainaa.LyhennysVapaa, kuukausia);
+        EXPECT_EQ(eiLainaa.Raha, 10.5f);
+    }
 }
 
 TEST(MonthEnd, DepositInterestByDifficulty)
@@ -188,10 +199,13 @@ TEST(MonthEnd, SettlementAndCounters)
     t.m.KuukausiMyynnit[TuoteLaji::Maito] = 77;
     t.m.Korotettu[K::Nahkuri] = true;
     t.m.Myynnit = 1000;
+    t.m.SopimusTulot = 150; // paid by the settlement of the contracts, not here
     KuukaudenVaihde(t.p, Naapurit{});
     // 10000 + 500 − floor(floor(100.5 + 1000)) − (50 + 20) + 200 − 50 (the stable's tax) + 300
     EXPECT_EQ(t.m.Raha, 10000.0f + 500 - 1100 - 70 + 200 - 50 + 300);
     EXPECT_EQ(t.m.Sähkölasku, 0.0f);
+    EXPECT_EQ(t.m.Vesilasku, 0.0f);
+    EXPECT_EQ(t.m.SopimusTulot, 0);
     EXPECT_EQ(t.m.Ylityökorvaukset, 0.0f);
     EXPECT_EQ(t.m.RatsastusTulot, 0);
     EXPECT_EQ(t.m.Verovähennykset, 0);
@@ -202,11 +216,13 @@ TEST(MonthEnd, SettlementAndCounters)
     EXPECT_EQ(t.m.EdellisetMyynnit[TuoteLaji::Maito], 77.0f);
     EXPECT_EQ(t.m.KuukausiMyynnit[TuoteLaji::Maito], 0.0f);
     EXPECT_FALSE(t.m.Korotettu[K::Nahkuri]);
-    EXPECT_EQ(t.m.Myynnit, 1500.0f + 200); // kept until the report is closed
+    EXPECT_EQ(t.m.Myynnit, 1500.0f + 200 + 150); // kept until the report is closed
     EXPECT_EQ(t.ui.listaTyhjennetty, 1);
     ASSERT_EQ(t.ui.raportit.size(), 1u);
+    t.m.Äänitehosteet = true;
     SuljeKuukausiRaportti(t.p);
     EXPECT_EQ(t.m.Myynnit, 0.0f);
+    EXPECT_EQ(test::viimeinen(t.ui.äänet).substr(0, 4), "klik");
 }
 
 // A subsidised baker and the insurance: the settlement charges the wages less the subsidy, the
@@ -388,6 +404,56 @@ TEST(MonthEnd, AutosaveHoldsDayOneAndNoTurnover)
     EXPECT_EQ(ladattu.m.Päivä, 2);
     EXPECT_EQ(k.montako("Vanhentuminen"), 0);
     EXPECT_EQ(ladattu.m.Käyrät.LV.size(), tallennettu->Käyrät.LV.size());
+}
+
+// The breeding draws before the contracts are settled: the hens' roll is the month end's first draw
+// and a failed contract's text comes after the ten of the breeding.
+TEST(MonthEnd, BreedingDrawsBeforeTheContractsAreSettled)
+{
+    TestPeli t;
+    kuunLoppu(t.m);
+    t.m.NavetanKoko = 100;
+    t.m.Eläinmäärät[EläinLaji::Kana] = {10, 0, 0, 1};
+    t.m.Sopimus[1] = {"Maito", 60, 1000, 400, 3}; // no milk in store: it fails
+    std::deque<float> arvot = {0.0f};             // the hens breed
+    arvot.insert(arvot.end(), 9, 0.99f);          // the other rolls and the litters
+    arvot.push_back(0.5f);                        // the failed contract's text
+    t.rnd.käsikirjoita(arvot);
+    KuukaudenVaihde(t.p, Naapurit{});
+    EXPECT_EQ(t.m.Eläinmäärät[EläinLaji::Kana][EläinRyhmä::Vastasyntyneet], 7);
+    EXPECT_EQ(t.m.Sopimus[1], SopimusTiedot{});
+}
+
+// The herd ages before it breeds: in January the month's chicks stay newborn.
+TEST(MonthEnd, TheHerdAgesBeforeItBreeds)
+{
+    TestPeli t;
+    kuunLoppu(t.m);
+    t.m.Kuukausi = 1;
+    t.m.Vuodenaika = "Talvi";
+    t.m.NavetanKoko = 100;
+    t.m.Eläinmäärät[EläinLaji::Kana] = {10, 0, 0, 1};
+    std::deque<float> arvot = {0.0f}; // the hens breed
+    arvot.insert(arvot.end(), 9, 0.99f);
+    t.rnd.käsikirjoita(arvot);
+    KuukaudenVaihde(t.p, Naapurit{});
+    EXPECT_EQ(t.m.Eläinmäärät[EläinLaji::Kana], (std::array<int32_t, 4>{10, 0, 7, 1}));
+}
+
+// An autosave that stops with an error gives the save-name box and the turnover back as they were.
+TEST(MonthEnd, AFailedAutosaveGivesBackTheNameAndTheTurnover)
+{
+    TestPeli t;
+    kuunLoppu(t.m);
+    t.m.Autotallennus = true;
+    t.m.Tilanne.Kohde = "Oma";
+    t.m.Myynnit = 4321;
+    Naapurit n;
+    n.TallennaTilanne = [](Peli&) { throw AjoVirhe(Virhe::Ylivuoto); };
+    EXPECT_THROW(KuukaudenVaihde(t.p, n), AjoVirhe);
+    EXPECT_EQ(t.m.Tilanne.Kohde, "Oma");
+    EXPECT_EQ(t.m.Myynnit, 4321.0f);
+    EXPECT_EQ(t.m.Päivä, 1);
 }
 
 TEST(MonthEnd, AnErrorStillMovesTheDate)

@@ -61,6 +61,10 @@ TEST(MonthlyReport, EmploymentSubsidyCases)
     EXPECT_EQ(työllistämistuki(m, 20000), 0);
     m.Myynnit = 30500; // X = 29500: the bookkeeper's thousand decides the class
     EXPECT_EQ(työllistämistuki(m, 20000), 500 * 5);
+    m.Työntekijät[K::Kirjanpitäjä] = 10; // a thousand each: X = 40000 − 10000 = 30000
+    m.Myynnit = 40000;
+    EXPECT_EQ(työllistämistuki(m, 20000), 0);
+    m.Työntekijät[K::Kirjanpitäjä] = 1;
     m.Työntekijät[K::Nahkuri] = 5;       // never subsidised
     m.Työntekijät[K::Vahtikoira] = 5;
     m.Myynnit = 1000;
@@ -136,6 +140,7 @@ TEST(MonthlyReport, TheSubsidyExampleReport)
     EXPECT_EQ(r.rivit[10].väri, Musta);
     EXPECT_EQ(r.rivit[11].sisennys, 0);
     EXPECT_EQ(r.rivit[12].väri, Tummanpunainen);
+    EXPECT_EQ(r.rivit[12].sisennys, 10);
     EXPECT_EQ(t.m.Käyrät.Netto, std::vector<std::string>{"-4150"});
     EXPECT_EQ(t.m.Käyrät.YHTPalkat, std::vector<std::string>{"16000"});
     EXPECT_EQ(t.m.Käyrät.Rakennuksia, std::vector<std::string>{"0"});
@@ -182,6 +187,15 @@ TEST(MonthlyReport, PropertyTaxFromFiftyUp)
         EXPECT_EQ(omaisuusvero(m), c.vero) << c.mikä;
     }
     Muuttujat m;
+    m.Pelto = 22;   // 48.4 rounds to 48 on its own; with the forest's 6.76 the land's 54.76 rounds to 55
+    m.Metsä = 26;
+    EXPECT_EQ(omaisuusvero(m), 55);
+    m = {};
+    m.Pelto = 22;   // 48 and the silo's and the store's 0.9 each: 49.8 rounds to a tax of 50
+    m.SiilonKoko = 300;
+    m.VarastonKoko = 300;
+    EXPECT_EQ(omaisuusvero(m), 50);
+    m = {};
     m.Joutomaa = 10;      // the land's 0.5 rounds to 0 before the store's 0.1 is added
     m.VarastonKoko = 100;
     EXPECT_EQ(omaisuusvero(m), 0);
@@ -224,6 +238,65 @@ TEST(MonthlyReport, PropertyTaxFromFiftyUp)
             EXPECT_EQ(omaisuusvero(m), 0) << "species " << l.laji << " group " << ryhmä;
         }
     }
+}
+
+// Each line stands from the smallest amount above 0 up; at 0 only the lines printed always remain.
+TEST(MonthlyReport, EachLineFromTheSmallestAmountUp)
+{
+    using Aseta = std::function<void(Muuttujat&, KuukaudenSummat&)>;
+    struct Case { const char* mikä; Aseta aseta; std::vector<std::string> rivit; const char* eiRiviä = nullptr; };
+    const Case tapaukset[] = {
+        {"turnover", [](Muuttujat& m, KuukaudenSummat&) { m.Myynnit = 1; }, {"Myynnit : +1"}},
+        {"deductions", [](Muuttujat& m, KuukaudenSummat&) { m.Verovähennykset = 1; }, {"Verovähennykset : +1"}},
+        {"contracts won", [](Muuttujat& m, KuukaudenSummat&) { m.SopimusTulot = 1; }, {"Sopimukset : +1"}},
+        {"contracts lost", [](Muuttujat& m, KuukaudenSummat&) { m.SopimusTulot = -1; }, {"Sopimukset : -1"}},
+        {"plant", [](Muuttujat& m, KuukaudenSummat&) {
+             m.Rakennus[RakennusLaji::Pakkaamo] = 1;
+             m.PakkaamonTuotto = 1000.125f; // 0.125 above the wages, to two decimals halves to even
+             m.Työntekijät[K::Varastotyöntekijä] = 1;
+             m.Palkka[K::Varastotyöntekijä] = 1000;
+         }, {"Pakkaamon tuotto : +0,12"}},
+        {"wages with a subsidy", [](Muuttujat& m, KuukaudenSummat& s) {
+             s.palkat = 1; // the baker's subsidy is cut down to the wages: nothing left to pay
+             m.Vuodenaika = "Kesä";
+             m.Työntekijät[K::Leipuri] = 1;
+         }, {"Työllistämistuki : +1", "Palkat : -1"}, "Nettopalkat"},
+        {"wages with overtime", [](Muuttujat& m, KuukaudenSummat& s) {
+             s.palkat = 1;
+             m.Ylityökorvaukset = 0.5f;
+         }, {"Ylityö korvaukset : -0,5", "Nettopalkat : -1"}, "Palkat"},
+        {"repayment", [](Muuttujat&, KuukaudenSummat& s) { s.lyhennys = 1; }, {"Lainan lyhennys : -1"}},
+    };
+    for (const Case& c : tapaukset) {
+        TestPeli t;
+        KuukaudenSummat s;
+        c.aseta(t.m, s);
+        Naapurit n;
+        n.LaskeVaku = [](Peli& p) { p.m.Vakuutusmaksut = 0.5f; };
+        const Raportti r = KuukausiRaportti(t.p, n, s);
+        for (const std::string& rivi : c.rivit)
+            EXPECT_TRUE(sisältää(r, rivi)) << c.mikä << ": " << rivi;
+        if (c.eiRiviä)
+            for (const std::string& rivi : tekstit(r))
+                EXPECT_NE(rivi.rfind(c.eiRiviä, 0), 0u) << c.mikä << ": " << rivi;
+        EXPECT_TRUE(sisältää(r, "Vakuutusmaksut : -0,5")) << c.mikä;
+    }
+    TestPeli yksi; // a net of 1 is a gain: black
+    yksi.m.Myynnit = 1;
+    KuukaudenSummat ys;
+    EXPECT_EQ(KuukausiRaportti(yksi.p, Naapurit{}, ys).rivit.back().väri, Musta);
+    TestPeli laitos; // a plant earning a little above its wages prints in black
+    KuukaudenSummat ls;
+    tapaukset[4].aseta(laitos.m, ls);
+    const Raportti lr = KuukausiRaportti(laitos.p, Naapurit{}, ls);
+    ASSERT_EQ(lr.rivit[1].teksti, "Pakkaamon tuotto : +0,12");
+    EXPECT_EQ(lr.rivit[1].väri, Musta);
+    TestPeli t;
+    KuukaudenSummat s;
+    const Raportti r = KuukausiRaportti(t.p, Naapurit{}, s);
+    EXPECT_EQ(tekstit(r), (std::vector<std::string>{"Kuukauden tapahtumat :", "Sähkölasku : -0", "Vesilasku : -0",
+                                                    "Rehu : 0", "", "", "Brutto Tulot :0", std::string(50, '_'),
+                                                    "Netto Liikevaihto :0"}));
 }
 
 TEST(MonthlyReport, DarkRedStaysInForce)
@@ -288,7 +361,7 @@ TEST(MonthlyReport, PackingPlantAndContractLinesBothWays)
 TEST(MonthlyReport, OvertimeLoanPlantingAndInsuranceLines)
 {
     TestPeli t;
-    t.m.Ylityökorvaukset = 250.5f;
+    t.m.Ylityökorvaukset = 250.75f;
     t.m.KuukausiMyynnit[TuoteLaji::Rehu] = -1234.4f;
     KuukaudenSummat s;
     s.palkat = 3000;
@@ -299,14 +372,14 @@ TEST(MonthlyReport, OvertimeLoanPlantingAndInsuranceLines)
     t.m.Vakuutusmaksut = 999; // set to 0 before the premiums are totalled
     const Raportti r = KuukausiRaportti(t.p, n, s);
     EXPECT_TRUE(sisältää(r, "Rehu : -1234"));
-    EXPECT_TRUE(sisältää(r, "Ylityö korvaukset : -250,5"));
+    EXPECT_TRUE(sisältää(r, "Ylityö korvaukset : -250,75"));
     EXPECT_TRUE(sisältää(r, "Nettopalkat : -3250"));
     EXPECT_TRUE(sisältää(r, "Lainan lyhennys : -2512"));
     EXPECT_TRUE(sisältää(r, "Metsän istutus kustannukset : -2000"));
     EXPECT_TRUE(sisältää(r, "Vakuutusmaksut : -321"));
     EXPECT_FALSE(sisältää(r, "Palkat : -3000")); // no subsidy, no wage line
     EXPECT_EQ(t.m.Vakuutusmaksut, 321.0f);
-    EXPECT_TRUE(sisältää(r, "Netto Liikevaihto :-5571")); // 0 − 3250 − 321 − 2000
+    EXPECT_TRUE(sisältää(r, "Netto Liikevaihto :-5571")); // 0 − floor(3250.75) − 321 − 2000
 }
 
 // Without wages the overtime and net wage lines are left out, though the overtime pay still

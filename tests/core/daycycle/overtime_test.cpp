@@ -71,6 +71,25 @@ TEST(RidingLessons, DemandBySeasonWeatherAndPrice)
     }
 }
 
+// The draw spreads motivation + 4 hours over the demand, rounded halves to even: a high draw shows
+// the weather's whole step where a draw of 0 would sell nothing.
+TEST(RidingLessons, TheDrawAddsUpToMotivationPlusFourHours)
+{
+    struct Case { const char* kausi; int16_t sää; int16_t motivaatio; float u; int tunnit; };
+    for (Case c : {Case{"Kesä", 6, 0, 0.99f, 4}, {"Kesä", 5, 0, 0.5f, 3}, {"Talvi", 3, 0, 0.6f, 2},
+                   {"Talvi", 3, 0, 0.65f, 3}, {"Talvi", 3, -4, 0.99f, 0}, {"Talvi", 3, -1, 0.99f, 3},
+                   {"Kesä", 1, 0, 0.25f, 4}}) { // 5 hours, but 4 at most without overtime
+        TestPeli t;
+        talli(t.m, 1, 1);
+        t.m.Vuodenaika = c.kausi;
+        t.m.SääTyyppi = c.sää;
+        t.m.Motivaatio[Talli] = c.motivaatio;
+        t.rnd.käsikirjoita({c.u, 0.0f});
+        Ratsastustunnit(t.p);
+        EXPECT_EQ(t.m.RatsastusTulot, c.tunnit * 20) << c.kausi << " " << c.sää << " " << c.motivaatio << " " << c.u;
+    }
+}
+
 // Lessons need a stable level, a mare and a stable master; stallions alone sell none.
 TEST(RidingLessons, NeedAStableAMareAndAMaster)
 {
@@ -118,6 +137,9 @@ TEST(RidingLessons, OvertimeAllowsUpToSixHours)
     Ratsastustunnit(t.p);
     EXPECT_EQ(t.m.RatsastusTulot, 10 * 60);
     EXPECT_EQ(t.m.Hevostalli.Ratsastus, std::vector<std::string>{"3.7 - 10 tuntia. Summa:600"});
+    t.rnd.käsikirjoita({0.75f, 0.5f}); // 7 → 6; round(4 × 0.5 + 4) = 6 stays
+    Ratsastustunnit(t.p);
+    EXPECT_EQ(t.m.RatsastusTulot, 22 * 60);
 }
 
 TEST(RidingLessons, WinterRainAndDearLessonsSellNothing)
@@ -223,4 +245,11 @@ TEST(Overtime, HoursOnlyWithOvertimeAndWeekendPayOnlyOnWeekends)
     EXPECT_EQ(YlityöTunnit(t.p, k, 50), 1);
     ViikonloppuKorvaus(t.m, k, 15);
     EXPECT_EQ(t.m.Ylityökorvaukset, 100.0f + 333.0f);
+    t.m.Ylityökorvaukset = 0;
+    t.m.Palkka[k] = 5035; // an hour is floor(5035 / 50) = 100, a weekend day floor(5035 / 15) = 335
+    t.rnd.käsikirjoita({0.7f});
+    EXPECT_EQ(YlityöTunnit(t.p, k, 50), 1);
+    EXPECT_EQ(t.m.Ylityökorvaukset, 100.0f);
+    ViikonloppuKorvaus(t.m, k, 15);
+    EXPECT_EQ(t.m.Ylityökorvaukset, 435.0f);
 }

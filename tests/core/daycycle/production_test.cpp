@@ -81,6 +81,14 @@ TEST(Production, BakerMakesBreadAndPastryWithTheSameAmount)
     EXPECT_EQ(t.m.Varasto[L::Leivos], 5.0f); // round(4.8)
     EXPECT_EQ(t.m.Varasto[L::Jauho], 8.0f);
     EXPECT_EQ(t.m.Varasto[L::Kananmuna], 4.0f);
+    t.m.Varasto[L::Jauho] = 30;
+    t.m.Varasto[L::Kananmuna] = 20;
+    t.rnd.käsikirjoita({0.6f}); // P = 8
+    Työyksikkö(t.p, a, Yksikkö::Leipomo);
+    EXPECT_EQ(t.m.Varasto[L::Leipä], 24.0f);  // round(14 + 9.6)
+    EXPECT_EQ(t.m.Varasto[L::Leivos], 11.0f); // round(5 + 6.4)
+    EXPECT_EQ(t.m.Varasto[L::Jauho], 14.0f);
+    EXPECT_EQ(t.m.Varasto[L::Kananmuna], 12.0f);
 }
 
 // Pastry takes the bread's amount P again: eggs and the flour left after the bread must both be
@@ -242,6 +250,22 @@ TEST(Production, RateZeroUsesNothingAndRoundsTheOutput)
     EXPECT_EQ(t.m.Varasto[L::Lauta], 3.0f);
 }
 
+// The forest machine adds floor(3u) + 1 to a forester's timber: 1 to 3.
+TEST(Production, TheForestMachineAddsOneToThree)
+{
+    for (auto [u, puu] : {std::pair{0.0f, 4.0f}, {0.99f, 7.0f}}) {
+        TestPeli t;
+        tilaa(t.m);
+        t.m.Työntekijät[K::Metsuri] = 1;
+        t.m.Metsä = 5;
+        t.m.MetsääJäljellä = 100;
+        t.m.OmatTarvikkeet[Tarvike::Metsäkone] = true;
+        t.rnd.käsikirjoita({u, u});
+        Metsätyöt(t.p);
+        EXPECT_EQ(t.m.Varasto[L::Puu], puu) << u;
+    }
+}
+
 TEST(Production, ThreeForestersFellNineADay)
 {
     for (bool kone : {false, true}) {
@@ -335,6 +359,17 @@ TEST(Production, ABareHectareWaitsWhileTheWasteLandIsFull)
     const float puuta = t.m.Varasto[L::Puu];
     Metsätyöt(t.p);
     EXPECT_EQ(t.m.Varasto[L::Puu], puuta); // nothing left to fell
+
+    TestPeli tilaa1; // room for exactly one hectare more: it turns to waste land
+    tilaa(tilaa1.m);
+    tilaa1.m.Työntekijät[K::Metsuri] = 1;
+    tilaa1.m.Metsä = 3;
+    tilaa1.m.Joutomaa = enintäänHehtaareja - 1;
+    tilaa1.m.MetsääJäljellä = 2;
+    Metsätyöt(tilaa1.p);
+    EXPECT_EQ(tilaa1.m.Metsä, 2.0f);
+    EXPECT_EQ(tilaa1.m.Joutomaa, static_cast<float>(enintäänHehtaareja));
+    EXPECT_EQ(tilaa1.m.MetsääJäljellä, 100);
 }
 
 // The day's units run in their order, so each uses what the one before made that day: the
@@ -408,6 +443,25 @@ TEST(Production, FeedPlantCapsTheGrainByLevel)
     EXPECT_EQ(t.m.Varasto[L::Vilja], 50.0f);
 }
 
+// The plant's grain is floor(need / 2 × u) + 1, or with a mill of any level floor(need / 5 × u) + 1:
+// a need of 10 and a draw of a half make 3, or 2 with the mill.
+TEST(Production, FeedPlantTakesLessGrainWithAMill)
+{
+    for (auto [mylly, vilja] : {std::pair{uint8_t{0}, 3}, {uint8_t{1}, 2}}) {
+        TestPeli t;
+        PäivänArvot a = tilaa(t.m);
+        a.Rehuntarve = 10;
+        t.m.Pelto = 1;
+        t.m.Rakennus[R::Rehuntuotanto] = 1;
+        t.m.Rakennus[R::Mylly] = mylly;
+        t.m.Varasto[L::Vilja] = 100;
+        t.rnd.käsikirjoita({0.5f});
+        Rehutehdas(t.p, a);
+        EXPECT_FLOAT_EQ(t.m.Varasto[L::Rehu], 1.2f * vilja) << int(mylly);
+        EXPECT_EQ(t.m.ViljaaKäytetty, vilja) << int(mylly);
+    }
+}
+
 // The plant's grain is scaled by its own production rate only.
 TEST(Production, FeedPlantScalesByItsOwnRate)
 {
@@ -477,16 +531,48 @@ TEST(Production, CropBaseBySeasonWarmthAndWeather)
 // A bee garden beside the gardeners' berry garden raises the base by its own level.
 TEST(Production, BerryGardenTakesTheBeeGardensLevel)
 {
+    for (uint8_t mehiläiset : {uint8_t{1}, uint8_t{2}}) {
+        TestPeli t;
+        PäivänArvot a = tilaa(t.m);
+        t.m.Lämpötila = -40;
+        t.m.Rakennus[R::Mehiläistarha] = mehiläiset;
+        t.m.Rakennus[R::Marjatarha] = 1;
+        t.m.Työntekijät[K::Puutarhuri] = 1;
+        t.rnd.käsikirjoita({0.0f});
+        Sadot(t.p, a);
+        EXPECT_EQ(a.Satopohja, 5.0f + mehiläiset);
+        EXPECT_EQ(t.m.Varasto[L::Marja], 2 * (5.0f + mehiläiset)); // floor(2 × Y + 7 × 0)
+    }
+}
+
+// The sewing shop's clothes are round(0.75 × P): six kilos of wool make 4.5, rounded to the even 4.
+TEST(Production, ClothesAreRoundedFromTheWoolsShare)
+{
     TestPeli t;
-    PäivänArvot a = tilaa(t.m);
-    t.m.Lämpötila = -40;
-    t.m.Rakennus[R::Mehiläistarha] = 2;
-    t.m.Rakennus[R::Marjatarha] = 1;
-    t.m.Työntekijät[K::Puutarhuri] = 1;
-    t.rnd.käsikirjoita({0.0f});
-    Sadot(t.p, a);
-    EXPECT_EQ(a.Satopohja, 5.0f + 2.0f);
-    EXPECT_EQ(t.m.Varasto[L::Marja], 14.0f); // floor(2 × 7 + 0)
+    const PäivänArvot a = tilaa(t.m);
+    t.m.Rakennus[R::Ompelimo] = 1;
+    t.m.Työntekijät[K::Ompelija] = 1;
+    t.m.Motivaatio[K::Ompelija] = 1;
+    t.m.Varasto[L::Villa] = 100;
+    t.rnd.käsikirjoita({0.99f}); // floor(2u) + 4 + 1 = 6
+    Työyksikkö(t.p, a, Yksikkö::Ompelimo);
+    EXPECT_EQ(t.m.Varasto[L::Villa], 94.0f);
+    EXPECT_EQ(t.m.Varasto[L::Vaate], 4.0f);
+}
+
+// The dairy's cheese is round(0.65 × P): ten litres make 6.5, rounded to the even 6.
+TEST(Production, CheeseIsRoundedFromTheMilksShare)
+{
+    TestPeli t;
+    const PäivänArvot a = tilaa(t.m);
+    t.m.Rakennus[R::Meijeri] = 1;
+    t.m.Työntekijät[K::Meijerityöntekijä] = 1;
+    t.m.Motivaatio[K::Meijerityöntekijä] = 2;
+    t.m.Varasto[L::Maito] = 100;
+    t.rnd.käsikirjoita({0.99f}); // floor(3u) + 6 + 2 = 10
+    Työyksikkö(t.p, a, Yksikkö::Meijeri);
+    EXPECT_EQ(t.m.Varasto[L::Maito], 90.0f);
+    EXPECT_EQ(t.m.Varasto[L::Juusto], 6.0f);
 }
 
 TEST(Production, WeekendWorkNeedsOvertimeAndWinterStopsTheGardens)
@@ -521,22 +607,25 @@ TEST(Production, WeekendWorkNeedsOvertimeAndWinterStopsTheGardens)
 
 TEST(Production, BeeAndBerryGardensRaiseTheCropBase)
 {
-    TestPeli t;
-    PäivänArvot a = tilaa(t.m);
-    t.m.Lämpötila = -40; // no warmth term
-    t.m.Rakennus[R::Mehiläistarha] = 1;
-    t.m.Rakennus[R::Marjatarha] = 3;
-    t.m.Työntekijät[K::Mehiläishoitaja] = 1;
-    t.rnd.käsikirjoita({0.5f});
-    Sadot(t.p, a);
-    EXPECT_EQ(a.Satopohja, 5.0f + 3.0f);
-    EXPECT_EQ(t.m.Varasto[L::Hunaja], 8.0f); // the beekeeper works on the raised base: floor(14 × 0.5) + 1
+    // The beekeeper works on the raised base: floor((Y + 6) × 0.5) + 1.
+    for (auto [marjat, hunaja] : {std::pair{uint8_t{1}, 7.0f}, {uint8_t{3}, 8.0f}}) {
+        TestPeli t;
+        PäivänArvot a = tilaa(t.m);
+        t.m.Lämpötila = -40; // no warmth term
+        t.m.Rakennus[R::Mehiläistarha] = 1;
+        t.m.Rakennus[R::Marjatarha] = marjat;
+        t.m.Työntekijät[K::Mehiläishoitaja] = 1;
+        t.rnd.käsikirjoita({0.5f});
+        Sadot(t.p, a);
+        EXPECT_EQ(a.Satopohja, 5.0f + marjat);
+        EXPECT_EQ(t.m.Varasto[L::Hunaja], hunaja);
+    }
 }
 
 // The fields draw once for each of round(Pelto) hectares, halves to the even one.
 TEST(Production, FieldsDrawForEachRoundedHectare)
 {
-    for (auto [pelto, nostoja] : {std::pair{2.6f, 3u}, {2.5f, 2u}, {3.5f, 4u}}) {
+    for (auto [pelto, nostoja] : {std::pair{2.6f, 3u}, {2.5f, 2u}, {3.5f, 4u}, {1.0f, 1u}, {0.5f, 0u}}) {
         TestPeli t;
         PäivänArvot a = tilaa(t.m);
         t.m.Pelto = pelto;
@@ -560,6 +649,29 @@ TEST(Production, FieldsYieldGrainWithoutWorkers)
     // floor(6 + 0.4) × 0.99 × 0.1 per hectare, ten hectares.
     EXPECT_EQ(t.m.Varasto[L::Vilja], 5.0f);
     EXPECT_EQ(t.m.PeltoKkTuotto, 6);
+
+    // Manure for every hectare: floor(6 + 0.1 × 10) = 7 a hectare.
+    TestPeli täysi;
+    PäivänArvot c = tilaa(täysi.m);
+    täysi.m.Vuodenaika = "Syksy";
+    täysi.m.Lämpötila = -40;
+    täysi.m.Pelto = 10;
+    täysi.m.KäytäLannoitetta = true;
+    täysi.m.Varasto[L::Lannoite] = 30;
+    täysi.rnd.käsikirjoita(std::deque<float>(10, 0.99f));
+    Sadot(täysi.p, c);
+    EXPECT_EQ(täysi.m.Varasto[L::Lannoite], 20.0f);
+    EXPECT_EQ(täysi.m.Varasto[L::Vilja], 6.0f); // floor(10 × 7 × 0.99 × 0.1)
+
+    // No manure adds nothing to a base of 6.9: floor(6.9) = 6 a hectare.
+    TestPeli ilman;
+    PäivänArvot d = tilaa(ilman.m);
+    ilman.m.Vuodenaika = "Syksy";
+    ilman.m.Lämpötila = 13; // (13 + 32) × 0.02 = 0.9
+    ilman.m.Pelto = 10;
+    ilman.rnd.käsikirjoita(std::deque<float>(10, 0.99f));
+    Sadot(ilman.p, d);
+    EXPECT_EQ(ilman.m.Varasto[L::Vilja], 5.0f); // floor(10 × 6 × 0.99 × 0.1)
 
     // A field smaller than the manure's share takes only its hectares' worth.
     TestPeli pieni;

@@ -72,6 +72,22 @@ TEST(RandomEventLosses, FiresOfTheBarnTheSiloAndTheStore)
          "Siilossasi oli tulipalo!"},
         {"with alarms a barn of 14 does not burn", true, 14, 100, 100, {0.0f, 0.0f, 0.0f}, 14, 100, 100, ""},
         {"a store of 200 with alarms does not", true, 10, 100, 200, {0.2f, 0.9f, 0.0f}, 10, 100, 200, ""},
+        {"a store of 201 with alarms does", true, 10, 100, 201, {0.2f, 0.9f, 0.0f, 0.0f, 0.0f}, 10, 100, 151,
+         "Varastosi oli syttynyt tuleen!"},
+        {"a silo of 151 does", false, 10, 151, 100, {0.5f, 0.1f, 0.0f, 0.0f}, 10, 101, 100, "Siilossasi oli tulipalo!"},
+        {"a silo of 201 with alarms does", true, 10, 201, 100, {0.2f, 0.5f, 0.1f, 0.0f, 0.0f}, 10, 151, 100,
+         "Siilossasi oli tulipalo!"},
+        {"with alarms a barn of 15 does", true, 15, 100, 100, {0.0f, 0.0f, 0.0f, 0.0f, 0.0f}, 14, 100, 100,
+         "Sinulla oli syttynyt tulipalo navetassasi!"},
+        {"the alarms' roll of 0.3 is within its one in three", true, 20, 100, 100, {0.3f, 0.0f, 0.0f, 0.0f, 0.0f}, 19,
+         100, 100, "Sinulla oli syttynyt tulipalo navetassasi!"},
+        {"a barn loses floor(0.3 × 10 / 4) + 1", false, 10, 100, 100, {0.1f, 0.1f, 0.3f, 0.0f}, 9, 100, 100,
+         "Sinulla oli syttynyt tulipalo navetassasi!"},
+        // the loss counts fifties in what stands above 100, and above 150 with alarms
+        {"a silo loses floor(0.056 × 900 / 50) + 1 fifties", false, 10, 1000, 100, {0.5f, 0.1f, 0.056f, 0.0f}, 10,
+         900, 100, "Siilossasi oli tulipalo!"},
+        {"with alarms floor(0.9415 × 850 / 50) + 1", true, 10, 1000, 100, {0.0f, 0.5f, 0.1f, 0.9415f, 0.0f}, 10,
+         150, 100, "Siilossasi oli tulipalo!"},
         {"a barn loses at most 100 places", false, 1000, 100, 100, {0.1f, 0.9f, 0.999f, 0.0f}, 900, 100, 100,
          "Sinulla oli syttynyt tulipalo navetassasi!"},
         {"a silo loses at most 1000", false, 10, 5000, 100, {0.5f, 0.1f, 0.999f, 0.0f}, 10, 4000, 100,
@@ -96,6 +112,16 @@ TEST(RandomEventLosses, FiresOfTheBarnTheSiloAndTheStore)
     }
 }
 
+// The barn fire's picture by floor(Rnd × 2): the second picture from a draw of a half up.
+TEST(RandomEventLosses, TheBarnFiresPicture)
+{
+    for (auto [u, kuva] : {std::pair{0.4f, "tulipalo.jpg"}, {0.5f, "tulipalo2.jpg"}}) {
+        Sattumakoe k;
+        k.aja(20, {0.1f, u, 0.5f, 0.5f});
+        EXPECT_EQ(k.kuva(), sattumaKuva(kuva)) << u;
+    }
+}
+
 TEST(RandomEventLosses, BarnFireWithTheInsurance)
 {
     Sattumakoe k;
@@ -107,6 +133,34 @@ TEST(RandomEventLosses, BarnFireWithTheInsurance)
               "Navetassasi oli ollut tulipalo, jonka palomiehet kuitenkin saivat sammutettua.vakuutus korvasi sinulle 4000");
 }
 
+// A silo or store fire pays floor(Rnd × 2000) × d / 50 + 500 to the insured: here d is
+// (floor(0.3 × 200 / 50) + 1) × 50 = 100 and the payment 500 × 2 + 500.
+TEST(RandomEventLosses, SiloAndStoreFiresWithTheInsurance)
+{
+    struct Case { float kohde; const char* teksti; float siilo, varasto; };
+    for (Case c : {Case{0.5f, "Siilosi syttyi tuleen, mutta ei vaurioitunut kokonaan.", 200, 300},
+                   {0.9f, "Varastossasi oli tulipalo. Osa varastosta vaurioitui pahasti.", 300, 200}}) {
+        Sattumakoe k;
+        k.t.m.SiilonKoko = 300;
+        k.t.m.VarastonKoko = 300;
+        k.t.m.Pankki.Vakuutus[VakuutusLaji::Palo] = true;
+        k.aja(20, {c.kohde, 0.1f, 0.3f, 0.25f});
+        EXPECT_EQ(k.t.m.Raha, 6500.0f) << c.teksti;
+        EXPECT_EQ(k.teksti(), std::string(c.teksti) + "vakuutus korvasi sinulle 1500");
+        EXPECT_EQ(k.t.m.SiilonKoko, c.siilo);
+        EXPECT_EQ(k.t.m.VarastonKoko, c.varasto);
+    }
+    // At the draw's top: 1999 × 100 / 50 + 500; a barn of 10 losing 1 place: 2999 × 1 + 1000.
+    for (auto [kohde, korvaus] : {std::pair{0.5f, 4498.0f}, {0.9f, 4498.0f}, {0.1f, 3999.0f}}) {
+        Sattumakoe k;
+        k.t.m.SiilonKoko = 300;
+        k.t.m.VarastonKoko = 300;
+        k.t.m.Pankki.Vakuutus[VakuutusLaji::Palo] = true;
+        k.aja(20, {kohde, 0.1f, kohde == 0.1f ? 0.0f : 0.3f, 0.99999994f});
+        EXPECT_EQ(k.t.m.Raha, 5000.0f + korvaus) << kohde;
+    }
+}
+
 TEST(RandomEventLosses, FiresHalveTheStocks)
 {
     Sattumakoe varasto;
@@ -115,11 +169,20 @@ TEST(RandomEventLosses, FiresHalveTheStocks)
     varasto.t.m.Varasto[TuoteLaji::Liha] = 2.5f;
     varasto.t.m.Varasto[TuoteLaji::Juusto] = 7.5f;
     varasto.t.m.Varasto[TuoteLaji::Rehu] = 7;
+    varasto.t.m.Varasto[TuoteLaji::Hunaja] = 9; // the last product
+    varasto.t.m.KäytäLannoitetta = true;
+    Muuttujat odotettu = varasto.t.m; // nothing else of the farm changes
     varasto.aja(20, {0.9f, 0.1f, 0.0f, 0.0f});
     EXPECT_EQ(varasto.t.m.Varasto[TuoteLaji::Maito], 3.0f);
     EXPECT_EQ(varasto.t.m.Varasto[TuoteLaji::Liha], 1.0f);
     EXPECT_EQ(varasto.t.m.Varasto[TuoteLaji::Juusto], 4.0f); // rounded to 8 before the halving
     EXPECT_EQ(varasto.t.m.Varasto[TuoteLaji::Rehu], 7.0f);
+    odotettu.Varasto[TuoteLaji::Maito] = 3;
+    odotettu.Varasto[TuoteLaji::Liha] = 1;
+    odotettu.Varasto[TuoteLaji::Juusto] = 4;
+    odotettu.Varasto[TuoteLaji::Hunaja] = 4;
+    odotettu.VarastonKoko = 250;
+    EXPECT_TRUE(varasto.t.m == odotettu);
     EXPECT_EQ(varasto.kuva(), sattumaKuva("tulipalo.jpg"));
     EXPECT_EQ(varasto.teksti(), "Varastossasi oli tulipalo. Osa varastosta vaurioitui pahasti.");
 
@@ -158,6 +221,11 @@ TEST(RandomEventLosses, ActivistsReleaseAThirdOfTheLargerHerds)
               "Eläinaktivistit iskivät tilallesi ja vapauttivat osan eläimistäsi luontoon! vakuutus korvasi eläimistä 3200");
     EXPECT_EQ(k.kuva(), sattumaKuva("aktivisti.jpg"));
     EXPECT_EQ(k.t.ui.äänet, std::vector<std::string>{"Kolina"});
+
+    Sattumakoe kolmasosat; // without alarms or dogs the guard roll is out of three: 0.6 lets them in
+    kolmasosat.t.m.Eläinmäärät[EläinLaji::Kana][EläinRyhmä::Naaraat] = 3;
+    kolmasosat.aja(23, {0.6f, 0.0f, 0.0f});
+    EXPECT_EQ(kolmasosat.t.m.Eläinmäärät[EläinLaji::Kana][EläinRyhmä::Naaraat], 2);
 }
 
 // The activists go through the foxes, the hens, the sows and the cows in this order, each with its
@@ -221,6 +289,7 @@ TEST(RandomEventLosses, AccountingErrors)
     menetys.t.m.Raha = 100;
     menetys.aja(37, {0.9999f});
     EXPECT_EQ(menetys.t.m.Raha, -1900.0f);
+    EXPECT_EQ(menetys.t.ui.tapahtumat, std::vector<std::string>{"Laskuvirhe, menetit rahaa"});
     EXPECT_EQ(menetys.teksti(), "Laskit veroprosenttisi viime vuonna ihan päin mäntyä ja jouduit maksamaan 2000 "
                                 "mätkyjä. Kannattaisi palkata kirjanpitäjä.");
 }
@@ -257,16 +326,19 @@ TEST(RandomEventLosses, SiloFireWithTheInsurance)
 // base; males alone are left alone. Burglar alarms make the guard roll out of four.
 TEST(RandomEventLosses, ActivistsBySpecies)
 {
-    struct Rivi { EläinLaji::Arvo laji; float korvaus; };
-    for (Rivi r : {Rivi{EläinLaji::Kettu, 2000}, {EläinLaji::Kana, 375}, {EläinLaji::Sika, 1850}, {EläinLaji::Nauta, 3100}}) {
-        Sattumakoe k;
-        k.t.m.Pankki.Vakuutus[VakuutusLaji::Varkaus] = true;
-        k.t.m.Eläinmäärät[r.laji][EläinRyhmä::Naaraat] = 3;
-        k.aja(23, {0.0f, 0.0f, 0.5f});
-        EXPECT_EQ(k.t.m.Eläinmäärät[r.laji][EläinRyhmä::Naaraat], 2) << r.laji;
-        EXPECT_EQ(k.t.m.Raha, 5000.0f + r.korvaus) << r.laji;
-        EXPECT_EQ(k.t.ui.tapahtumat, std::vector<std::string>{"Aktivistit iskivät tilallesi!"});
-    }
+    // The worth's draw at a half and at its top: floor(Rnd × v) + b for the one animal released.
+    struct Rivi { EläinLaji::Arvo laji; float korvaus, ylin; };
+    for (Rivi r : {Rivi{EläinLaji::Kettu, 2000, 3499}, {EläinLaji::Kana, 375, 649}, {EläinLaji::Sika, 1850, 3599},
+                   {EläinLaji::Nauta, 3100, 6099}})
+        for (float u : {0.5f, 0.99999994f}) {
+            Sattumakoe k;
+            k.t.m.Pankki.Vakuutus[VakuutusLaji::Varkaus] = true;
+            k.t.m.Eläinmäärät[r.laji][EläinRyhmä::Naaraat] = 3;
+            k.aja(23, {0.0f, 0.0f, u});
+            EXPECT_EQ(k.t.m.Eläinmäärät[r.laji][EläinRyhmä::Naaraat], 2) << r.laji;
+            EXPECT_EQ(k.t.m.Raha, 5000.0f + (u == 0.5f ? r.korvaus : r.ylin)) << r.laji << " " << u;
+            EXPECT_EQ(k.t.ui.tapahtumat, std::vector<std::string>{"Aktivistit iskivät tilallesi!"});
+        }
     Sattumakoe viisi; // five foxes: a third of them is one, whatever the draw
     viisi.t.m.Eläinmäärät[EläinLaji::Kettu][EläinRyhmä::Naaraat] = 5;
     viisi.aja(23, {0.0f, 0.99f, 0.0f});
@@ -317,6 +389,12 @@ TEST(RandomEventLosses, EachLawsuitByItsRow)
         EXPECT_EQ(k.kuva(), sattumaKuva("tuomari.jpg")) << r.N;
         EXPECT_EQ(k.t.ui.äänet, std::vector<std::string>{"Koputus"}) << r.N;
     }
+    Sattumakoe vero; // the tax office comes only to the rich: a tenth of the cash + 1000 × 0.5, and 1
+    vero.t.m.Raha = 200000;
+    vero.aja(28, {0.5f});
+    EXPECT_EQ(vero.t.m.Raha, 200000.0f - 20501);
+    EXPECT_EQ(vero.t.ui.tapahtumat, std::vector<std::string>{"Verokarhun kosto"});
+    EXPECT_EQ(vero.teksti(), "Olit ilmoittanut tulosi väärin verotuksessa. Jouduit maksamaan mätkyjä :20501");
     // The pig farm's lawsuit needs the condition below 60 and sows, not boars.
     for (auto [kunto, emakoita, karjuja] : {std::tuple{60, 1, 0}, {30, 0, 5}}) {
         Sattumakoe k;
@@ -365,6 +443,18 @@ TEST(RandomEventLosses, TheftRoundsTheCashAndTakesClothesBeforeWine)
     EXPECT_EQ(k.t.m.Raha, 10000.0f - 1002.0f);
     EXPECT_EQ(k.t.m.Varasto[TuoteLaji::Vaate], 5.0f);
     EXPECT_EQ(k.t.m.Varasto[TuoteLaji::Viini], 8.0f);
+
+    Sattumakoe viides; // a fifth of 10003 is 2000.6, rounded to 2001: at the draw's top 2001 and 1 are taken
+    viides.t.m.Raha = 10003;
+    viides.aja(19, {0.0f, 0.99999994f, 0.0f, 0.0f});
+    EXPECT_EQ(viides.t.m.Raha, 10003.0f - 2002.0f);
+
+    Sattumakoe yksi; // a single piece of clothing is drawn for too, though none of it goes
+    yksi.t.m.Raha = 10000;
+    yksi.t.m.Varasto[TuoteLaji::Vaate] = 1;
+    yksi.aja(19, {0.0f, 0.5f, 0.0f, 0.9f, 0.4f});
+    EXPECT_EQ(yksi.t.m.Varasto[TuoteLaji::Vaate], 1.0f);
+    EXPECT_EQ(yksi.kuva(), sattumaKuva("varkaita.jpg")); // floor(0.4 × 2) + 1 = 1
 }
 
 TEST(RandomEventLosses, AccountingErrorTexts)
@@ -373,6 +463,7 @@ TEST(RandomEventLosses, AccountingErrorTexts)
     hyvitys.t.m.Työntekijät[TyöntekijäLaji::Kirjanpitäjä] = 1;
     hyvitys.aja(34, {0.25f});
     EXPECT_EQ(hyvitys.t.m.Raha, 5501.0f);
+    EXPECT_EQ(hyvitys.t.ui.tapahtumat, std::vector<std::string>{"Laskuvirhe, sait korvauksia"});
     EXPECT_EQ(hyvitys.teksti(), "Kirjanpitäjäsi huomasi laskuvirheen tukkuun myydyissä tuotteissa. Sait korvauksia :501");
 
     Sattumakoe menetys;

@@ -1,6 +1,8 @@
 // Hunters, storms, broken equipment and escaped animals.
 #include "core/daycycle/random_events_fixture.h"
 
+#include <tuple>
+
 using namespace vorna;
 using namespace vorna::test;
 
@@ -21,6 +23,11 @@ TEST(RandomEventNature, HuntersShootAFifthOfTheCowsOrMares)
     EXPECT_EQ(hevoset.teksti(), "Puolisokea metsästäjä ampui hevosiasi luullen niitä hirviksi");
     hevoset.aja(52, {0.9f, 0.7f});
     EXPECT_EQ(hevoset.t.ui.tapahtumat.size(), 1u);
+
+    Sattumakoe lauma; // 30 cows, aimed at by floor(0.4 × 2) + 1 = 1: floor(0.99 × 30 \ 5) + 1 = 6 shot
+    lauma.t.m.Eläinmäärät[EläinLaji::Nauta][EläinRyhmä::Naaraat] = 30;
+    lauma.aja(52, {0.0f, 0.4f, 0.99f});
+    EXPECT_EQ(lauma.t.m.Eläinmäärät[EläinLaji::Nauta][EläinRyhmä::Naaraat], 24);
 }
 
 TEST(RandomEventNature, AStormOnAHailDay)
@@ -76,6 +83,50 @@ TEST(RandomEventNature, AStormOnTheSiloTheStoreAndTheBarn)
     EXPECT_EQ(m.Varasto[TuoteLaji::Rehu], 100.0f);
 }
 
+// The silo's loss counts fifties of what stands above 50 × a + 100, a = floor(r × 3): a silo of 101
+// loses 50; one of 1000 with a draw of 0.6 (a = 1) and 0.9415 loses (floor(17 × 0.9415) + 1) × 50.
+TEST(RandomEventNature, AStormTakesFiftiesAboveTheSilosMargin)
+{
+    for (auto [siilo, a, u, jää] : {std::tuple{101.0f, 0.0f, 0.5f, 51.0f}, {1000.0f, 0.6f, 0.9415f, 150.0f}}) {
+        Sattumakoe k;
+        k.t.m.SäänKuva = SääKuva::Ukkonen;
+        k.t.m.SiilonKoko = siilo;
+        k.aja(53, {a, u, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f});
+        EXPECT_EQ(k.t.m.SiilonKoko, jää) << siilo;
+    }
+}
+
+// The barn loses floor(100 / 4 × 0.55) + 1 = 14 places, and the insured get floor(r × 3000) for
+// each lost place, at most 2999, and 800.
+TEST(RandomEventNature, TheBarnsLossIsFlooredAndPaidByThePlace)
+{
+    Sattumakoe k;
+    k.t.m.SäänKuva = SääKuva::Ukkonen;
+    k.t.m.SiilonKoko = 100;
+    k.t.m.VarastonKoko = 100;
+    k.t.m.NavetanKoko = 100;
+    k.t.m.Pankki.Vakuutus[VakuutusLaji::Palo] = true;
+    k.aja(53, {0.0f, 0.55f, 0.99999994f, 0.0f});
+    EXPECT_EQ(k.t.m.NavetanKoko, 86.0f);
+    EXPECT_EQ(k.t.m.Raha, 5000.0f + 2999 * 14 + 800);
+
+    Sattumakoe b; // b = floor(0.9 × 5) = 4: floor(100 / 8 × 0.55) + 1 = 7 places
+    b.t.m.SäänKuva = SääKuva::Ukkonen;
+    b.t.m.SiilonKoko = 100;
+    b.t.m.VarastonKoko = 100;
+    b.t.m.NavetanKoko = 100;
+    b.aja(53, {0.9f, 0.55f, 0.0f, 0.0f});
+    EXPECT_EQ(b.t.m.NavetanKoko, 93.0f);
+
+    Sattumakoe siilo; // a silo's damage at the draw's top: 1499 for each fifty lost, and 500
+    siilo.t.m.SäänKuva = SääKuva::Ukkonen;
+    siilo.t.m.SiilonKoko = 1000;
+    siilo.t.m.Pankki.Vakuutus[VakuutusLaji::Palo] = true;
+    siilo.aja(53, {0.0f, 0.0f, 0.99999994f, 0.0f, 0.0f, 0.0f, 0.0f}); // 50 lost
+    EXPECT_EQ(siilo.t.m.SiilonKoko, 950.0f);
+    EXPECT_EQ(siilo.t.m.Raha, 5000.0f + 1499 + 500 + 800);
+}
+
 TEST(RandomEventNature, AStormNeverEnlargesASmallSilo)
 {
     Sattumakoe k;
@@ -108,6 +159,17 @@ TEST(RandomEventNature, TheOnlyItemAlwaysBreaks)
         EXPECT_EQ(k.t.ui.tapahtumat, std::vector<std::string>{"Tarvikkeesi hajosi!"});
         EXPECT_EQ(k.kuva(), sattumaKuva("korjaaja.jpg"));
     }
+}
+
+// The equipment insurance pays floor(r × 5000) + 1000: at most 5999.
+TEST(RandomEventNature, TheEquipmentInsurancePaysAtMost5999)
+{
+    Sattumakoe k;
+    k.t.m.OmatTarvikkeet[Tarvike::Kaivo] = true;
+    k.t.m.Tarvikkeet.Tavarat = {"Kaivo"};
+    k.t.m.Pankki.Vakuutus[VakuutusLaji::Tarvike] = true;
+    k.aja(54, {0.0f, 0.99999994f, 0.0f});
+    EXPECT_EQ(k.t.m.Raha, 5000.0f + 5999);
 }
 
 TEST(RandomEventNature, ABrokenMachineGoesBackToTheMachines)
@@ -157,7 +219,8 @@ TEST(RandomEventNature, EscapeFines)
                      {-1000, false, 0.4f, -1000, "Eläimiäsi oli karannut laitumelta.Jouduit maksamaan sakkoja huolimattomuudestasi 0"},
                      {5000, true, 0.16f, 4750, "Eläimiäsi oli karannut laitumelta.Jouduit maksamaan sakkoja huolimattomuudestasi 250"},
                      {5000, true, 0.17f, 5000, ""},
-                     {5000, false, 0.5f, 5000, ""}}) {
+                     {5000, false, 0.5f, 5000, ""},
+                     {20, false, 0.4f, 19, "Eläimiäsi oli karannut laitumelta.Jouduit maksamaan sakkoja huolimattomuudestasi 1"}}) {
         Sattumakoe k;
         k.t.m.Raha = c.raha;
         k.t.m.Laidunmaa = 1;

@@ -3,6 +3,7 @@
 
 #include "core/state/numerics.h"
 
+#include <tuple>
 #include <vector>
 
 using namespace vorna;
@@ -20,6 +21,11 @@ TEST(RandomEventPeople, TheOnlyWorkerQuitsAndThePayMayTakeTheCashBelowZero)
     EXPECT_EQ(k.teksti(), "Siivoojasi jätti lakimiehellesi 1000 korvaukset ja otti lopputilin työpaikastasi");
     EXPECT_EQ(k.kuva(), sattumaKuva("lakimies.jpg"));
     EXPECT_TRUE(k.t.ui.äänet.empty());
+
+    Sattumakoe ylin; // the compensation is floor(r × 1000) + 500, at most 1499
+    ylin.t.m.Työntekijät[TyöntekijäLaji::Siivooja] = 1;
+    ylin.aja(31, {0.99999994f});
+    EXPECT_EQ(ylin.t.m.Raha, 5000.0f - 1499);
 }
 
 TEST(RandomEventPeople, DiseaseByTheAnimalsCondition)
@@ -33,6 +39,8 @@ TEST(RandomEventPeople, DiseaseByTheAnimalsCondition)
     for (Tapaus c : {Tapaus{50, 10, {}, 10},                      // 50 is clean enough
                      {49, 10, {0.25f}, 10},                       // one in four at 40..49
                      {49, 10, {0.2f, 0.5f, 0.5f, 0.7f}, 8},
+                     {20, 10, {0.6f}, 10},                        // one in two at 20..29
+                     {19, 10, {0.0f, 0.9f, 0.0f, 0.0f}, 7},       // floor(0.9 × 10 \ 3) + 1 = 3 die
                      {19, 5, {0.99f, 0.99f, 0.0f, 0.0f}, 4},      // certain below 20; 2..5 lose one
                      {19, 2, {0.99f, 0.99f, 0.0f, 0.0f}, 1},
                      {0, 1, {0.0f}, 1}}) {                        // one hen is left alone
@@ -72,14 +80,22 @@ TEST(RandomEventPeople, HygienePraisePaysAGrant)
     EXPECT_EQ(k.t.ui.tapahtumat, std::vector<std::string>{"Tilan hygienia huippuluokkaa"});
     EXPECT_EQ(k.teksti(), "Terveysviranomaiset kävivät tilallasi ja kehuivat tilasi hygienian taivaisiin! "
                           "Sait lisätukea :500");
+    EXPECT_EQ(k.kuva(), sattumaKuva("lakimies.jpg"));
+
+    Sattumakoe ylin; // the grant is floor(r × 4000) + 500, at most 4499
+    ylin.t.m.Kunto = 95;
+    ylin.t.m.Työntekijät[TyöntekijäLaji::Siivooja] = 1;
+    ylin.aja(43, {0.99999994f});
+    EXPECT_EQ(ylin.t.m.Raha, 5000.0f + 4499);
 }
 
 namespace {
 
-// An accident day: injury 1, cost 1100, worker number w, then one roll of 0.5 per kind tested.
-void tapaturma(Sattumakoe& k, int w, bool talvi)
+// An accident day: injury 1, cost 1100 (or by the draw `kulu`), worker number w, then one roll of
+// 0.5 per kind tested.
+void tapaturma(Sattumakoe& k, int w, bool talvi, float kulu = 0.5f)
 {
-    std::vector<float> arvot{0.0f, 0.5f, (static_cast<float>(w) - 0.5f) / 15.0f};
+    std::vector<float> arvot{0.0f, kulu, (static_cast<float>(w) - 0.5f) / 15.0f};
     arvot.resize(arvot.size() + (talvi ? 14 : 16), 0.5f);
     if (talvi)
         k.t.m.Vuodenaika = "Talvi";
@@ -143,6 +159,15 @@ TEST(RandomEventPeople, TheBeekeeperIsNeverTheDrawnWorker)
     EXPECT_TRUE(mehiläiset.hiljaista());
 }
 
+// The hospital costs floor(r × 2000) + 100: at most 2099.
+TEST(RandomEventPeople, TheHospitalCostsAtMost2099)
+{
+    Sattumakoe k;
+    k.t.m.Työntekijät[TyöntekijäLaji::Nahkuri] = 1;
+    tapaturma(k, 1, false, 0.99999994f);
+    EXPECT_EQ(k.t.m.Raha, 5000.0f - 2099);
+}
+
 TEST(RandomEventPeople, TheAccidentInsurancePaysTheHospital)
 {
     Sattumakoe k;
@@ -186,6 +211,21 @@ TEST(RandomEventPeople, PayingProtectionMoney)
     EXPECT_EQ(k.kuva(), sattumaKuva("alamaailma.jpg"));
 }
 
+// The racketeers come to a farm one above each of their limits: cash 10001, a barn of 16 and a
+// silo and a store of 201.
+TEST(RandomEventPeople, ProtectionMoneyJustAboveEachLimit)
+{
+    Sattumakoe k;
+    k.t.m.Raha = 10001;
+    k.t.m.NavetanKoko = 16;
+    k.t.m.SiilonKoko = 201;
+    k.t.m.VarastonKoko = 201;
+    k.t.ui.vastaukset = {"Kyllä"};
+    k.aja(51, {0.0f, 0.5f, 0.0f, 0.0f, 0.9f, 0.2f}); // round(1000.1 × 0.5) + 500 = 1000
+    EXPECT_EQ(k.t.m.Raha, 9001.0f);
+    EXPECT_EQ(k.t.ui.tapahtumat, std::vector<std::string>{"Maksoit suojelurahaa 1000"});
+}
+
 // The sum is a tenth of the cash times the draw, rounded: 2000 x 0.5003 = 1000.6 makes 1001.
 TEST(RandomEventPeople, ProtectionMoneyIsRounded)
 {
@@ -219,6 +259,11 @@ TEST(RandomEventPeople, RefusingProtectionMoney)
     EXPECT_EQ(palo.kuva(), sattumaKuva("tulipalo.jpg"));
     EXPECT_EQ(palo.teksti(), "Navetassasi oli ollut tulipalo, jonka palomiehet kuitenkin saivat sammutettua.");
     EXPECT_EQ(palo.t.ui.äänet, (std::vector<std::string>{"klik1", "Tuli"}));
+
+    Sattumakoe alle; // a draw just under a third still brings the fire
+    rikasTila(alle.t.m);
+    alle.aja(51, {0.0f, 0.5f, 0.0f, 0.0f, 0.9f, 0.33f, 0.0f, 0.0f, 0.5f, 0.0f});
+    EXPECT_EQ(alle.t.ui.tapahtumat, std::vector<std::string>{"Sinulla oli syttynyt tulipalo navetassasi!"});
 
     Sattumakoe hälyttimet; // the alarms may stop that fire too
     rikasTila(hälyttimet.t.m);
@@ -311,6 +356,16 @@ TEST(RandomEventPeople, EachDiseaseByItsRow)
         EXPECT_EQ(k.t.ui.tapahtumat, std::vector<std::string>{r.rivi}) << r.N;
         EXPECT_EQ(k.teksti(), std::string(r.teksti) + "Vakuutuksesi korvasi " + std::to_string(int(r.korvaus))) << r.N;
         EXPECT_EQ(k.kuva(), sattumaKuva("Tauti2.jpg")) << r.N;
+    }
+    // The worth's draw at its top: floor(Rnd × A) + B for the one that dies.
+    for (auto [N, laji, ylin] : {std::tuple{38, E::Kana, 1099.0f}, {39, E::Lammas, 4499.0f}, {40, E::Sika, 4499.0f},
+                                 {41, E::Kettu, 4499.0f}, {42, E::Nauta, 6999.0f}}) {
+        Sattumakoe k;
+        k.t.m.Kunto = 10;
+        k.t.m.Pankki.Vakuutus[VakuutusLaji::Eläin] = true;
+        k.t.m.Eläinmäärät[laji][EläinRyhmä::Naaraat] = 5;
+        k.aja(N, {0.0f, 0.5f, 0.99999994f, 0.2f});
+        EXPECT_EQ(k.t.m.Raha, 5000.0f + ylin) << N;
     }
 }
 

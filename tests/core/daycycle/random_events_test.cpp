@@ -102,17 +102,25 @@ TEST(RandomEvents, TheGatesOfTheChain)
         {"no gift at 100000", 9, [](Muuttujat& m) { m.Raha = 60000, m.Talletus = 40000; }, {}, false},
         {"negative cash lets gifts in", 13, [](Muuttujat& m) { m.Raha = -1000, m.Talletus = 100500; }, {0.1f, 0.1f, 0.1f}, true},
         {"no theft at 8000", 19, [](Muuttujat& m) { m.Raha = 8000; }, {}, false},
+        {"theft at 8001", 19, [](Muuttujat& m) { m.Raha = 8001; }, {0.0f, 0.5f, 0.5f, 0.0f}, true},
         {"no activists without animals", 23, [](Muuttujat&) {}, {}, false},
+        {"activists for one young pig", 23, [](Muuttujat& m) { m.Eläinmäärät[EläinLaji::Sika][EläinRyhmä::Nuoret] = 1; },
+         {0.0f}, true},
         {"no dog, no dog lawsuit", 24, [](Muuttujat&) {}, {}, false},
         {"no fox lawsuit with two foxes", 25, [](Muuttujat& m) {
              m.Eläinmäärät[EläinLaji::Kettu][EläinRyhmä::Naaraat] = 2;
          }, {}, false},
         {"no forester's lawsuit without a forest", 26, [](Muuttujat& m) { m.Työntekijät[T::Metsuri] = 1; }, {}, false},
+        {"no forester's lawsuit without a forester", 26, [](Muuttujat& m) { m.Metsä = 5; }, {}, false},
+        {"no pig lawsuit without manure", 27, [](Muuttujat& m) {
+             m.Eläinmäärät[EläinLaji::Sika][EläinRyhmä::Naaraat] = 5, m.Kunto = 50;
+         }, {}, false},
         {"no fox lawsuit with a tanner", 25, [](Muuttujat& m) {
              m.Eläinmäärät[EläinLaji::Kettu][EläinRyhmä::Naaraat] = 5;
              m.Työntekijät[T::Nahkuri] = 1;
          }, {}, false},
         {"tax lawsuit only above 100000", 28, [](Muuttujat& m) { m.Raha = 100000; }, {}, false},
+        {"tax lawsuit at 100001", 28, [](Muuttujat& m) { m.Raha = 100001; }, {0.5f}, true},
         {"refund with a bookkeeper at 19999", 34, [&](Muuttujat& m) { kirjanpitäjä(m), m.Raha = 19999; }, {0.5f}, true},
         {"no refund at 20000", 35, [&](Muuttujat& m) { kirjanpitäjä(m), m.Raha = 20000; }, {}, false},
         {"no refund without a bookkeeper", 34, [](Muuttujat&) {}, {}, false},
@@ -144,6 +152,29 @@ TEST(RandomEvents, TheGatesOfTheChain)
         {"nothing breaks without equipment", 54, [](Muuttujat&) {}, {}, false},
         {"no escape without pasture", 55, [](Muuttujat&) {}, {}, false},
         {"no escape in winter", 55, [](Muuttujat& m) { m.Laidunmaa = 5, m.Vuodenaika = "Talvi"; }, {}, false},
+        // The number after each single event is not that event's, though its farm is there.
+        {"24 is no activists'", 24, [](Muuttujat& m) { m.Eläinmäärät[EläinLaji::Nauta][EläinRyhmä::Naaraat] = 1; },
+         {}, false},
+        {"26 is no fox lawsuit", 26, [](Muuttujat& m) {
+             m.Eläinmäärät[EläinLaji::Kettu][EläinRyhmä::Naaraat] = 3;
+         }, {}, false},
+        {"27 is no forester's lawsuit", 27, [](Muuttujat& m) { m.Metsä = 1, m.Työntekijät[T::Metsuri] = 1; }, {}, false},
+        {"28 is no pig lawsuit", 28, [](Muuttujat& m) {
+             m.Varasto[TuoteLaji::Lannoite] = 1, m.Eläinmäärät[EläinLaji::Sika][EläinRyhmä::Naaraat] = 1, m.Kunto = 59;
+         }, {}, false},
+        {"29 is no tax lawsuit", 29, [](Muuttujat& m) { m.Raha = 200000; }, {}, false},
+        {"36 is no refund", 36, kirjanpitäjä, {}, false},
+        {"43 is no disease", 43, [](Muuttujat& m) {
+             m.Kunto = 10, m.Eläinmäärät[EläinLaji::Nauta][EläinRyhmä::Naaraat] = 5;
+         }, {}, false},
+        {"44 is no hygiene praise", 44, [](Muuttujat& m) { m.Kunto = 95, m.Työntekijät[T::Siivooja] = 1; },
+         {0.0f, 0.5f, 0.0f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f,
+          0.5f}, false}, // the accident strikes the tanner's number, and there is no tanner
+        {"52 is no protection money", 52, [](Muuttujat& m) {
+             m.Raha = 20000, m.NavetanKoko = 20, m.SiilonKoko = 300, m.VarastonKoko = 300;
+         }, {0.0f, 0.0f}, false}, // the hunters find no cows
+        {"54 is no storm", 54, [](Muuttujat& m) { m.SäänKuva = SääKuva::Ukkonen; }, {}, false},
+        {"55 is no breakdown", 55, [](Muuttujat& m) { m.Tarvikkeet.Tavarat = {"Kaivo"}; }, {}, false},
     };
     for (const Portti& p : portit) {
         Sattumakoe k;
@@ -192,6 +223,12 @@ TEST(RandomEvents, SpoilageOfAProductOutOfStockDoesNothing)
     k.aja(1, {0.0f, 0.0f}); // eggs
     EXPECT_TRUE(k.hiljaista());
     EXPECT_TRUE(k.t.m == ennen);
+
+    Sattumakoe yksi; // one egg is stock enough to spoil
+    yksi.t.m.Varasto[TuoteLaji::Kananmuna] = 1;
+    yksi.aja(1, {0.0f, 0.0f});
+    EXPECT_EQ(yksi.t.m.Varasto[TuoteLaji::Kananmuna], 0.0f);
+    EXPECT_EQ(yksi.t.ui.tapahtumat, std::vector<std::string>{"Kananmunasi pilaantuivat!"});
 }
 
 TEST(RandomEvents, ProductGifts)
@@ -301,7 +338,7 @@ TEST(RandomEvents, GiftGivers)
     for (int r = 1; r <= 12; ++r) {
         const bool toinen = r % 2 == 0;
         Sattumakoe k;
-        k.aja(13, {toinen ? 0.6f : 0.1f, (static_cast<float>(r) - 0.5f) / 12, 0.0f});
+        k.aja(13, {toinen ? 0.6f : 0.4f, (static_cast<float>(r) - 0.5f) / 12, 0.0f}); // floor(u × 2)
         EXPECT_EQ(k.teksti(), std::string(antajat[r - 1]) + " oli leiponut sinulle leipää.");
         EXPECT_EQ(k.kuva(), sattumaKuva(toinen ? "suku2.jpg" : "suku.jpg")) << r;
     }
@@ -339,6 +376,7 @@ TEST(RandomEvents, GiftsByNumber)
             k.t.rnd.käsikirjoita(kaikki);
             Sattumat(k.t.p, k.naapurit);
             EXPECT_FALSE(k.t.rnd.käsikirjoitusKesken());
+            EXPECT_EQ(k.t.rnd.nostoja(), kaikki.size()); // no draw for a product an animal gift lacks
             const std::string teksti = std::string("Mummosi") + r.pääte;
             EXPECT_EQ(k.t.ui.tapahtumat, std::vector<std::string>{teksti});
             EXPECT_EQ(k.teksti(), teksti);

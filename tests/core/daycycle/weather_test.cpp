@@ -77,6 +77,23 @@ TEST(Weather, HailOverridesThunder)
     EXPECT_FLOAT_EQ(t.m.Aurinkoa, 0.4f * 0.92f + 0.4f);
 }
 
+// Thunder comes on a draw below a twelfth, hail on one below a 25th.
+TEST(Weather, ThunderAndHailByTheirDraws)
+{
+    struct Case { float ukkonen, rae; int16_t kuva; };
+    for (Case c : {Case{0.08f, 0.5f, SääKuva::Ukkonen}, {0.084f, 0.5f, SääKuva::Aurinkopuolipilvinen},
+                   {0.5f, 0.039f, SääKuva::Raekuuro}, {0.5f, 0.0401f, SääKuva::Aurinkopuolipilvinen}}) {
+        TestPeli t;
+        t.m.Kuukausi = 6;
+        t.m.Vuodenaika = "Kesä";
+        t.m.Lämpötila = 20;
+        t.m.SääTyyppi = 2;
+        sää(t, {0.4f, 0.5f, 0.4f, c.ukkonen, c.rae});
+        Keli(t.p);
+        EXPECT_EQ(t.m.SäänKuva, c.kuva) << c.ukkonen << " " << c.rae;
+    }
+}
+
 TEST(Weather, ThunderNeedsWarmthAndClouds)
 {
     for (auto [lämpö, tyyppi, ukkonen] : {std::tuple{16, 2, true}, {15, 2, false}, {20, 1, false}}) {
@@ -146,6 +163,7 @@ TEST(Weather, TemperatureReadout)
     EXPECT_EQ(lämpötilanTeksti(23), "+23 °c");
     EXPECT_EQ(lämpötilanTeksti(-7), "-7 °c");
     EXPECT_EQ(lämpötilanVäri(0), (Väri{125, 120, 0}));
+    EXPECT_EQ(lämpötilanVäri(20), (Väri{225, 80, 40}));
     EXPECT_EQ(lämpötilanVäri(30), (Väri{255, 60, 60}));
     EXPECT_EQ(lämpötilanVäri(-10), (Väri{140, 90, 255}));
     EXPECT_EQ(lämpötilanVäri(-40), (Väri{0, 0, 255}));

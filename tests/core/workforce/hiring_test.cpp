@@ -88,6 +88,25 @@ TEST(Hiring, AHireRefreshesTheBillAndTheReadoutsARefusalNothing)
     EXPECT_EQ(n.Työläisiä, 2);
 }
 
+// The farm's first hire rates the new staff at once: the total is written before the two ratings
+// read it, and the motivation is worked out from the wages (every wage 2000 above the normal one).
+TEST(Hiring, TheFirstHireIsRatedByTheNewTotal)
+{
+    Työvoimakoe k;
+    TyövoimaNäkymä n;
+    for (int kind = 1; kind < TyöntekijäLaji::Lukumäärä; ++kind)
+        k.t.m.Palkka[kind] = static_cast<int16_t>(k.normaali(kind) + 2000);
+    k.t.m.Ylityö.fill(true);
+    ValitseLista(k.t.p, n, "Siivooja");
+    n.Stres = n.Moti = "ennen";
+    k.t.ui.äänet.clear();
+    OtaTöihin(k.t.p, n);
+    EXPECT_EQ(k.t.ui.äänet, std::vector<std::string>{"siirto"});
+    EXPECT_EQ(n.Työläisiä, 1);
+    EXPECT_EQ(n.Stres, "Burnout!");
+    EXPECT_EQ(n.Moti, "Hyvä");
+}
+
 TEST(Firing, ALawsuitOneTimeInThreeWhileThereIsCash)
 {
     struct Tapaus {
@@ -102,6 +121,7 @@ TEST(Firing, ALawsuitOneTimeInThreeWhileThereIsCash)
         {0, {0.0f}, 0},       // no cash, no court
         {-500, {0.0f}, 0},
         {100, {0.1f, 0.5f}, 3510}, // the cash goes below zero
+        {1, {0.0f, 0.0f}, 3500},   // any cash above 0 is enough
     };
     for (const Tapaus& c : tapaukset) {
         Työvoimakoe k;
@@ -157,6 +177,25 @@ TEST(Firing, NoWorkerRemovedNoLawsuit)
     EXPECT_EQ(k.t.rnd.nostoja(), nostot);
 }
 
+// Firing takes the worker of the kind on the panel, the first and the last kind of the order too,
+// and the last worker of a kind as well.
+TEST(Firing, TakesTheWorkerOfThePanelsKind)
+{
+    for (int32_t työssä : {3, 1})
+        for (T kind : {T::Nahkuri, T::Leipuri, T::Varastotyöntekijä}) {
+            Työvoimakoe k;
+            TyövoimaNäkymä n;
+            k.t.m.Työntekijät.fill(työssä);
+            ValitseLista(k.t.p, n, std::string(työntekijänNimi[kind]));
+            k.t.rnd.käsikirjoita({0.5f}); // no lawsuit
+            Erota(k.t.p, n);
+            for (int muu = 0; muu < TyöntekijäLaji::Lukumäärä; ++muu)
+                EXPECT_EQ(k.t.m.Työntekijät[muu], muu == kind ? työssä - 1 : työssä) << kind << " " << muu;
+            EXPECT_EQ(n.akkuna.työmies, työssä - 1) << kind;
+            EXPECT_EQ(k.t.ui.äänet, (std::vector<std::string>{"siirto", "siirto"})); // the pick and the button
+        }
+}
+
 TEST(Overtime, SwitchesTheListedKindAndRatesTheStress)
 {
     Työvoimakoe k;
@@ -169,6 +208,8 @@ TEST(Overtime, SwitchesTheListedKindAndRatesTheStress)
     EXPECT_EQ(n.Stres, "Rento meininki");
     AsetaYlityö(k.t.p, n, false);
     EXPECT_FALSE(k.t.m.Ylityö[T::Leipuri]);
+    EXPECT_EQ(n.akkuna.YliTyö, "Ei");
+    EXPECT_EQ(test::viimeinen(k.t.ui.äänet), "siirto");
     ValitseLista(k.t.p, n, "Nahkuri");
     AsetaYlityö(k.t.p, n, true);
     EXPECT_FALSE(k.t.m.Ylityö[T::Nahkuri]);

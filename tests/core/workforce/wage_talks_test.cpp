@@ -92,9 +92,9 @@ TEST(WageTalks, ARefusedDemandIsHalvedUntilAccepted)
     k.t.m.Äänitehosteet = false;
     k.t.m.Työntekijät[T::Metsuri] = 1;
     std::deque<float> arvot = jono({ohi, osuu});
-    for (int i = 0; i < 11; ++i) { // each time the smaller demand
+    for (int i = 0; i < 11; ++i) { // each time the smaller demand: Int(u × 2) + 1 is 2 up to u's top
         k.t.ui.vastaukset.push_back("Ei");
-        arvot.insert(arvot.end(), {tausta[0], 0.5f, tausta[0]});
+        arvot.insert(arvot.end(), {tausta[0], i % 2 == 0 ? 0.5f : 0.99f, tausta[0]});
     }
     k.t.ui.vastaukset.push_back("Kyllä");
     k.t.rnd.käsikirjoita(jono({arvot, tausta}));
@@ -133,8 +133,9 @@ TEST(WageTalks, AWorkerWhoQuitsEndsTheRun)
     m.Työntekijät[T::Puutarhuri] = 1; // would talk on this run's draws
     m.Palkka[T::Metsuri] = 6000;
     k.t.ui.vastaukset = {"Kyllä", "Ei"};
-    // The stable master agrees; the forester refuses and quits: the roll, the bill, the notice.
-    k.t.rnd.käsikirjoita(jono({osuu, tausta, osuu, tausta, {0.0f, 0.5f}, tausta, osuu}));
+    // The stable master agrees; the forester refuses and quits: the roll (u below a half gives 1),
+    // the bill, the notice.
+    k.t.rnd.käsikirjoita(jono({osuu, tausta, osuu, tausta, {0.49f, 0.5f}, tausta, osuu}));
     Palkkaneuvottelut(k.t.p);
 
     EXPECT_EQ(m.Palkka[T::Tallimestari], 6599);

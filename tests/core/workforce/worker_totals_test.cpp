@@ -28,6 +28,23 @@ TEST(WorkerTotals, RatingBandEdges)
         EXPECT_EQ(motivaatioArvio(m), arvio) << m;
 }
 
+// The stress counts the kinds whose overtime is off, each once: overtime on for 12, 11, 9, 8, 5 and
+// 4 of the 17 kinds leaves 5, 6, 8, 9, 12 and 13 without it, either side of each band's edge.
+TEST(WorkerTotals, StressCountsTheKindsWithoutOvertime)
+{
+    const std::pair<int, const char*> tapaukset[] = {{12, "Burnout!"}, {11, "Lievä stressi"}, {9, "Lievä stressi"},
+                                                     {8, "Ei stressiä"}, {5, "Ei stressiä"}, {4, "Rento meininki"}};
+    for (auto [päällä, arvio] : tapaukset) {
+        Muuttujat m;
+        for (int laji = 0; laji < päällä; ++laji)
+            m.Ylityö[laji] = true;
+        TyövoimaNäkymä n;
+        n.Työläisiä = 1;
+        Stressilasku(m, n);
+        EXPECT_EQ(n.Stres, arvio) << päällä;
+    }
+}
+
 TEST(WorkerTotals, MotivationIsTheSumOverFifteen)
 {
     // 22 / 15 rounds to 1, 23 / 15 to 2; -82 / 15 to -5, -83 / 15 to -6.

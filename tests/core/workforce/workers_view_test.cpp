@@ -158,6 +158,10 @@ TEST(WorkersView, SelectingAKindFillsThePanel)
     EXPECT_TRUE(n.akkuna.mittariKäytössä && n.akkuna.ylityöKäytössä);
     EXPECT_EQ(k.t.ui.äänet, std::vector<std::string>{"siirto"});
 
+    ValitseLista(k.t.p, n, "Mylläri"); // overtime off
+    EXPECT_EQ(n.akkuna.YliTyö, "Ei");
+    EXPECT_TRUE(n.akkuna.ylityöKäytössä);
+
     // Bookkeeper and inseminator: no overtime switch, but a working bar.
     for (const char* nimi : {"Kirjanpitäjä", "Siementäjä"}) {
         ValitseLista(k.t.p, n, nimi);
@@ -191,6 +195,7 @@ TEST(WorkersView, TheTannerIsPaidHisNormalWageAndTheDogKeepsHis)
     ValitseLista(k.t.p, n, "Vahtikoira");
     EXPECT_EQ(n.akkuna.palkka, 100);
     EXPECT_EQ(n.akkuna.palk, 250); // the bar stood at 0 already: nothing rewritten
+    EXPECT_EQ(n.akkuna.mittari, 0);
     EXPECT_FALSE(n.akkuna.mittariKäytössä);
     EXPECT_EQ(m.Palkka[T::Vahtikoira], 250);
     EXPECT_EQ(m.Palkka[T::Leipuri], 5300);

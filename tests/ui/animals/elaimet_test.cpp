@@ -185,6 +185,35 @@ private slots:
         QVERIFY(!t.osa("Teuras")->isVisible());
     }
 
+    // Each limit box and each check box of the two panels sets its own herd's setting.
+    void eachBoxSetsItsOwnSetting()
+    {
+        Testi t;
+        t.m().Työntekijät[TyöntekijäLaji::Teurastaja] = 1;
+        t.m().Työntekijät[TyöntekijäLaji::Nahkuri] = 1;
+        t.m().Rakennus[RakennusLaji::Teurastamo] = 1;
+        t.avaa();
+        t.klikkaa("Teuraskuva");
+        t.klikkaa("NahkuriKuva");
+        const char* rajat[] = {"TeurasLehmäRaja", "TeurasSonniRaja", "TeurasLammasRaja", "TeurasPässiRaja",
+                               "TeurasSikaRaja",  "TeurasKarjuRaja", "TeurasKanaRaja",  "TeurasKukkoRaja",
+                               "TeurasKettuRaja", "TeurasKettuUrosRaja"}; // in the order of the herds' limits
+        for (int r = 0; r < TeurasRaja::Lukumäärä; ++r) {
+            auto* raja = t.osa<QLineEdit>(rajat[r]);
+            raja->setFocus();
+            raja->selectAll();
+            QTest::keyClicks(raja, QString::number(r + 1));
+        }
+        for (int r = 0; r < TeurasRaja::Lukumäärä; ++r)
+            QCOMPARE(t.m().Eläimet.Raja[r], std::to_string(r + 1));
+        const char* laatikot[] = {"TeurasLehmä", "TeurasLammas", "TeurasSika", "TeurasKana", "TeurasKettu"};
+        for (int b = 0; b < TeurasLaatikko::Lukumäärä; ++b) {
+            t.klikkaa(laatikot[b]);
+            for (int muu = 0; muu < TeurasLaatikko::Lukumäärä; ++muu)
+                QCOMPARE(t.m().Eläimet.Teuras[muu], muu <= b);
+        }
+    }
+
     void escHidesThePanelAndAnyKeyOnTakaisinCloses()
     {
         Testi t;

@@ -150,6 +150,42 @@ private slots:
         osa<QPushButton>(ravit(), "Command1")->click();
         QCOMPARE(nykyinen(), &talli());
     }
+    // Each bet-type button, and "Lyö vetoa" after it, sets the type that the name clicks then mark by:
+    // the Trio numbers its rows, V75 and Voittajaveto one "X" a race, and only Voittajaveto's odds mark.
+    void betButtonsSetWhatTheNameClicksMark()
+    {
+        writeTextLines(raviHevostenTiedosto(p_->s->kansiot()), {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K",
+                                                                "L"});
+        avaaTalli();
+        osa<QPushButton>(talli(), "Command2")->click();
+        QCOMPARE(nykyinen(), &ravit());
+        auto ruutu = [this](int i) { return osa<QLineEdit>(ravit(), QString("Ruutu(%1)").arg(i).toUtf8())->text(); };
+        auto klikkaa = [this](const char* nimi, int i) {
+            QTest::mouseClick(osa(ravit(), QString("%1(%2)").arg(nimi).arg(i).toUtf8().constData()), Qt::LeftButton);
+        };
+        struct Case { const char* nappi; const char* tyyppi; const char* ruutu3; const char* ruutu5; const char* kerroin1; };
+        for (const Case& c : {Case{"Command10", "Trio", "1", "2", ""}, {"Command5", "V75", "", "X", ""},
+                              {"Command9", "Voittajaveto", "", "X", "X"}}) {
+            osa<QPushButton>(ravit(), c.nappi)->click();
+            QCOMPARE(ravit().tila().VetoTyyppi, std::string(c.tyyppi));
+            osa<QPushButton>(ravit(), "Rivi(0)")->click();
+            klikkaa("RaviNimi", 3);
+            klikkaa("RaviNimi", 5);
+            QCOMPARE(ruutu(3), QString(c.ruutu3));
+            QCOMPARE(ruutu(5), QString(c.ruutu5));
+            klikkaa("Kerroin", 1);
+            QCOMPARE(ruutu(1), QString(c.kerroin1));
+
+            osa<QPushButton>(ravit(), "Command2")->click(); // "Lyö vetoa": a Trio on the race on show
+            QCOMPARE(ravit().tila().VetoTyyppi, std::string("Trio"));
+            osa<QPushButton>(ravit(), "Rivi(1)")->click();
+            klikkaa("RaviNimi", 8);
+            klikkaa("RaviNimi", 0);
+            QCOMPARE(ruutu(8), QString("1"));
+            QCOMPARE(ruutu(0), QString("2"));
+        }
+    }
+
     void fixedTextsAndTips()
     {
         VERTAA_TEKSTIT(talli(), {
