@@ -143,7 +143,6 @@ std::string joinLines(const std::vector<std::string>& lines)
     return out;
 }
 
-std::vector<std::string> readTextLines(const std::filesystem::path& path) { return textLines(readBytes(path)); }
 
 std::vector<std::string> textLines(std::string_view bytes)
 {

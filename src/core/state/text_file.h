@@ -25,8 +25,7 @@ std::vector<std::string> splitLines(std::string_view bytes);
 // Joins lines, each ended by CR LF.
 std::string joinLines(const std::vector<std::string>& lines);
 
-// A text file of the game as UTF-8 lines, from the file or from its bytes.
-std::vector<std::string> readTextLines(const std::filesystem::path& path);
+// A text file of the game as UTF-8 lines from its bytes, and written whole.
 std::vector<std::string> textLines(std::string_view bytes);
 void writeTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines, Levy& levy = oletusLevy());
 

@@ -106,7 +106,7 @@ TEST(Files, WriteReadAndErrors)
     TempDir d;
     writeTextLines(d.path / "x.dat", {"Pässi", "2"});
     EXPECT_EQ(readBytes(d.path / "x.dat"), "P\xE4ssi\r\n2\r\n");
-    EXPECT_EQ(readTextLines(d.path / "x.dat"), (std::vector<std::string>{"Pässi", "2"}));
+    EXPECT_EQ(textLines(readBytes(d.path / "x.dat")), (std::vector<std::string>{"Pässi", "2"}));
     EXPECT_FALSE(fs::exists(d.path / "x.dat.tmp"));
     auto code = [](auto f) {
         try {
