@@ -545,34 +545,36 @@ TEST(Production, BerryGardenTakesTheBeeGardensLevel)
     }
 }
 
-// The sewing shop's clothes are round(0.75 × P): six kilos of wool make 4.5, rounded to the even 4.
-TEST(Production, ClothesAreRoundedFromTheWoolsShare)
+// A plant's product is rounded from its share of the raw material, halves to even: the sewing
+// shop's clothes are round(0.75 × P), six kilos of wool make 4.5 and so 4; the dairy's cheese is
+// round(0.65 × P), ten litres make 6.5 and so 6.
+TEST(Production, APlantsProductIsRoundedFromItsShare)
 {
-    TestPeli t;
-    const PäivänArvot a = tilaa(t.m);
-    t.m.Rakennus[R::Ompelimo] = 1;
-    t.m.Työntekijät[K::Ompelija] = 1;
-    t.m.Motivaatio[K::Ompelija] = 1;
-    t.m.Varasto[L::Villa] = 100;
-    t.rnd.käsikirjoita({0.99f}); // floor(2u) + 4 + 1 = 6
-    Työyksikkö(t.p, a, Yksikkö::Ompelimo);
-    EXPECT_EQ(t.m.Varasto[L::Villa], 94.0f);
-    EXPECT_EQ(t.m.Varasto[L::Vaate], 4.0f);
-}
-
-// The dairy's cheese is round(0.65 × P): ten litres make 6.5, rounded to the even 6.
-TEST(Production, CheeseIsRoundedFromTheMilksShare)
-{
-    TestPeli t;
-    const PäivänArvot a = tilaa(t.m);
-    t.m.Rakennus[R::Meijeri] = 1;
-    t.m.Työntekijät[K::Meijerityöntekijä] = 1;
-    t.m.Motivaatio[K::Meijerityöntekijä] = 2;
-    t.m.Varasto[L::Maito] = 100;
-    t.rnd.käsikirjoita({0.99f}); // floor(3u) + 6 + 2 = 10
-    Työyksikkö(t.p, a, Yksikkö::Meijeri);
-    EXPECT_EQ(t.m.Varasto[L::Maito], 90.0f);
-    EXPECT_EQ(t.m.Varasto[L::Juusto], 6.0f);
+    struct Rivi {
+        const char* nimi;
+        Yksikkö::Arvo yksikkö;
+        R rakennus;
+        K tekijä;
+        int16_t motivaatio;
+        L raaka, tuote;
+        float raakaaJäljellä, tuotetta;
+    };
+    const Rivi rivit[] = {
+        {"clothes", Yksikkö::Ompelimo, R::Ompelimo, K::Ompelija, 1, L::Villa, L::Vaate, 94.0f, 4.0f}, // floor(2u) + 4 + 1 = 6
+        {"cheese", Yksikkö::Meijeri, R::Meijeri, K::Meijerityöntekijä, 2, L::Maito, L::Juusto, 90.0f, 6.0f}, // floor(3u) + 6 + 2 = 10
+    };
+    for (const Rivi& r : rivit) {
+        TestPeli t;
+        const PäivänArvot a = tilaa(t.m);
+        t.m.Rakennus[r.rakennus] = 1;
+        t.m.Työntekijät[r.tekijä] = 1;
+        t.m.Motivaatio[r.tekijä] = r.motivaatio;
+        t.m.Varasto[r.raaka] = 100;
+        t.rnd.käsikirjoita({0.99f});
+        Työyksikkö(t.p, a, r.yksikkö);
+        EXPECT_EQ(t.m.Varasto[r.raaka], r.raakaaJäljellä) << r.nimi;
+        EXPECT_EQ(t.m.Varasto[r.tuote], r.tuotetta) << r.nimi;
+    }
 }
 
 TEST(Production, WeekendWorkNeedsOvertimeAndWinterStopsTheGardens)
