@@ -26,4 +26,13 @@ void SuljePelinPonnahdus(Peli& p)
     p.ui.suljePonnahdus();
 }
 
+std::string PonnahdusSuljettu(Muuttujat& m)
+{
+    std::string seuraava;
+    if (!m.Tilanne.TarinaNäkyy) // the last day's events come after the story
+        seuraava = m.IkkunanAvaaja == "Työvoima" ? "Työvoima" : "Vorna";
+    m.IkkunanAvaaja.clear();
+    return seuraava;
+}
+
 } // namespace vorna

@@ -105,4 +105,9 @@ inline std::string Kysy(Peli& p, const std::string& teksti) { return Viesti(p, t
 // forgotten, so nothing of it comes back over what follows.
 void SuljePelinPonnahdus(Peli& p);
 
+// The player closes the event popup: the window to show after it ("Työvoima" when the workers
+// window opened it, otherwise "Vorna"; none once the game has ended and its story shows, which
+// stays), and who opened it is forgotten.
+std::string PonnahdusSuljettu(Muuttujat& m);
+
 } // namespace vorna

@@ -2,9 +2,9 @@
 #include "ui/mainwindow/popup.h"
 
 #include "core/mainwindow/animation.h"
+#include "core/state/ui.h"
 #include "platform/fonts.h"
 #include "ui/mainwindow/built_in_pictures.h"
-#include "ui/mainwindow/vorna.h"
 #include "ui/shell/dressing.h"
 #include "ui/shell/pohja.h"
 #include "ui/shell/sovellus.h"
@@ -102,16 +102,11 @@ void Ikkuna::Command1_Click()
         for (int i = 0; i <= odotus; ++i)
             QCoreApplication::processEvents();
     }
-    if (t.Tilanne.TarinaNäkyy) {
-        // The game has ended (its last day's events come after the story): the story stays.
-    } else if (t.IkkunanAvaaja == "Työvoima") {
-        if (Lomake* työvoima = sovellus().ikkunat().hae("Työvoima"))
-            työvoima->näytä();
-    } else {
-        sovellus().ikkunat().hae<Vorna>().näytä();
-    }
+    const std::string seuraava = PonnahdusSuljettu(t);
+    if (!seuraava.empty())
+        if (Lomake* ikkuna = sovellus().ikkunat().hae(QString::fromStdString(seuraava)))
+            ikkuna->näytä();
     piilota();
-    t.IkkunanAvaaja.clear();
     suljetaan_ = false;
 }
 

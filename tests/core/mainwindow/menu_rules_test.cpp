@@ -1,5 +1,5 @@
-// The menu's rules: the charts' middle year, panel backgrounds, the zoom arithmetic and the star
-// texts.
+// The menu's rules: the charts' middle year, panel backgrounds, the zoom arithmetic, the popup's
+// close and the star texts.
 #include "core/mainwindow/animation.h"
 #include "core/mainwindow/main_window_tables.h"
 #include "core/mainwindow/menu_rules.h"
@@ -8,6 +8,7 @@
 #include "core/workforce/workers_view.h"
 
 #include "core/state/numerics.h"
+#include "core/state/ui.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,28 @@ TEST(Zoom, PopupWaitIsTwiceTheSettingWithinItsRange)
                                                  {32767, 32767}, {-1, 0}, {-32768, 0}};
     for (auto [odotus, ms] : tapaukset)
         EXPECT_EQ(ponnahduksenOdotus(odotus), ms) << odotus;
+}
+
+// Closing the popup shows the window that opened it (only the workers window names itself) or
+// else the main window; once the story shows, nothing: the story stays. The opener is forgotten.
+TEST(Popup, ClosingShowsItsOpenerOrTheMainWindow)
+{
+    struct Tapaus {
+        bool tarina;
+        const char* avaaja;
+        const char* seuraava;
+    };
+    const Tapaus tapaukset[] = {
+        {false, "", "Vorna"},          {false, "Työvoima", "Työvoima"}, {false, "työvoima", "Vorna"},
+        {false, "Tuotteet", "Vorna"},  {true, "Työvoima", ""},          {true, "", ""},
+    };
+    for (const Tapaus& c : tapaukset) {
+        Muuttujat m;
+        m.Tilanne.TarinaNäkyy = c.tarina;
+        m.IkkunanAvaaja = c.avaaja;
+        EXPECT_EQ(PonnahdusSuljettu(m), c.seuraava) << c.tarina << " " << c.avaaja;
+        EXPECT_EQ(m.IkkunanAvaaja, "") << c.tarina << " " << c.avaaja;
+    }
 }
 
 TEST(MainWindowTables, StarRequirementTextsAndMenu)
