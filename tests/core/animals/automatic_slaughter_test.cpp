@@ -100,8 +100,9 @@ TEST(AutomaticSlaughter, AFullStoreStopsTheWholeDay)
         EXPECT_EQ(t.ui.tapahtumat.size(), c.pysähtyy ? 1u : 0u) << c.kuorma << c.ylittää;
         EXPECT_EQ(t.m.Eläinmäärät[E::Kettu][G::Naaraat], c.pysähtyy ? 12 : 10); // the foxes come last
         EXPECT_EQ(t.m.VirheLaskuri, c.pysähtyy ? 3 : 0);
-        if (c.pysähtyy)
+        if (c.pysähtyy) {
             EXPECT_EQ(t.ui.tapahtumat[0], "Varaston tilanpuute esti teurastuksen.");
+        }
     }
 }
 

@@ -252,15 +252,23 @@ TEST(DayStep, TheGoalIsCheckedBeforeTheTannersFee)
               t.ui.ilmoitukset.end());
 }
 
+// Ten cows in a barn of 100 at yesterday's condition 100, with no cleaner: today's condition is 0.
+namespace {
+void kymmenenLehmääIlmanSiivoojaa(Muuttujat& m)
+{
+    hiljainenTila(m);
+    m.Kunto = 100;
+    m.NavetanKoko = 100;
+    m.Eläinmäärät[EläinLaji::Nauta][EläinRyhmä::Naaraat] = 10;
+}
+} // namespace
+
 // The random events see the condition of the day before; it is recomputed after them. Ten cows
 // without a cleaner are at 0, but the disease drawn for the cows finds yesterday's 100.
 TEST(DayStep, TheEventsComeBeforeTheConditionIsRecomputed)
 {
     TestPeli t;
-    hiljainenTila(t.m);
-    t.m.Kunto = 100;
-    t.m.NavetanKoko = 100;
-    t.m.Eläinmäärät[EläinLaji::Nauta][EläinRyhmä::Naaraat] = 10;
+    kymmenenLehmääIlmanSiivoojaa(t.m);
     // the boards, the weather's five, no wage talks, the day's roll 1, the event number 42
     t.rnd.käsikirjoita({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.9f, 0.0f, 41.5f / 60.0f});
     Päivänkulku kulku;
@@ -274,10 +282,7 @@ TEST(DayStep, TheEventsComeBeforeTheConditionIsRecomputed)
 TEST(DayStep, ThePackingPlantTakesTheDaysCondition)
 {
     TestPeli t;
-    hiljainenTila(t.m);
-    t.m.Kunto = 100;
-    t.m.NavetanKoko = 100;
-    t.m.Eläinmäärät[EläinLaji::Nauta][EläinRyhmä::Naaraat] = 10;
+    kymmenenLehmääIlmanSiivoojaa(t.m);
     t.m.Rakennus[RakennusLaji::Pakkaamo] = 1;
     t.m.Työntekijät[TyöntekijäLaji::Varastotyöntekijä] = 1;
     Päivänkulku kulku;

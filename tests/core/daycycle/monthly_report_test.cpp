@@ -276,9 +276,10 @@ TEST(MonthlyReport, EachLineFromTheSmallestAmountUp)
         const Raportti r = KuukausiRaportti(t.p, n, s);
         for (const std::string& rivi : c.rivit)
             EXPECT_TRUE(sisältää(r, rivi)) << c.mikä << ": " << rivi;
-        if (c.eiRiviä)
+        if (c.eiRiviä) {
             for (const std::string& rivi : tekstit(r))
                 EXPECT_NE(rivi.rfind(c.eiRiviä, 0), 0u) << c.mikä << ": " << rivi;
+        }
         EXPECT_TRUE(sisältää(r, "Vakuutusmaksut : -0,5")) << c.mikä;
     }
     TestPeli yksi; // a net of 1 is a gain: black

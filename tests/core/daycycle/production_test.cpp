@@ -346,13 +346,16 @@ TEST(Production, AHectareWithOnePercentLeftStays)
 // Waste land at the hectare limit: the bare hectare stays forest and the cutting waits.
 TEST(Production, ABareHectareWaitsWhileTheWasteLandIsFull)
 {
+    const auto metsuri = [](TestPeli& t, float joutomaa) {
+        tilaa(t.m);
+        t.m.Työntekijät[K::Metsuri] = 1;
+        t.m.Metsä = 3;
+        t.m.Joutomaa = joutomaa;
+        t.m.MetsääJäljellä = 2;
+        Metsätyöt(t.p);
+    };
     TestPeli t;
-    tilaa(t.m);
-    t.m.Työntekijät[K::Metsuri] = 1;
-    t.m.Metsä = 3;
-    t.m.Joutomaa = enintäänHehtaareja - 0.5f;
-    t.m.MetsääJäljellä = 2;
-    Metsätyöt(t.p);
+    metsuri(t, enintäänHehtaareja - 0.5f);
     EXPECT_EQ(t.m.Metsä, 3.0f);
     EXPECT_EQ(t.m.Joutomaa, enintäänHehtaareja - 0.5f);
     EXPECT_EQ(t.m.MetsääJäljellä, 0);
@@ -361,12 +364,7 @@ TEST(Production, ABareHectareWaitsWhileTheWasteLandIsFull)
     EXPECT_EQ(t.m.Varasto[L::Puu], puuta); // nothing left to fell
 
     TestPeli tilaa1; // room for exactly one hectare more: it turns to waste land
-    tilaa(tilaa1.m);
-    tilaa1.m.Työntekijät[K::Metsuri] = 1;
-    tilaa1.m.Metsä = 3;
-    tilaa1.m.Joutomaa = enintäänHehtaareja - 1;
-    tilaa1.m.MetsääJäljellä = 2;
-    Metsätyöt(tilaa1.p);
+    metsuri(tilaa1, enintäänHehtaareja - 1);
     EXPECT_EQ(tilaa1.m.Metsä, 2.0f);
     EXPECT_EQ(tilaa1.m.Joutomaa, static_cast<float>(enintäänHehtaareja));
     EXPECT_EQ(tilaa1.m.MetsääJäljellä, 100);
